@@ -1,0 +1,44 @@
+#include "app/cli/cli.h"
+#include "app/cli/usage.h"
+
+#include <ostream>
+
+namespace kelvora::cli {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kelvora-cli convert TYPE --temp|--emf|--res VALUE... (kelvora-cli --help)\n";
+
+constexpr const char* kHelp =
+    "kelvora-cli: Kelvora's converter, driven from the command line.\n"
+    "\n"
+    "  kelvora-cli convert TYPE --temp VALUE...   temperature (°C) to EMF or resistance\n"
+    "  kelvora-cli convert TYPE --emf VALUE...    EMF (mV) to temperature, thermocouples\n"
+    "  kelvora-cli convert TYPE --res VALUE...    resistance (Ω) to temperature, RTDs\n"
+    "\n"
+    "TYPE is a thermocouple letter (S R B K N E J T) or a resistance thermometer\n"
+    "(Pt10 Pt100 Pt1000 Pt500 Pt800 Cu10 Cu50 Cu100 BA1 BA2 G53).\n"
+    "Each VALUE is pasted into the field as the desktop program would take it, and the\n"
+    "text the conversion put into the other field is printed, one line per value; an\n"
+    "empty line when it put nothing there. A VALUE of - reads values from standard input,\n"
+    "one per line. A message the program would show goes to standard error as\n"
+    "TITLE: MESSAGE, and the exit code is then 1; bad usage exits with 2.\n";
+
+}  // namespace
+
+int usageError(std::ostream& err, const std::string& problem) {
+    err << "kelvora-cli: " << problem << '\n' << kUsage;
+    return kExitUsage;
+}
+
+int run(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err) {
+    if (args.empty()) return usageError(err, "no command given");
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        out << kHelp;
+        return 0;
+    }
+    if (args[0] == "convert") return convert(args.subspan(1), in, out, err);
+    return usageError(err, "unknown command '" + args[0] + "'");
+}
+
+}  // namespace kelvora::cli

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <iosfwd>
+#include <span>
+#include <string>
+
+namespace kelvora::cli {
+
+// kelvora-cli with its arguments (without the program name). Exit codes: 0 done, 1 the
+// converter showed a message, 2 bad usage.
+int run(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err);
+
+// `convert TYPE --temp|--emf|--res VALUE...`, args starting after "convert".
+int convert(std::span<const std::string> args, std::istream& in, std::ostream& out,
+            std::ostream& err);
+
+inline constexpr int kExitMessage = 1;
+inline constexpr int kExitUsage = 2;
+
+}  // namespace kelvora::cli

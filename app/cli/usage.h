@@ -1,0 +1,11 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace kelvora::cli {
+
+// Prints the problem and the usage line; returns the exit code for bad usage.
+int usageError(std::ostream& err, const std::string& problem);
+
+}  // namespace kelvora::cli

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "rtd/rtd_calculator.h"
+#include "rtd/rtd_selection.h"
+#include "ui/controls.h"
+
+namespace kelvora::rtd {
+
+// The controls of the resistance-thermometer half of the main window that the panel drives.
+struct RtdControls {
+    ui::OptionGroup& Option1;  // the eleven types, indexed as kRtdTypes
+    ui::TextField& Text1;      // temperature, °C
+    ui::TextField& Text2;      // resistance, Ω
+    ui::MessageBox& messageBox;
+};
+
+// Converts live between Text1 and Text2, the field clicked last being the input. Resistance
+// input is solved in closed form, clamped to the type's range and refined against GetR.
+class RtdPanel {
+public:
+    // Attaches the handlers to the controls.
+    RtdPanel(RtdSelection& selection, RtdControls controls);
+
+    void Option1_Click(int index);
+    void Text1_Click();
+    void Text2_Click();
+    void Text1_Change();
+    void Text2_Change();
+
+    // Always opposite once the main window has started.
+    bool RtdTempIsInput = false;
+    bool RtdResIsInput = false;
+
+    // The last value read or computed for each field; nothing else reads them.
+    double temperatureValue = 0.0;
+    double resistanceValue = 0.0;
+
+private:
+    // Refines the starting value t against GetR and shows the result, "超限" when it leaves
+    // the range, or nothing when the arithmetic fails.
+    void refine(double R, double t);
+
+    RtdSelection& m_selection;
+    RtdControls m_controls;
+    RtdCalculator m_calculator;
+};
+
+}  // namespace kelvora::rtd

@@ -1,0 +1,89 @@
+#include <cmath>
+#include <initializer_list>
+
+#include "rtd/rtd_calculator.h"
+#include "rtd/rtd_messages.h"
+
+namespace kelvora::rtd {
+namespace {
+
+// A negative base is a failure here, not a negative cube root: pow gives NaN for it.
+double cubeRoot(double x) { return std::pow(x, 1.0 / 3); }
+
+bool allFinite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+// NaN marks a failed step; every intermediate is checked, so no failure hides behind a
+// later division by infinity.
+constexpr double kFailed = NAN;
+
+}  // namespace
+
+double RtdCalculator::GetTr(double R) const {
+    const RtdGroup* group = m_selection.group();
+    if (group == nullptr) return 0.0;
+    double t;
+    if (group->form == FormulaForm::Copper)
+        t = cardano(R);
+    else
+        t = R > m_selection.RtdR0 ? quadratic(R) : ferrari(R);
+    if (std::isnan(t)) {
+        m_messageBox.show(kUnrealisticResistanceMessage, kFriendlyNoticeTitle);
+        return 0.0;
+    }
+    return t;
+}
+
+// The platinum form above 0 °C, R0·(1 + A·t + B·t²) = R, by the root nearer to 0 °C (B < 0).
+// Its square root fails above about 7.61·R0 (platinum) or 7.73·R0 (BA).
+double RtdCalculator::quadratic(double R) const {
+    const double R0 = m_selection.RtdR0, A = m_selection.RtdA, B = m_selection.RtdB;
+    const double radicand = std::pow(A, 2) + (4 * B) * (R / R0 - 1);
+    const double t = (std::sqrt(radicand) - A) / (2 * B);
+    return allFinite({radicand, t}) ? t : kFailed;
+}
+
+// The platinum form below 0 °C as the monic quartic t⁴ + a·t³ + b·t² + c·t + d = 0, by
+// Ferrari's method: the real root y of the resolvent cubic (Cardano), the split into
+// (t² + e·t + f)(t² + e'·t + f'), and the first factor's root with the minus sign, which is
+// the physical one for 0 < R ≤ R0.
+double RtdCalculator::ferrari(double R) const {
+    const double R0 = m_selection.RtdR0, A = m_selection.RtdA, B = m_selection.RtdB,
+                 C = m_selection.RtdC;
+    const int a = -100;
+    const double b = B / C;
+    const double c = A / C;
+    const double d = (R0 - R) / (C * R0);
+    const double P = (-std::pow(b, 2) / 3 + a * c) - 4 * d;
+    const double Q = -2 * std::pow(b, 3) / 27 - (4 * b * d - a * b * c) / 3 - std::pow(a, 2) * d +
+                     4 * b * d - std::pow(c, 2);
+    const double D = std::pow(Q / 2, 2) + std::pow(P / 3, 3);
+    const double y = cubeRoot(-Q / 2 + std::sqrt(D)) - cubeRoot(Q / 2 + std::sqrt(D)) + b / 3;
+    const double e = a / 2.0 - std::sqrt(std::pow(a, 2) / 4 - b + y);
+    const double f = y / 2 - std::sqrt(std::pow(y, 2) / 4 - d);
+    const double t = (-e - std::sqrt(std::pow(e, 2) - 4 * f)) / 2;
+    return allFinite({b, c, d, P, Q, D, y, e, f, t}) ? t : kFailed;
+}
+
+// The copper coefficients taken as a plain power series, C·t³ + B·t² + A·t + 1 = R/R0, as the
+// monic cubic t³ + a·t² + b·t + c = 0 by Cardano's formula. This is not the copper form GetR
+// evaluates: the result is a starting value, up to about 0.32 °C off, that the panel refines.
+double RtdCalculator::cardano(double R) const {
+    const double R0 = m_selection.RtdR0, A = m_selection.RtdA, B = m_selection.RtdB,
+                 C = m_selection.RtdC;
+    const double a = B / C;
+    const double b = A / C;
+    const double c = (R0 - R) / (C * R0);
+    const double p = -std::pow(a, 2) / 3 + b;
+    const double q = 2 * std::pow(a, 3) / 27 - a * b / 3 + c;
+    const double D = std::pow(q / 2, 2) + std::pow(p / 3, 3);
+    const double u = cubeRoot(-q / 2 + std::sqrt(D));
+    const double v = cubeRoot(q / 2 + std::sqrt(D));
+    const double t = u - v - a / 3;
+    return allFinite({a, b, c, p, q, D, u, v, t}) ? t : kFailed;
+}
+
+}  // namespace kelvora::rtd

@@ -1,0 +1,37 @@
+#include <memory>
+
+#include "tests/ui/contract_tests.h"
+#include "ui/memory/memory_controls.h"
+
+namespace kelvora::ui {
+namespace {
+
+struct MemoryBackend {
+    std::unique_ptr<TextField> field() { return std::make_unique<MemoryTextField>(); }
+    std::unique_ptr<ChoiceList> list() { return std::make_unique<MemoryChoiceList>(); }
+    std::unique_ptr<OptionGroup> options(std::vector<std::string> captions) {
+        return std::make_unique<MemoryOptionGroup>(std::move(captions));
+    }
+    std::unique_ptr<Label> label() { return std::make_unique<MemoryLabel>(); }
+    void click(TextField& field) { static_cast<MemoryTextField&>(field).click(); }
+    void type(TextField& field, const std::string& keys) {
+        static_cast<MemoryTextField&>(field).type(keys);
+    }
+    void choose(ChoiceList& list, int index) { static_cast<MemoryChoiceList&>(list).choose(index); }
+    void click(OptionGroup& options, int index) {
+        static_cast<MemoryOptionGroup&>(options).click(index);
+    }
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Memory, ControlContract, MemoryBackend);
+
+TEST(RecordingMessageBox, records_each_box_in_order) {
+    RecordingMessageBox box;
+    box.show("超出规定使用范围！", "你够狠：)");
+    box.show("导出完毕！", "恭喜");
+    ASSERT_EQ(box.shown().size(), 2u);
+    EXPECT_EQ(box.shown()[1], (RecordingMessageBox::Shown{"导出完毕！", "恭喜"}));
+}
+
+}  // namespace
+}  // namespace kelvora::ui

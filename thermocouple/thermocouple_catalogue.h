@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "common/limits.h"
+
+namespace kelvora::thermocouple {
+
+// One thermocouple type as the panel shows and checks it. The captions are display text; the
+// limits are what the panel and the export enforce (type B from 0 °C though its caption reads
+// 250, N from -270 °C though it reads -200). Each limit is the outer end of the loader's ranges.
+struct ThermocoupleType {
+    std::string_view letter;
+    std::string_view materials;        // Label5
+    std::string_view formerName;       // Label6
+    std::string_view temperatureText;  // Label9
+    std::string_view emfText;          // Label10
+    Limits temperature;                // °C
+    Limits emf;                        // mV
+    std::string_view emfWarningTitle;
+};
+
+// In the order of the type list Combo1.
+inline constexpr std::array<ThermocoupleType, 8> kThermocoupleTypes{{
+    {"S", "铂铑10-铂", "旧称：LB-3", "-50～1768.1℃", "-0.235～18.693mV", {-50, 1768.1}, {-0.235, 18.693}, "你够狠：)"},
+    {"R", "铂铑13-铂", "", "-50～1768.1℃", "-0.226～21.103mV", {-50, 1768.1}, {-0.226, 21.103}, "你够狠：)"},
+    {"B", "铂铑30-铂铑6", "旧称：LL-2", "250～1820℃", "0.291～13.820mV", {0, 1820}, {0.29, 13.82}, "B型逆向最低-250℃)"},
+    {"K", "镍铬-镍硅", "旧称：EU-2", "-270～1372℃", "-5.891～54.886mV", {-270, 1372}, {-5.891, 54.886}, "你够狠：)"},
+    {"N", "镍铬硅-镍硅", "", "-200～1300℃", "-3.990～47.513mV", {-270, 1300}, {-3.99, 47.513}, "你够狠：)"},
+    {"E", "镍铬-铜镍", "", "-270～1000℃", "-8.825～76.373mV", {-270, 1000}, {-8.825, 76.373}, "E型逆向最低-200℃"},
+    {"J", "铁-铜镍", "", "-210～1200℃", "-8.095～69.553mV", {-210, 1200}, {-8.095, 69.553}, "你够狠：)"},
+    {"T", "铜-铜镍", "旧称：CK", "-270～400℃", "-5.603～20.872mV", {-270, 400}, {-5.603, 20.872}, "你够狠：)"},
+}};
+
+// The row of a type letter, nullptr for any other text.
+constexpr const ThermocoupleType* findThermocoupleType(std::string_view letter) {
+    for (const auto& type : kThermocoupleTypes)
+        if (type.letter == letter) return &type;
+    return nullptr;
+}
+
+// Texts of the panel.
+inline constexpr std::string_view kTitleSuffix = "型分度";  // Label8: the letter, then this
+inline constexpr std::string_view kOutOfRangeMessage = "超出规定使用范围！";
+inline constexpr std::string_view kTemperatureWarningTitle = "你够狠：)";
+
+}  // namespace kelvora::thermocouple

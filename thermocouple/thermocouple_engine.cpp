@@ -1,0 +1,96 @@
+#include "thermocouple/thermocouple_engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "thermocouple/type_tables.h"
+
+namespace kelvora::thermocouple {
+namespace {
+
+struct LetterLoader {
+    std::string_view letter;
+    Loader loader;
+};
+
+// SelectType's order of comparison.
+constexpr LetterLoader kLoaders[] = {
+    {"K", &ThermocoupleEngine::TypeK}, {"B", &ThermocoupleEngine::TypeB},
+    {"E", &ThermocoupleEngine::TypeE}, {"S", &ThermocoupleEngine::TypeS},
+    {"R", &ThermocoupleEngine::TypeR}, {"N", &ThermocoupleEngine::TypeN},
+    {"J", &ThermocoupleEngine::TypeJ}, {"T", &ThermocoupleEngine::TypeT},
+};
+
+// Writes a set from index 0 up and zeroes every higher register of the same direction.
+template <std::size_t N>
+void write(std::array<double, N>& bank, std::span<const double> coefficients) {
+    const auto end = std::copy(coefficients.begin(), coefficients.end(), bank.begin());
+    std::fill(end, bank.end(), 0.0);
+}
+
+// Sum of coef[i]·x^i for i = 0..count-1 in ascending order, each power by pow on its own.
+template <std::size_t N>
+double ascendingSum(const std::array<double, N>& coef, double x, std::size_t count) {
+    double sum = 0.0;
+    for (std::size_t i = 0; i < count; ++i) sum += coef[i] * std::pow(x, static_cast<double>(i));
+    return sum;
+}
+
+}  // namespace
+
+Loader loaderFor(std::string_view typeLetter) {
+    for (const auto& entry : kLoaders)
+        if (entry.letter == typeLetter) return entry.loader;
+    return nullptr;
+}
+
+void ThermocoupleEngine::SelectType(float value, std::string_view typeLetter) {
+    if (const Loader loader = loaderFor(typeLetter)) (this->*loader)(value);
+}
+
+void ThermocoupleEngine::load(const TypeTable& table, float value) {
+    const bool forward = m_registers.ConvertDirection == "t2e";
+    const auto sets = forward ? table.forward : table.inverse;
+    const auto set = std::find_if(sets.begin(), sets.end(),
+                                  [value](const CoefficientSet& s) { return s.range.contains(value); });
+    if (set == sets.end()) return;  // outside every range: the previous set stays
+    if (!forward) {
+        write(m_registers.InverseCoef, set->coefficients);
+        return;
+    }
+    write(m_registers.ForwardCoef, set->coefficients);
+    if (table.writesExponential) {
+        m_registers.KExpAmplitude = set->exponential.amplitude;
+        m_registers.KExpFactor = set->exponential.factor;
+    }
+}
+
+void ThermocoupleEngine::TypeS(float value) { load(type_s::kTable, value); }
+void ThermocoupleEngine::TypeR(float value) { load(type_r::kTable, value); }
+void ThermocoupleEngine::TypeB(float value) { load(type_b::kTable, value); }
+void ThermocoupleEngine::TypeK(float value) { load(type_k::kTable, value); }
+void ThermocoupleEngine::TypeN(float value) { load(type_n::kTable, value); }
+void ThermocoupleEngine::TypeE(float value) { load(type_e::kTable, value); }
+void ThermocoupleEngine::TypeJ(float value) { load(type_j::kTable, value); }
+void ThermocoupleEngine::TypeT(float value) { load(type_t::kTable, value); }
+
+double ThermocoupleEngine::GetE(double t) const {
+    return ascendingSum(m_registers.ForwardCoef, t, 15);
+}
+
+double ThermocoupleEngine::GetEK(double t) const {
+    const double polynomial = ascendingSum(m_registers.ForwardCoef, t, 14);
+    const double d = t - type_k::kExponentialCentre;
+    const double q = std::pow(d, 2.0);
+    const double x = q * m_registers.KExpFactor;
+    const double term = m_registers.KExpAmplitude * std::exp(x);
+    return polynomial + term;
+}
+
+double ThermocoupleEngine::GetTe(double e) const {
+    // d10 is added last, after the ascending sum of d0..d9.
+    const double sum = ascendingSum(m_registers.InverseCoef, e, 10);
+    return sum + std::pow(e, 10.0) * m_registers.InverseCoef[10];
+}
+
+}  // namespace kelvora::thermocouple

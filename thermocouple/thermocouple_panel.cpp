@@ -1,0 +1,85 @@
+#include "thermocouple/thermocouple_panel.h"
+
+#include <string>
+
+#include "common/field_value.h"
+#include "common/fixed_format.h"
+#include "thermocouple/thermocouple_catalogue.h"
+
+namespace kelvora::thermocouple {
+ThermocouplePanel::ThermocouplePanel(ThermocoupleEngine& engine, ThermocoupleControls controls)
+    : m_engine(engine), m_controls(controls) {
+    m_controls.Combo1.onClick([this] { Combo1_Click(); });
+    m_controls.Text3.onClick([this] { Text3_Click(); });
+    m_controls.Text4.onClick([this] { Text4_Click(); });
+    m_controls.Text3.onChange([this] { Text3_Change(); });
+    m_controls.Text4.onChange([this] { Text4_Change(); });
+}
+
+void ThermocouplePanel::Combo1_Click() {
+    const std::string letter = m_controls.Combo1.text();
+    m_controls.Label8.setCaption(letter + std::string(kTitleSuffix));
+    if (const ThermocoupleType* type = findThermocoupleType(letter)) {
+        m_controls.Label6.setCaption(type->formerName);
+        m_controls.Label5.setCaption(type->materials);
+        m_controls.Label9.setCaption(type->temperatureText);
+        m_controls.Label10.setCaption(type->emfText);
+    }
+    m_controls.Text3.setText("0");
+    Text3_Click();
+    Text3_Change();  // converts even when the write above changed nothing
+}
+
+void ThermocouplePanel::Text3_Click() {
+    TcTempIsInput = true;
+    TcEmfIsInput = false;
+}
+
+void ThermocouplePanel::Text4_Click() {
+    TcTempIsInput = false;
+    TcEmfIsInput = true;
+}
+
+void ThermocouplePanel::Text3_Change() {
+    if (TcEmfIsInput) return;
+    const std::string text = m_controls.Text3.text();
+    if (text.empty()) return;
+    const double t = fieldValue(text);
+    Registers& registers = m_engine.registers();
+    registers.ConvertDirection = "t2e";
+
+    const ThermocoupleType* type = findThermocoupleType(m_controls.Combo1.text());
+    if (type == nullptr) return;
+    if (!type->temperature.contains(t)) {
+        m_controls.messageBox.show(kOutOfRangeMessage, kTemperatureWarningTitle);
+        return;
+    }
+    (m_engine.*loaderFor(type->letter))(static_cast<float>(t));
+    const double e = type->letter == "K" ? m_engine.GetEK(t) : m_engine.GetE(t);
+    m_controls.Text4.setText(formatSignal(e));
+    registers.ConvertDirection.clear();
+}
+
+void ThermocouplePanel::Text4_Change() {
+    if (TcTempIsInput) return;
+    const std::string text = m_controls.Text4.text();
+    if (text.empty()) return;
+    const double e = fieldValue(text);
+    Registers& registers = m_engine.registers();
+    registers.ConvertDirection = "e2t";
+
+    const ThermocoupleType* type = findThermocoupleType(m_controls.Combo1.text());
+    if (type == nullptr) return;
+    // Type B's inverse starts at 0.29 mV: the readings 0 and 0.2 are ignored without a warning.
+    if (type->letter == "B" && (e == 0.0 || e == 0.2)) return;
+    if (!type->emf.contains(e)) {
+        m_controls.messageBox.show(kOutOfRangeMessage, type->emfWarningTitle);
+        return;
+    }
+    (m_engine.*loaderFor(type->letter))(static_cast<float>(e));
+    const double t = m_engine.GetTe(e);
+    m_controls.Text3.setText(formatTemperature(t));
+    registers.ConvertDirection.clear();
+}
+
+}  // namespace kelvora::thermocouple
