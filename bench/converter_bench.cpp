@@ -1,0 +1,76 @@
+// The converter's own speed: one panel conversion each way through in-memory fields, the bare
+// evaluators, copper refinement and the GetTr failure path.
+#include <benchmark/benchmark.h>
+
+#include "app/headless_converter.h"
+
+namespace kelvora {
+namespace {
+
+// Alternates between two inputs so that every write changes the field and converts.
+void convertThrough(benchmark::State& state, ui::MemoryTextField& input,
+                    ui::MemoryTextField& output, const char* a, const char* b) {
+    bool flip = false;
+    for (auto _ : state) {
+        input.setText(flip ? a : b);
+        flip = !flip;
+        benchmark::DoNotOptimize(output.text());
+    }
+}
+
+void BM_ThermocouplePanel_TemperatureToEmf(benchmark::State& state) {
+    HeadlessConverter converter;
+    converter.controls.Text3.click();
+    convertThrough(state, converter.controls.Text3, converter.controls.Text4, "100", "1000");
+}
+BENCHMARK(BM_ThermocouplePanel_TemperatureToEmf);
+
+void BM_ThermocouplePanel_EmfToTemperature(benchmark::State& state) {
+    HeadlessConverter converter;
+    converter.controls.Text4.click();
+    convertThrough(state, converter.controls.Text4, converter.controls.Text3, "4.096", "41.276");
+}
+BENCHMARK(BM_ThermocouplePanel_EmfToTemperature);
+
+void BM_Engine_GetEK(benchmark::State& state) {
+    thermocouple::ThermocoupleEngine engine;
+    engine.registers().ConvertDirection = "t2e";
+    engine.TypeK(100.0f);
+    double t = 100.0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(t);
+        benchmark::DoNotOptimize(engine.GetEK(t));
+    }
+}
+BENCHMARK(BM_Engine_GetEK);
+
+void BM_Engine_GetTe(benchmark::State& state) {
+    thermocouple::ThermocoupleEngine engine;
+    engine.registers().ConvertDirection = "e2t";
+    engine.TypeK(4.096f);
+    double e = 4.096;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(e);
+        benchmark::DoNotOptimize(engine.GetTe(e));
+    }
+}
+BENCHMARK(BM_Engine_GetTe);
+
+void BM_RtdPanel_CopperResistanceToTemperature(benchmark::State& state) {
+    HeadlessConverter converter;
+    converter.controls.Option1.click(rtd::findRtdType("Cu100"));
+    converter.controls.Text2.click();
+    convertThrough(state, converter.controls.Text2, converter.controls.Text1, "163.9", "164.1");
+}
+BENCHMARK(BM_RtdPanel_CopperResistanceToTemperature);
+
+// GetTr fails at 800 Ω; the refinement then runs a little over 50000 iterations from 0 °C.
+void BM_RtdPanel_Pt100FailurePath(benchmark::State& state) {
+    HeadlessConverter converter;
+    converter.controls.Text2.click();
+    convertThrough(state, converter.controls.Text2, converter.controls.Text1, "800", "800.5");
+}
+BENCHMARK(BM_RtdPanel_Pt100FailurePath)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kelvora
