@@ -1,0 +1,236 @@
+#include "app/main_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/main_window_layout.h"
+#include "common/version.h"
+#include "rtd/rtd_types.h"
+#include "ui/qt/fonts.h"
+#include "ui/qt/rounded_outline.h"
+#include "ui/qt/twips.h"
+
+namespace kelvora {
+namespace {
+
+using layout::Box;
+
+QRect rectOf(const Box& b) { return ui::twipsRect(b.left, b.top, b.width, b.height); }
+
+QString rgb(const QColor& c) { return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
+
+const QColor kFrameCaption(192, 0, 192);
+const QColor kShapeOutline(0, 192, 192);
+const QColor kFieldBackground(192, 255, 255);
+const QColor kListBackground(192, 255, 192);
+const QColor kGreenText(0, 128, 0);
+const QColor kUnitText(0, 0, 128);
+
+QGroupBox* createFrame(QWidget* parent, const QString& name, const QString& caption, const Box& box) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    frame->setGeometry(rectOf(box));
+    frame->setFont(ui::heiti(10.5, true));
+    return frame;
+}
+
+QLabel* createCaption(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
+                      const QFont& font, const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(rect);
+    label->setFont(font);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(rgb(colour)));
+    return label;
+}
+
+// A temperature or signal field of a panel with the name and unit captions beside it.
+std::unique_ptr<ui::QtTextField> createField(QWidget* frame, const QString& name, const Box& box,
+                                             const QColor& textColour, const QString& nameCaption,
+                                             const QString& nameObject, const QString& unitCaption,
+                                             const QString& unitObject) {
+    auto field = std::make_unique<ui::QtTextField>(frame, name);
+    ui::FieldEdit* edit = field->widget();
+    edit->setGeometry(rectOf(box));
+    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edit->setFont(ui::songti(21.75));
+    edit->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid rgb(128, 144, 176); padding: 0 3px; }")
+                            .arg(rgb(kFieldBackground), rgb(textColour)));
+    const QRect fieldRect = edit->geometry();
+    const QFont captionFont = ui::heiti(12, true);
+    createCaption(frame, nameObject, nameCaption,
+                  QRect(ui::px(layout::kNameLeft), fieldRect.top(), ui::px(layout::kNameWidth), fieldRect.height()),
+                  captionFont, kUnitText);
+    createCaption(frame, unitObject, unitCaption,
+                  QRect(fieldRect.right() + 1 + ui::px(layout::kUnitGap), fieldRect.top(),
+                        ui::px(layout::kUnitWidth), fieldRect.height()),
+                  captionFont, kUnitText);
+    return field;
+}
+
+std::unique_ptr<ui::QtLabel> createPanelLabel(QWidget* parent, const QString& name, const Box& box,
+                                              const QFont& font, const QColor& colour) {
+    auto label = std::make_unique<ui::QtLabel>(parent, name);
+    label->widget()->setGeometry(rectOf(box));
+    label->widget()->setFont(font);
+    label->widget()->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(rgb(colour)));
+    return label;
+}
+
+std::vector<std::string> rtdCaptions() {
+    std::vector<std::string> captions;
+    for (const auto& type : rtd::kRtdTypes) captions.emplace_back(type.caption);
+    return captions;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(ui::MessageBox* messageBox)
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+      m_messageBox(messageBox ? *messageBox : m_qtMessageBox) {
+    setObjectName(QStringLiteral("Form1"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setStyleSheet(QStringLiteral(
+                      "QWidget#Form1 { background: %1; }"
+                      "QGroupBox { background: %1; border: 1px solid rgb(150, 162, 196); border-radius: 3px; margin-top: 8px; }"
+                      "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; color: %2; }")
+                      .arg(rgb(ui::kWindowBackground), rgb(kFrameCaption)));
+
+    createToolbar();
+    createThermocouplePanel();
+    createRtdPanel();
+    createPanelToggle();
+
+    m_model = std::make_unique<ConverterModel>(MainControls{
+        *m_Combo1, *m_Option1, *m_Text1, *m_Text2, *m_Text3, *m_Text4, *m_Label5, *m_Label6,
+        *m_Label8, *m_Label9, *m_Label10, m_messageBox});
+    load();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createToolbar() {
+    struct Picture {
+        const char* name;
+        const char* resource;
+        Box box;
+        const char* toolTip;
+    };
+    const Picture pictures[] = {
+        {"Image4", ":/pictures/notes.svg", layout::kImage4, "热工资料..."},
+        {"Image6", ":/pictures/export.svg", layout::kImage6, "导出分度表..."},
+        {"Image7", ":/pictures/recommend.svg", layout::kImage7, "精彩推荐..."},
+        {"Image3", ":/pictures/about.svg", layout::kImage3, "关于..."},
+        {"Image8", ":/pictures/floating.svg", layout::kImage8, "悬浮窗模式..."},
+    };
+    for (const Picture& p : pictures) {
+        auto* button = new ui::PictureButton(this, QString::fromLatin1(p.name), QString::fromLatin1(p.resource));
+        button->setGeometry(rectOf(p.box));
+        button->setToolTip(QString::fromUtf8(p.toolTip));
+        button->setPointingHand();
+    }
+    m_Image5 = new ui::PictureButton(this, QStringLiteral("Image5"), QStringLiteral(":/pictures/logo.svg"));
+    m_Image5->setGeometry(rectOf(layout::kImage5));
+}
+
+void MainWindow::createThermocouplePanel() {
+    m_Frame2 = createFrame(this, QStringLiteral("Frame2"), QStringLiteral("热电偶分度"), layout::kFrame2);
+
+    m_Combo1 = std::make_unique<ui::QtChoiceList>(m_Frame2, QStringLiteral("Combo1"));
+    QComboBox* combo = m_Combo1->widget();
+    combo->setGeometry(rectOf(layout::kCombo1));
+    combo->setFont(ui::heiti(15.75, true));
+    combo->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %2; padding-left: 6px; }"
+                                        "QComboBox QAbstractItemView { background: %1; color: %2; }")
+                             .arg(rgb(kListBackground), rgb(kGreenText)));
+
+    m_Label8 = createPanelLabel(m_Frame2, QStringLiteral("Label8"), layout::kLabel8, ui::heiti(12, true), QColor(0, 0, 192));
+    m_Label5 = createPanelLabel(m_Frame2, QStringLiteral("Label5"), layout::kLabel5, ui::heiti(10.5, true), QColor(64, 64, 64));
+    m_Label6 = createPanelLabel(m_Frame2, QStringLiteral("Label6"), layout::kLabel6, ui::heiti(10.5), QColor(96, 96, 96));
+    m_Label9 = createPanelLabel(m_Frame2, QStringLiteral("Label9"), layout::kLabel9, ui::heiti(10.5, true), QColor(128, 0, 0));
+    m_Label10 = createPanelLabel(m_Frame2, QStringLiteral("Label10"), layout::kLabel10, ui::heiti(10.5, true), QColor(0, 0, 160));
+
+    QGroupBox* frame3 = createFrame(m_Frame2, QStringLiteral("Frame3"), QString(), layout::kFrame3);
+    m_Text3 = createField(frame3, QStringLiteral("Text3"), layout::kText3, QColor(192, 64, 0),
+                          QStringLiteral("温度"), QStringLiteral("Label11"), QStringLiteral("℃"), QStringLiteral("Label12"));
+    m_Text4 = createField(frame3, QStringLiteral("Text4"), layout::kText4, QColor(0, 0, 255),
+                          QStringLiteral("电势"), QStringLiteral("Label13"), QStringLiteral("mV"), QStringLiteral("Label14"));
+}
+
+void MainWindow::createRtdPanel() {
+    m_Frame1 = createFrame(this, QStringLiteral("Frame1"), QStringLiteral("热电阻分度"), layout::kFrame1);
+    for (const auto& [name, box] : {std::pair{"Shape1", layout::kShape1}, {"Shape3", layout::kShape3}, {"Shape2", layout::kShape2}})
+        (new ui::RoundedOutline(m_Frame1, QString::fromLatin1(name), kShapeOutline))->setGeometry(rectOf(box));
+
+    m_Option1 = std::make_unique<ui::QtOptionGroup>(m_Frame1, QStringLiteral("Option1"), rtdCaptions());
+    for (int i = 0; i < m_Option1->count(); ++i) {
+        QRadioButton* button = m_Option1->button(i);
+        button->setGeometry(ui::twipsRect(layout::kOption1[i].left, layout::kOption1[i].top,
+                                          layout::kOptionWidth, layout::kOptionHeight));
+        button->setFont(ui::heiti(10.5, true));
+        button->setStyleSheet(QStringLiteral("QRadioButton { color: %1; background: %2; }")
+                                  .arg(rgb(kGreenText), rgb(ui::kWindowBackground)));
+    }
+
+    QGroupBox* frame4 = createFrame(m_Frame1, QStringLiteral("Frame4"), QString(), layout::kFrame4);
+    m_Text1 = createField(frame4, QStringLiteral("Text1"), layout::kText1, QColor(192, 0, 0),
+                          QStringLiteral("温度"), QStringLiteral("Label1"), QStringLiteral("℃"), QStringLiteral("Label2"));
+    m_Text2 = createField(frame4, QStringLiteral("Text2"), layout::kText2, QColor(0, 0, 255),
+                          QStringLiteral("阻值"), QStringLiteral("Label3"), QStringLiteral("Ω"), QStringLiteral("Label4"));
+}
+
+void MainWindow::createPanelToggle() {
+    m_Image1 = new ui::PictureButton(this, QStringLiteral("Image1"), QStringLiteral(":/pictures/arrow_show.svg"));
+    m_Image2 = new ui::PictureButton(this, QStringLiteral("Image2"), QStringLiteral(":/pictures/arrow_hide.svg"));
+    for (ui::PictureButton* toggle : {m_Image1, m_Image2}) {
+        toggle->setGeometry(rectOf(layout::kToggle));
+        toggle->raise();  // over Frame2's right edge
+    }
+    connect(m_Image1, &ui::PictureButton::clicked, this, &MainWindow::showPanel);
+    connect(m_Image2, &ui::PictureButton::clicked, this, &MainWindow::hidePanel);
+}
+
+// The start-up: the width, the caption, the logo's place, the converter's type list, guard
+// flags and first selections (K and Pt100 at 0 °C), and the toggle.
+void MainWindow::load() {
+    setFixedSize(ui::px(wideWidth()), ui::px(layout::kClientHeight));
+    setWindowTitle(QStringLiteral("%1\u3000V%2.%3").arg(QString::fromLatin1(kProductName)).arg(kVersionMajor).arg(kVersionMinor));
+    const int logoLeft = wideWidth() / 2 - layout::kImage5.width / 2 - layout::kLogoShift;
+    m_Image5->move(ui::px(logoLeft), 0);
+    m_model->startUp();
+    m_Image2->show();
+    m_Image1->hide();
+}
+
+int MainWindow::wideWidth() const { return layout::kFrame1.width + layout::kFrame1.left + layout::kWidthMargin; }
+
+void MainWindow::hidePanel() {
+    setFixedWidth(ui::px(layout::kFrame1.left));
+    m_Frame1->hide();
+    m_Image2->hide();
+    m_Image1->show();
+}
+
+void MainWindow::showPanel() {
+    setFixedWidth(ui::px(wideWidth()));
+    m_Frame1->show();
+    m_Image1->hide();
+    m_Image2->show();
+}
+
+// Closing the main window ends the program at once, whatever else is open.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace kelvora

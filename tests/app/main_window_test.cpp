@@ -1,0 +1,144 @@
+#include "app/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QImage>
+#include <QSignalSpy>
+
+#include "tests/support/qt_actions.h"
+#include "ui/memory/memory_controls.h"
+
+namespace kelvora {
+namespace {
+
+using namespace testing_support;
+using Shown = ui::RecordingMessageBox::Shown;
+
+class MainWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    template <typename T = QWidget>
+    T* find(const char* name) {
+        T* widget = window.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QLineEdit* field(const char* name) { return find<QLineEdit>(name); }
+    QString text(const char* name) { return field(name)->text(); }
+
+    // Every text `name` shows while the action runs, in order.
+    template <typename Action>
+    QStringList textsOf(const char* name, Action action) {
+        QStringList seen;
+        auto connection = QObject::connect(field(name), &QLineEdit::textChanged,
+                                           [&](const QString& t) { seen << t; });
+        action();
+        QObject::disconnect(connection);
+        return seen;
+    }
+
+    ui::RecordingMessageBox messages;
+    MainWindow window{&messages};
+};
+
+TEST_F(MainWindowTest, starts_with_k_and_pt100_at_zero_and_both_temperatures_as_input) {
+    EXPECT_EQ(find<QComboBox>("Combo1")->currentText(), "K");
+    EXPECT_EQ(text("Text3"), "0");
+    EXPECT_EQ(text("Text4"), "0.000");
+    EXPECT_TRUE(find<QRadioButton>("Option1_1")->isChecked());
+    EXPECT_EQ(text("Text1"), "0");
+    EXPECT_EQ(text("Text2"), "100.000");
+    EXPECT_EQ(find<QLabel>("Label8")->text(), "K型分度");
+    EXPECT_TRUE(window.model().thermocouple().TcTempIsInput);
+    EXPECT_TRUE(window.model().rtd().RtdTempIsInput);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(MainWindowTest, caption_size_logo_and_colours_are_as_designed) {
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Kelvora\u3000V5.2"));
+    EXPECT_EQ(window.width(), 580);   // 8695 twips
+    EXPECT_EQ(window.height(), 297);  // 4455 twips
+    EXPECT_EQ(find("Image5")->pos(), QPoint(141, 0));  // 2120 twips from the left
+    EXPECT_EQ(find("Frame1")->geometry(), QRect(280, 72, 289, 217));
+    EXPECT_EQ(find("Text3")->geometry(), QRect(72, 16, 129, 33));
+    EXPECT_EQ(find("Option1_10")->pos(), QPoint(200, 64));
+
+    const QImage shot = window.grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(3, 3)), QColor(213, 222, 242)) << "window background";
+    const QPoint inText3 = find("Text3")->mapTo(&window, QPoint(4, 4));
+    EXPECT_EQ(QColor(shot.pixel(inText3)), QColor(192, 255, 255)) << "field background";
+}
+
+TEST_F(MainWindowTest, typing_into_text3_converts_on_every_keystroke) {
+    clickWidget(field("Text3"));
+    const QStringList emf = textsOf("Text4", [&] { typeOver(field("Text3"), "100"); });
+    EXPECT_EQ(emf, (QStringList{"0.039", "0.397", "4.096"}));
+    EXPECT_EQ(text("Text4"), "4.096");
+}
+
+TEST_F(MainWindowTest, typing_1000_into_text1_converts_three_times_then_warns) {
+    clickWidget(field("Text1"));
+    const QStringList resistance = textsOf("Text2", [&] { typeOver(field("Text1"), "1000"); });
+    EXPECT_EQ(resistance, (QStringList{"100.391", "103.903", "138.506", "0.000"}));
+    EXPECT_EQ(messages.shown(), (std::vector<Shown>{{"超出Pt100　-200℃～850℃　的范围！", "超出范围"}}));
+}
+
+TEST_F(MainWindowTest, a_field_reached_by_tab_does_not_become_the_input) {
+    clickWidget(field("Text3"));
+    QTest::keyClick(field("Text3"), Qt::Key_Tab);
+    ASSERT_TRUE(field("Text4")->hasFocus());
+    QTest::keyClicks(field("Text4"), "5");  // over the text Tab selected
+    EXPECT_EQ(text("Text4"), "5");
+    EXPECT_EQ(text("Text3"), "0") << "the temperature field is still the input";
+}
+
+TEST_F(MainWindowTest, choosing_a_type_converts_zero_in_its_panel) {
+    clickWidget(field("Text4"));
+    typeOver(field("Text4"), "10");
+    chooseEntry(find<QComboBox>("Combo1"), 5);  // E
+    EXPECT_EQ(find<QLabel>("Label8")->text(), "E型分度");
+    EXPECT_EQ(text("Text3"), "0");
+    EXPECT_EQ(text("Text4"), "0.000");
+    EXPECT_TRUE(window.model().thermocouple().TcTempIsInput);
+
+    clickOption(find<QRadioButton>("Option1_6"));  // BA1
+    EXPECT_EQ(text("Text1"), "0");
+    EXPECT_EQ(text("Text2"), "46.000");
+    EXPECT_EQ(window.model().rtdSelection().RtdTypeIndex, 6);
+}
+
+TEST_F(MainWindowTest, the_toggle_narrows_and_widens_the_window_and_keeps_the_panel) {
+    clickWidget(field("Text2"));
+    typeOver(field("Text2"), "138.5055");
+    clickWidget(find("Image2"));
+    EXPECT_EQ(window.width(), 280);  // Frame1's left, 4200 twips
+    EXPECT_FALSE(find("Frame1")->isVisible());
+    EXPECT_FALSE(find("Image2")->isVisible());
+    EXPECT_TRUE(find("Image1")->isVisible());
+
+    clickWidget(find("Image1"));
+    EXPECT_EQ(window.width(), 580);
+    EXPECT_TRUE(find("Frame1")->isVisible());
+    EXPECT_TRUE(find("Image2")->isVisible());
+    EXPECT_EQ(text("Text1"), "100.00");
+    EXPECT_TRUE(window.model().rtd().RtdResIsInput);
+}
+
+TEST_F(MainWindowTest, toolbar_pictures_carry_their_tooltips_and_the_pointing_hand) {
+    const std::pair<const char*, const char*> tips[] = {
+        {"Image4", "热工资料..."}, {"Image6", "导出分度表..."}, {"Image7", "精彩推荐..."},
+        {"Image3", "关于..."}, {"Image8", "悬浮窗模式..."}};
+    for (const auto& [name, tip] : tips) {
+        EXPECT_EQ(find(name)->toolTip(), QString::fromUtf8(tip));
+        EXPECT_EQ(find(name)->cursor().shape(), Qt::PointingHandCursor) << name;
+    }
+    EXPECT_EQ(find("Image1")->cursor().shape(), Qt::ArrowCursor);
+}
+
+}  // namespace
+}  // namespace kelvora

@@ -1,0 +1,37 @@
+#pragma once
+
+// What a user does to real widgets, through QTest's mouse and key events.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <string>
+
+namespace kelvora::testing_support {
+
+inline void clickWidget(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+// A radio button takes clicks on its indicator and caption, not on the empty rest of it.
+inline void clickOption(QRadioButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+// Selects everything in the field with Ctrl+A and types `keys` one by one over it.
+inline void typeOver(QLineEdit* edit, const QString& keys) {
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, keys);
+}
+
+// Opens the list and clicks entry `index` in it.
+inline void chooseEntry(QComboBox* box, int index) {
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    if (!QTest::qWaitForWindowExposed(view->window())) ADD_FAILURE() << "the list did not open";
+    const QRect item = view->visualRect(box->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+}
+
+}  // namespace kelvora::testing_support

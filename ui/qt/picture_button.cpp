@@ -1,0 +1,27 @@
+#include "ui/qt/picture_button.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kelvora::ui {
+
+PictureButton::PictureButton(QWidget* parent, const QString& objectName, const QString& svgResource)
+    : QWidget(parent), m_renderer(svgResource) {
+    setObjectName(objectName);
+    m_renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+}
+
+void PictureButton::setPointingHand() { setCursor(Qt::PointingHandCursor); }
+
+void PictureButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    m_renderer.render(&painter, rect());
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+}  // namespace kelvora::ui

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QSvgRenderer>
+#include <QWidget>
+
+namespace kelvora::ui {
+
+// A picture drawn from an SVG resource at the widget's size, sharp at any scale. When it has
+// a click role it shows the pointing hand and reports a left click.
+class PictureButton : public QWidget {
+    Q_OBJECT
+public:
+    PictureButton(QWidget* parent, const QString& objectName, const QString& svgResource);
+
+    void setPointingHand();
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QSvgRenderer m_renderer;
+};
+
+}  // namespace kelvora::ui

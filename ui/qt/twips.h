@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <cmath>
+
+// Layouts are drawn up in twips (1/1440 inch); at 96 dpi 15 twips make one logical pixel, and
+// Qt's high-dpi scaling takes it from there.
+namespace kelvora::ui {
+
+constexpr int px(int twips) { return static_cast<int>(twips / 15.0 + 0.5); }
+
+inline QRect twipsRect(int left, int top, int width, int height) {
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+// The background of every window, and of the frames and option buttons on them.
+inline const QColor kWindowBackground(213, 222, 242);
+
+}  // namespace kelvora::ui
