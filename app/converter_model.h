@@ -41,6 +41,7 @@ public:
     thermocouple::ThermocoupleEngine& thermocoupleEngine() { return m_engine; }
     thermocouple::ThermocouplePanel& thermocouple() { return m_thermocouple; }
     rtd::RtdSelection& rtdSelection() { return m_selection; }
+    const rtd::RtdSelection& rtdSelection() const { return m_selection; }
     rtd::RtdPanel& rtd() { return m_rtd; }
     const MainControls& controls() const { return m_controls; }
 

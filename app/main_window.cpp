@@ -7,20 +7,23 @@
 #include <QScreen>
 
 #include "app/main_window_layout.h"
+#include "export/export_window.h"
+#include "export/gbk_table_file.h"
 #include "common/version.h"
 #include "rtd/rtd_types.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/rounded_outline.h"
 #include "ui/qt/twips.h"
+#include "ui/qt/window_style.h"
 
 namespace kelvora {
 namespace {
 
 using layout::Box;
+using ui::createCaption;
+using ui::rgb;
 
-QRect rectOf(const Box& b) { return ui::twipsRect(b.left, b.top, b.width, b.height); }
-
-QString rgb(const QColor& c) { return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
+QRect rectOf(const Box& b) { return b.rect(); }
 
 const QColor kFrameCaption(192, 0, 192);
 const QColor kShapeOutline(0, 192, 192);
@@ -30,22 +33,7 @@ const QColor kGreenText(0, 128, 0);
 const QColor kUnitText(0, 0, 128);
 
 QGroupBox* createFrame(QWidget* parent, const QString& name, const QString& caption, const Box& box) {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(name);
-    frame->setGeometry(rectOf(box));
-    frame->setFont(ui::heiti(10.5, true));
-    return frame;
-}
-
-QLabel* createCaption(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
-                      const QFont& font, const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(rect);
-    label->setFont(font);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(rgb(colour)));
-    return label;
+    return ui::createFrame(parent, name, caption, box, ui::heiti(10.5, true));
 }
 
 // A temperature or signal field of a panel with the name and unit captions beside it.
@@ -58,8 +46,7 @@ std::unique_ptr<ui::QtTextField> createField(QWidget* frame, const QString& name
     edit->setGeometry(rectOf(box));
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edit->setFont(ui::songti(21.75));
-    edit->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid rgb(128, 144, 176); padding: 0 3px; }")
-                            .arg(rgb(kFieldBackground), rgb(textColour)));
+    ui::styleField(edit, kFieldBackground, textColour);
     const QRect fieldRect = edit->geometry();
     const QFont captionFont = ui::heiti(12, true);
     createCaption(frame, nameObject, nameCaption,
@@ -76,8 +63,7 @@ std::unique_ptr<ui::QtLabel> createPanelLabel(QWidget* parent, const QString& na
                                               const QFont& font, const QColor& colour) {
     auto label = std::make_unique<ui::QtLabel>(parent, name);
     label->widget()->setGeometry(rectOf(box));
-    label->widget()->setFont(font);
-    label->widget()->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(rgb(colour)));
+    ui::styleLabel(label->widget(), font, colour);
     return label;
 }
 
@@ -96,11 +82,7 @@ MainWindow::MainWindow(ui::MessageBox* messageBox)
       m_messageBox(messageBox ? *messageBox : m_qtMessageBox) {
     setObjectName(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setStyleSheet(QStringLiteral(
-                      "QWidget#Form1 { background: %1; }"
-                      "QGroupBox { background: %1; border: 1px solid rgb(150, 162, 196); border-radius: 3px; margin-top: 8px; }"
-                      "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; color: %2; }")
-                      .arg(rgb(ui::kWindowBackground), rgb(kFrameCaption)));
+    ui::styleWindow(this, kFrameCaption);
 
     createToolbar();
     createThermocouplePanel();
@@ -120,24 +102,26 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::createToolbar() {
     struct Picture {
+        ui::PictureButton*& button;
         const char* name;
         const char* resource;
         Box box;
         const char* toolTip;
     };
     const Picture pictures[] = {
-        {"Image4", ":/pictures/notes.svg", layout::kImage4, "热工资料..."},
-        {"Image6", ":/pictures/export.svg", layout::kImage6, "导出分度表..."},
-        {"Image7", ":/pictures/recommend.svg", layout::kImage7, "精彩推荐..."},
-        {"Image3", ":/pictures/about.svg", layout::kImage3, "关于..."},
-        {"Image8", ":/pictures/floating.svg", layout::kImage8, "悬浮窗模式..."},
+        {m_Image4, "Image4", ":/pictures/notes.svg", layout::kImage4, "热工资料..."},
+        {m_Image6, "Image6", ":/pictures/export.svg", layout::kImage6, "导出分度表..."},
+        {m_Image7, "Image7", ":/pictures/recommend.svg", layout::kImage7, "精彩推荐..."},
+        {m_Image3, "Image3", ":/pictures/about.svg", layout::kImage3, "关于..."},
+        {m_Image8, "Image8", ":/pictures/floating.svg", layout::kImage8, "悬浮窗模式..."},
     };
     for (const Picture& p : pictures) {
-        auto* button = new ui::PictureButton(this, QString::fromLatin1(p.name), QString::fromLatin1(p.resource));
-        button->setGeometry(rectOf(p.box));
-        button->setToolTip(QString::fromUtf8(p.toolTip));
-        button->setPointingHand();
+        p.button = new ui::PictureButton(this, QString::fromLatin1(p.name), QString::fromLatin1(p.resource));
+        p.button->setGeometry(rectOf(p.box));
+        p.button->setToolTip(QString::fromUtf8(p.toolTip));
+        p.button->setPointingHand();
     }
+    connect(m_Image6, &ui::PictureButton::clicked, this, &MainWindow::openExport);
     m_Image5 = new ui::PictureButton(this, QStringLiteral("Image5"), QStringLiteral(":/pictures/logo.svg"));
     m_Image5->setGeometry(rectOf(layout::kImage5));
 }
@@ -176,9 +160,7 @@ void MainWindow::createRtdPanel() {
         QRadioButton* button = m_Option1->button(i);
         button->setGeometry(ui::twipsRect(layout::kOption1[i].left, layout::kOption1[i].top,
                                           layout::kOptionWidth, layout::kOptionHeight));
-        button->setFont(ui::heiti(10.5, true));
-        button->setStyleSheet(QStringLiteral("QRadioButton { color: %1; background: %2; }")
-                                  .arg(rgb(kGreenText), rgb(ui::kWindowBackground)));
+        ui::styleOption(button, ui::heiti(10.5, true), kGreenText);
     }
 
     QGroupBox* frame4 = createFrame(m_Frame1, QStringLiteral("Frame4"), QString(), layout::kFrame4);
@@ -225,6 +207,12 @@ void MainWindow::showPanel() {
     m_Frame1->show();
     m_Image1->hide();
     m_Image2->show();
+}
+
+// Each opening loads the window afresh; it is discarded when closed.
+void MainWindow::openExport() {
+    table::ExportWindow window(*m_model, m_messageBox, this, [](bool* fellBack) { return table::tableDirectory(fellBack); });
+    window.exec();
 }
 
 // Closing the main window ends the program at once, whatever else is open.

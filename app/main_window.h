@@ -43,6 +43,7 @@ private:
 
     void hidePanel();
     void showPanel();
+    void openExport();
     int wideWidth() const;  // twips
 
     ui::QtMessageBox m_qtMessageBox{this};
@@ -57,6 +58,11 @@ private:
     ui::PictureButton* m_Image1 = nullptr;  // shows Frame1
     ui::PictureButton* m_Image2 = nullptr;  // hides Frame1
     ui::PictureButton* m_Image5 = nullptr;  // the logo
+    ui::PictureButton* m_Image3 = nullptr;  // About
+    ui::PictureButton* m_Image4 = nullptr;  // reference notes
+    ui::PictureButton* m_Image6 = nullptr;  // export
+    ui::PictureButton* m_Image7 = nullptr;  // recommendations
+    ui::PictureButton* m_Image8 = nullptr;  // floating converter
     std::unique_ptr<ConverterModel> m_model;
 };
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "ui/qt/twips.h"
+
 // Form1's layout in twips, from the top-left corner of the client area or of the enclosing
 // frame.
 namespace kelvora::layout {
 
-struct Box {
-    int left, top, width, height;
-};
+using Box = ui::TwipsBox;
 
 inline constexpr int kClientHeight = 4455;  // the frames' bottom, 4335, and a 120 margin
 inline constexpr int kWidthMargin = 160;    // beyond Frame1's right edge

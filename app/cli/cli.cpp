@@ -7,7 +7,8 @@ namespace kelvora::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kelvora-cli convert TYPE --temp|--emf|--res VALUE... (kelvora-cli --help)\n";
+    "usage: kelvora-cli convert TYPE --temp|--emf|--res VALUE...\n"
+    "       kelvora-cli table TYPE KIND START END STEP [--dir DIR]   (kelvora-cli --help)\n";
 
 constexpr const char* kHelp =
     "kelvora-cli: Kelvora's converter, driven from the command line.\n"
@@ -22,7 +23,14 @@ constexpr const char* kHelp =
     "text the conversion put into the other field is printed, one line per value; an\n"
     "empty line when it put nothing there. A VALUE of - reads values from standard input,\n"
     "one per line. A message the program would show goes to standard error as\n"
-    "TITLE: MESSAGE, and the exit code is then 1; bad usage exits with 2.\n";
+    "TITLE: MESSAGE, and the exit code is then 1; bad usage exits with 2.\n"
+    "\n"
+    "  kelvora-cli table TYPE KIND START END STEP [--dir DIR]\n"
+    "\n"
+    "writes the graduation table the export window writes, byte for byte and under the same\n"
+    "name, into DIR (default: the current directory), and prints the path written. KIND is\n"
+    "R(t) or t(R) for a resistance thermometer, E(t) or t(E) for a thermocouple; the export\n"
+    "window's checks apply, and a refusal goes to standard error with exit code 1.\n";
 
 }  // namespace
 
@@ -38,6 +46,7 @@ int run(std::span<const std::string> args, std::istream& in, std::ostream& out, 
         return 0;
     }
     if (args[0] == "convert") return convert(args.subspan(1), in, out, err);
+    if (args[0] == "table") return table(args.subspan(1), out, err);
     return usageError(err, "unknown command '" + args[0] + "'");
 }
 

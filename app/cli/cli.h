@@ -14,6 +14,9 @@ int run(std::span<const std::string> args, std::istream& in, std::ostream& out, 
 int convert(std::span<const std::string> args, std::istream& in, std::ostream& out,
             std::ostream& err);
 
+// `table TYPE KIND START END STEP [--dir DIR]`, args starting after "table".
+int table(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+
 inline constexpr int kExitMessage = 1;
 inline constexpr int kExitUsage = 2;
 

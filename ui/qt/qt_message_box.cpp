@@ -1,6 +1,8 @@
 #include "ui/qt/qt_message_box.h"
 
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace kelvora::ui {
 
@@ -8,6 +10,7 @@ void QtMessageBox::show(std::string_view message, std::string_view title) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(title.data(), qsizetype(title.size())),
                     QString::fromUtf8(message.data(), qsizetype(message.size())), QMessageBox::Ok,
                     m_parent);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());  // the style's OK icon is not ours
     box.exec();
 }
 

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QRect>
-#include <cmath>
 
 // Layouts are drawn up in twips (1/1440 inch); at 96 dpi 15 twips make one logical pixel, and
 // Qt's high-dpi scaling takes it from there.
@@ -10,8 +9,14 @@ namespace kelvora::ui {
 
 constexpr int px(int twips) { return static_cast<int>(twips / 15.0 + 0.5); }
 
+// A control's place in twips, from the top-left corner of its window's client area or frame.
+struct TwipsBox {
+    int left, top, width, height;
+    QRect rect() const { return QRect(px(left), px(top), px(width), px(height)); }
+};
+
 inline QRect twipsRect(int left, int top, int width, int height) {
-    return QRect(px(left), px(top), px(width), px(height));
+    return TwipsBox{left, top, width, height}.rect();
 }
 
 // The background of every window, and of the frames and option buttons on them.

@@ -1,0 +1,102 @@
+#include <QDir>
+#include <QString>
+#include <iostream>
+#include <unistd.h>
+
+#include "app/cli/cli.h"
+#include "app/cli/usage.h"
+#include "app/headless_converter.h"
+#include "export/export_checks.h"
+#include "export/gbk_table_file.h"
+#include "rtd/rtd_types.h"
+#include "thermocouple/thermocouple_catalogue.h"
+
+namespace kelvora::cli {
+namespace {
+
+// A progress line on standard error for long tables, when it is a terminal.
+class TerminalProgress : public table::RowProgress {
+public:
+    explicit TerminalProgress(std::ostream& err) : m_err(err) {}
+    ~TerminalProgress() override {
+        if (m_shown) m_err << '\n';
+    }
+    bool keepGoing(std::size_t rows, std::size_t expected) override {
+        constexpr std::size_t kEvery = 10000;
+        if (rows % kEvery == 0) {
+            m_err << "\r" << rows << " / " << expected << " rows" << std::flush;
+            m_shown = true;
+        }
+        return true;
+    }
+
+private:
+    std::ostream& m_err;
+    bool m_shown = false;
+};
+
+const table::KindInfo* findKind(const std::string& name) {
+    for (const auto& kind : table::kKinds)
+        if (kind.name == name) return &kind;
+    return nullptr;
+}
+
+}  // namespace
+
+int table(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    std::string directory = ".";
+    std::vector<std::string> positional;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--dir") {
+            if (i + 1 == args.size()) return usageError(err, "--dir needs a directory");
+            directory = args[++i];
+        } else {
+            positional.push_back(args[i]);
+        }
+    }
+    if (positional.size() != 5) return usageError(err, "table needs TYPE KIND START END STEP");
+    const std::string& type = positional[0];
+    const table::KindInfo* kind = findKind(positional[1]);
+    if (kind == nullptr) return usageError(err, "unknown table kind '" + positional[1] + "'");
+
+    HeadlessConverter converter;
+    HeadlessControls& c = converter.controls;
+    const table::RangeTexts texts{positional[2], positional[3], positional[4]};
+    const bool byTemperature = kind->kind == table::TableKind::ResistanceByTemperature ||
+                               kind->kind == table::TableKind::EmfByTemperature;
+    table::CheckResult checked;
+    if (kind->thermocouple) {
+        int index = -1;
+        for (int i = 0; i < int(thermocouple::kThermocoupleTypes.size()); ++i)
+            if (thermocouple::kThermocoupleTypes[i].letter == type) index = i;
+        if (index < 0) return usageError(err, "'" + type + "' is not a thermocouple type for " + positional[1]);
+        c.Combo1.choose(index);
+        checked = table::checkThermocoupleExport(converter.model, texts, byTemperature);
+    } else {
+        const int index = rtd::findRtdType(type);
+        if (index < 0) return usageError(err, "'" + type + "' is not a resistance thermometer for " + positional[1]);
+        c.Option1.click(index);
+        checked = table::checkRtdExport(converter.model, texts, byTemperature);
+    }
+    if (const auto* refusal = std::get_if<table::Refusal>(&checked)) {
+        err << refusal->title << ": " << refusal->message << '\n';
+        return kExitMessage;
+    }
+
+    const auto& request = std::get<table::TableRequest>(checked);
+    const QString path = QDir(QString::fromStdString(directory)).filePath(QString::fromStdString(table::tableFileName(request)));
+    table::GbkTableFile file(path);
+    TerminalProgress progress(err);
+    const table::TableOutcome outcome =
+        table::writeTable(converter.model, request, file, isatty(STDERR_FILENO) ? &progress : nullptr);
+    for (const auto& shown : converter.messages.shown()) err << shown.title << ": " << shown.message << '\n';
+    if (outcome.status != table::TableOutcome::Status::Completed) {
+        err << "kelvora-cli: cannot write " << path.toStdString() << ": " << outcome.error << " ("
+            << outcome.rows << " rows written)\n";
+        return kExitMessage;
+    }
+    out << path.toStdString() << '\n';
+    return converter.messages.shown().empty() ? 0 : kExitMessage;
+}
+
+}  // namespace kelvora::cli
