@@ -1,0 +1,60 @@
+// Graduation tables end to end through the panel and the file, and the same tables without
+// the file, and the file alone: how the time splits between conversion and file handling.
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include "app/headless_converter.h"
+#include "export/gbk_table_file.h"
+
+namespace kelvora::table {
+namespace {
+
+// Takes the records and keeps nothing: the conversion and formatting cost alone.
+class NullTableFile : public TableFile {
+public:
+    bool create(std::string_view) override { return true; }
+    bool append(std::string_view record) override {
+        benchmark::DoNotOptimize(record.data());
+        return true;
+    }
+    std::string lastError() const override { return {}; }
+};
+
+const TableRequest kPt100{TableKind::ResistanceByTemperature, "Pt100热电阻分度表", -200, 850, 0.1f};
+const TableRequest kCu100{TableKind::TemperatureByResistance, "Cu100热电阻分度表", 78.484, 164.27, 0.001f};
+
+void runTable(benchmark::State& state, const TableRequest& request, const char* type, bool toFile) {
+    HeadlessConverter converter;
+    converter.controls.Option1.click(rtd::findRtdType(type));
+    QTemporaryDir directory;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        GbkTableFile file(directory.filePath(QString::fromStdString(tableFileName(request))));
+        NullTableFile nothing;
+        rows = writeTable(converter.model, request, toFile ? static_cast<TableFile&>(file) : nothing).rows;
+    }
+    state.counters["rows"] = double(rows);
+    state.counters["rows_per_s"] = benchmark::Counter(double(rows), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_Table_Pt100_RofT(benchmark::State& state) { runTable(state, kPt100, "Pt100", true); }
+void BM_Table_Pt100_RofT_WithoutFile(benchmark::State& state) { runTable(state, kPt100, "Pt100", false); }
+void BM_Table_Cu100_TofR(benchmark::State& state) { runTable(state, kCu100, "Cu100", true); }
+void BM_Table_Cu100_TofR_WithoutFile(benchmark::State& state) { runTable(state, kCu100, "Cu100", false); }
+BENCHMARK(BM_Table_Pt100_RofT)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Table_Pt100_RofT_WithoutFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Table_Cu100_TofR)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Table_Cu100_TofR_WithoutFile)->Unit(benchmark::kMillisecond);
+
+// The bare per-row file cost: open for appending, write one GBK record, close.
+void BM_TableFile_AppendOneRecord(benchmark::State& state) {
+    QTemporaryDir directory;
+    GbkTableFile file(directory.filePath("rows.txt"));
+    file.create("\r\n 温度\t 阻值");
+    for (auto _ : state) file.append("\r\n -200.00\t 18.520");
+}
+BENCHMARK(BM_TableFile_AppendOneRecord)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kelvora::table

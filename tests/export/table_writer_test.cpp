@@ -1,0 +1,150 @@
+#include "export/table_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/headless_converter.h"
+#include "common/field_value.h"
+
+namespace kelvora::table {
+namespace {
+
+// Records in memory; fails from record number `failAt` on (0: never), as a full disk would.
+class MemoryTableFile : public TableFile {
+public:
+    explicit MemoryTableFile(std::size_t failAt = 0) : m_failAt(failAt) {}
+    bool create(std::string_view record) override {
+        records.clear();
+        return take(record);
+    }
+    bool append(std::string_view record) override { return take(record); }
+    std::string lastError() const override { return "No space left on device"; }
+
+    std::vector<std::string> records;
+
+private:
+    bool take(std::string_view record) {
+        if (m_failAt != 0 && records.size() + 1 >= m_failAt) return false;
+        records.emplace_back(record);
+        return true;
+    }
+    std::size_t m_failAt;
+};
+
+class TableWriterTest : public testing::Test {
+protected:
+    HeadlessConverter converter;
+
+    // The first column of every row written.
+    std::vector<std::string> firstColumns(const TableRequest& request) {
+        MemoryTableFile file;
+        const TableOutcome outcome = writeTable(converter.model, request, file);
+        EXPECT_EQ(outcome.status, TableOutcome::Status::Completed);
+        std::vector<std::string> columns;
+        for (std::size_t i = 2; i < file.records.size(); ++i) {
+            const std::string& r = file.records[i];
+            columns.push_back(r.substr(3, r.find('\t') - 3));  // after CR LF and the space
+        }
+        EXPECT_EQ(outcome.rows, columns.size());
+        return columns;
+    }
+    TableRequest rt(double start, double end, float step) {
+        return {TableKind::ResistanceByTemperature, "Pt100热电阻分度表", start, end, step};
+    }
+};
+
+TEST_F(TableWriterTest, rows_follow_the_double_sum_of_the_float_step) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(firstColumns(rt(0, 1, 0.1f)),
+              (V{"0.00", "0.10", "0.20", "0.30", "0.40", "0.50", "0.60", "0.70", "0.80", "0.90"}))
+        << "the float 0.1 carries the tenth sum past 1";
+    EXPECT_EQ(firstColumns(rt(0, 1, 0.5f)), (V{"0.00", "0.50", "1.00"}));
+    EXPECT_EQ(firstColumns(rt(0, 1, 0.25f)), (V{"0.00", "0.25", "0.50", "0.75", "1.00"}));
+    EXPECT_EQ(firstColumns(rt(0, 2.1, 0.7f)), (V{"0.00", "0.70", "1.40", "2.10"}))
+        << "the float 0.7 leaves the last sum just below 2.1";
+    const V whole = firstColumns(rt(-200, 850, 1));
+    ASSERT_EQ(whole.size(), 1051u);
+    EXPECT_EQ(whole.front(), "-200.00");
+    EXPECT_EQ(whole.back(), "850.00");
+    const V tenths = firstColumns(rt(-200, 850, 0.1f));
+    ASSERT_EQ(tenths.size(), 10500u);
+    EXPECT_EQ(tenths.back(), "849.90");
+}
+
+TEST_F(TableWriterTest, a_thermocouple_table_may_start_above_its_end) {
+    const TableRequest backwards{TableKind::EmfByTemperature, "K型热电偶分度表", 100, 0, 1};
+    MemoryTableFile file;
+    EXPECT_EQ(writeTable(converter.model, backwards, file).rows, 0u);
+    EXPECT_EQ(file.records, (std::vector<std::string>{"\r\n 温度\t 电势值  (参考温度0℃)", "\r\n (℃) \t (mV)"}));
+    EXPECT_EQ(converter.controls.Text3.text(), "0") << "the fields keep their text";
+
+    const TableRequest single{TableKind::TemperatureByEmf, "K型热电偶分度表", 4.096, 4.096, 1};
+    EXPECT_EQ(firstColumns(single), std::vector<std::string>{"4.096"});
+    EXPECT_TRUE(converter.model.thermocouple().TcEmfIsInput);
+}
+
+TEST_F(TableWriterTest, each_row_is_the_panels_text_and_the_last_row_stays_in_the_main_window) {
+    MemoryTableFile file;
+    writeTable(converter.model, rt(-200, -198, 1), file);
+    EXPECT_EQ(file.records, (std::vector<std::string>{"\r\n 温度\t 阻值", "\r\n (℃) \t (Ω)",
+                                                      "\r\n -200.00\t 18.520", "\r\n -199.00\t 18.952",
+                                                      "\r\n -198.00\t 19.384"}));
+    EXPECT_EQ(converter.controls.Text1.text(), "-198");
+    EXPECT_EQ(converter.controls.Text2.text(), "19.384");
+    EXPECT_TRUE(converter.model.rtd().RtdTempIsInput);
+}
+
+TEST_F(TableWriterTest, copper_t_of_r_rows_show_refined_temperatures) {
+    converter.controls.Option1.click(rtd::findRtdType("Cu100"));
+    MemoryTableFile file;
+    writeTable(converter.model, {TableKind::TemperatureByResistance, "Cu100热电阻分度表", 78.484, 78.6, 0.01f}, file);
+    ASSERT_EQ(file.records.size(), 2u + 12u);
+    EXPECT_EQ(file.records[2], "\r\n 78.484\t -50.00");
+    EXPECT_EQ(file.records[3], "\r\n 78.494\t -49.98");
+    for (std::size_t i = 2; i < file.records.size(); ++i)
+        EXPECT_EQ(file.records[i].find("\t -50\r"), std::string::npos) << file.records[i];
+}
+
+TEST_F(TableWriterTest, a_write_failure_ends_the_export_and_keeps_the_rows_written) {
+    MemoryTableFile file(6);  // the sixth record fails
+    const TableOutcome outcome = writeTable(converter.model, rt(0, 10, 1), file);
+    EXPECT_EQ(outcome.status, TableOutcome::Status::Failed);
+    EXPECT_EQ(outcome.rows, 3u);
+    EXPECT_EQ(outcome.error, "No space left on device");
+    EXPECT_EQ(file.records.size(), 5u);
+    EXPECT_EQ(file.records.back(), "\r\n 2.00\t 100.781");
+}
+
+TEST_F(TableWriterTest, a_cancelled_export_ends_after_the_current_row) {
+    struct CancelAfterThree : RowProgress {
+        bool keepGoing(std::size_t rows, std::size_t expected) override {
+            EXPECT_EQ(expected, 11u);
+            return rows < 3;
+        }
+    } progress;
+    MemoryTableFile file;
+    const TableOutcome outcome = writeTable(converter.model, rt(0, 10, 1), file, &progress);
+    EXPECT_EQ(outcome.status, TableOutcome::Status::Cancelled);
+    EXPECT_EQ(outcome.rows, 3u);
+    EXPECT_EQ(file.records.size(), 5u);
+}
+
+TEST(RowValueText, is_short_and_reads_back_as_the_same_value) {
+    EXPECT_EQ(rowValueText(-198), "-198");
+    EXPECT_EQ(rowValueText(0.5), "0.5");
+    EXPECT_EQ(rowValueText(1e-20), "1e-20");
+    EXPECT_EQ(rowValueText(849.900000001), "849.900000001");
+    EXPECT_EQ(rowValueText(1e21), "1e+21");
+    double sum = -200;
+    for (int i = 0; i < 10500; ++i, sum += double(0.1f)) {
+        const double back = fieldValue(rowValueText(sum));
+        ASSERT_NEAR(back, sum, std::abs(sum) * 1e-14 + 1e-300) << rowValueText(sum);
+    }
+    for (double v : {1e-20, 849.900000001, 123.456, -0.0001, 3904.8})
+        EXPECT_EQ(fieldValue(rowValueText(v)), v) << rowValueText(v);
+}
+
+}  // namespace
+}  // namespace kelvora::table
