@@ -9,6 +9,7 @@
 #include "app/main_window_layout.h"
 #include "export/export_window.h"
 #include "export/gbk_table_file.h"
+#include "floating/floating_window.h"
 #include "common/version.h"
 #include "rtd/rtd_types.h"
 #include "ui/qt/fonts.h"
@@ -122,6 +123,7 @@ void MainWindow::createToolbar() {
         p.button->setPointingHand();
     }
     connect(m_Image6, &ui::PictureButton::clicked, this, &MainWindow::openExport);
+    connect(m_Image8, &ui::PictureButton::clicked, this, &MainWindow::openFloating);
     m_Image5 = new ui::PictureButton(this, QStringLiteral("Image5"), QStringLiteral(":/pictures/logo.svg"));
     m_Image5->setGeometry(rectOf(layout::kImage5));
 }
@@ -213,6 +215,12 @@ void MainWindow::showPanel() {
 void MainWindow::openExport() {
     table::ExportWindow window(*m_model, m_messageBox, this, [](bool* fellBack) { return table::tableDirectory(fellBack); });
     window.exec();
+}
+
+// Modeless: the floating window hides this one while it is open and deletes itself on closing.
+void MainWindow::openFloating() {
+    auto* floating = new floating::FloatingWindow(*m_model, this);
+    floating->show();
 }
 
 // Closing the main window ends the program at once, whatever else is open.

@@ -44,6 +44,7 @@ private:
     void hidePanel();
     void showPanel();
     void openExport();
+    void openFloating();
     int wideWidth() const;  // twips
 
     ui::QtMessageBox m_qtMessageBox{this};

@@ -1,5 +1,7 @@
 #include "ui/qt/qt_label.h"
 
+#include <QMouseEvent>
+
 namespace kelvora::ui {
 namespace {
 
@@ -9,7 +11,13 @@ QString fromUtf8(std::string_view text) {
 
 }  // namespace
 
-QtLabel::QtLabel(QWidget* parent, const QString& objectName) : m_label(new QLabel(parent)) {
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+QtLabel::QtLabel(QWidget* parent, const QString& objectName) : m_label(new ClickLabel(parent)) {
     m_label->setObjectName(objectName);
 }
 

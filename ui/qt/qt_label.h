@@ -6,6 +6,19 @@
 
 namespace kelvora::ui {
 
+// A QLabel that reports a left click, for captions and links that act.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
 class QtLabel : public Label {
 public:
     QtLabel(QWidget* parent, const QString& objectName);
@@ -15,10 +28,10 @@ public:
     std::string toolTip() const override { return m_label->toolTip().toStdString(); }
     void setToolTip(std::string_view toolTip) override;
 
-    QLabel* widget() const { return m_label; }
+    ClickLabel* widget() const { return m_label; }
 
 private:
-    QLabel* m_label;
+    ClickLabel* m_label;
 };
 
 }  // namespace kelvora::ui

@@ -1,0 +1,126 @@
+#include "floating/floating_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+
+#include "app/main_window.h"
+#include "tests/support/qt_actions.h"
+#include "ui/memory/memory_controls.h"
+
+namespace kelvora::floating {
+namespace {
+
+using namespace testing_support;
+
+class FloatingWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        clickWidget(main.findChild<QWidget*>("Image8"));
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "FrmXF" && w->isVisible()) floating = w;
+        ASSERT_NE(floating, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(floating));
+    }
+    void TearDown() override {
+        if (floating) floating->close();
+    }
+
+    QLineEdit* field(QWidget* window, const char* name) { return window->findChild<QLineEdit*>(name); }
+    QString mainText(const char* name) { return field(&main, name)->text(); }
+    QString floatText(const char* name) { return field(floating, name)->text(); }
+    QLabel* label(const char* name) { return floating->findChild<QLabel*>(name); }
+
+    ui::RecordingMessageBox messages;
+    MainWindow main{&messages};
+    QPointer<QWidget> floating;
+};
+
+TEST_F(FloatingWindowTest, opens_empty_in_the_top_right_corner_above_others_and_hides_the_main_window) {
+    EXPECT_EQ(floating->windowTitle(), "分度表-[Orvik]");
+    EXPECT_EQ(label("Label1")->text(), "Pt100");
+    EXPECT_EQ(label("Label2")->text(), "K");
+    for (const char* name : {"Text1", "Text2", "Text3", "Text4"}) EXPECT_TRUE(floatText(name).isEmpty()) << name;
+    EXPECT_EQ(floating->size(), QSize(162, 74));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(floating->frameGeometry().right(), screen.right() - 3);  // 50 twips in
+    EXPECT_EQ(floating->frameGeometry().top(), screen.top() + 3);
+    EXPECT_TRUE(floating->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(floating->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_EQ(label("Label4")->toolTip(), "Ω");
+}
+
+TEST_F(FloatingWindowTest, typing_after_a_click_converts_in_the_main_window_and_copies_back) {
+    clickWidget(field(floating, "Text1"));
+    QTest::keyClicks(field(floating, "Text1"), "100");
+    EXPECT_EQ(mainText("Text1"), "100");
+    EXPECT_EQ(mainText("Text2"), "138.506");
+    EXPECT_EQ(floatText("Text2"), "138.506");
+
+    clickWidget(field(floating, "Text4"));
+    QTest::keyClicks(field(floating, "Text4"), "4.096");
+    EXPECT_EQ(mainText("Text3"), "99.96");
+    EXPECT_EQ(floatText("Text3"), "99.96");
+    EXPECT_TRUE(main.model().thermocouple().TcEmfIsInput);
+}
+
+TEST_F(FloatingWindowTest, a_field_reached_by_keyboard_keeps_the_previous_input_field) {
+    clickWidget(field(floating, "Text3"));
+    QTest::keyClick(field(floating, "Text3"), Qt::Key_Tab);
+    ASSERT_TRUE(field(floating, "Text4")->hasFocus());
+    QTest::keyClicks(field(floating, "Text4"), "10");
+    EXPECT_EQ(mainText("Text4"), "10") << "the text reaches the main window";
+    EXPECT_EQ(mainText("Text3"), "0") << "but converts nothing there";
+    EXPECT_EQ(floatText("Text3"), "0") << "the partner comes back unchanged";
+    EXPECT_TRUE(main.model().thermocouple().TcTempIsInput);
+}
+
+TEST_F(FloatingWindowTest, the_type_captions_step_round_in_index_and_list_order) {
+    clickOption(main.findChild<QRadioButton*>("Option1_10"));  // G53, behind the hidden window
+    chooseEntry(main.findChild<QComboBox*>("Combo1"), 7);        // T
+    clickWidget(field(floating, "Text2"));
+
+    clickWidget(label("Label1"));
+    EXPECT_EQ(label("Label1")->text(), "Pt10");
+    EXPECT_TRUE(main.findChild<QRadioButton*>("Option1_0")->isChecked());
+    EXPECT_EQ(floatText("Text1"), "0");
+    EXPECT_EQ(floatText("Text2"), "10.000");
+    EXPECT_EQ(mainText("Text1"), "0");
+
+    clickWidget(label("Label2"));
+    EXPECT_EQ(label("Label2")->text(), "S");
+    EXPECT_EQ(main.findChild<QComboBox*>("Combo1")->currentText(), "S");
+    EXPECT_EQ(floatText("Text3"), "0");
+    EXPECT_EQ(floatText("Text4"), "0.000");
+
+    clickWidget(label("Label1"));
+    EXPECT_EQ(label("Label1")->text(), "Pt100");
+    for (int i = 0; i < 3; ++i) clickWidget(label("Label2"));
+    EXPECT_EQ(label("Label2")->text(), "K");
+}
+
+TEST_F(FloatingWindowTest, closing_shows_the_main_window_with_the_values_and_discards_the_window) {
+    clickWidget(field(floating, "Text3"));
+    QTest::keyClicks(field(floating, "Text3"), "250");
+    floating->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(floating.isNull()) << "discarded";
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(mainText("Text3"), "250");
+    EXPECT_EQ(mainText("Text4"), "10.153");
+
+    clickWidget(main.findChild<QWidget*>("Image8"));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "FrmXF" && w->isVisible()) floating = w;
+    ASSERT_NE(floating, nullptr);
+    EXPECT_TRUE(floatText("Text3").isEmpty()) << "opened afresh";
+}
+
+}  // namespace
+}  // namespace kelvora::floating
