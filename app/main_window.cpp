@@ -10,6 +10,9 @@
 #include "export/export_window.h"
 #include "export/gbk_table_file.h"
 #include "floating/floating_window.h"
+#include "info/about_window.h"
+#include "info/notes_window.h"
+#include "info/recommendations_window.h"
 #include "common/version.h"
 #include "rtd/rtd_types.h"
 #include "ui/qt/fonts.h"
@@ -76,11 +79,12 @@ std::vector<std::string> rtdCaptions() {
 
 }  // namespace
 
-MainWindow::MainWindow(ui::MessageBox* messageBox)
+MainWindow::MainWindow(ui::MessageBox* messageBox, info::LinkOpener openLink)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
-      m_messageBox(messageBox ? *messageBox : m_qtMessageBox) {
+      m_messageBox(messageBox ? *messageBox : m_qtMessageBox),
+      m_openLink(openLink ? std::move(openLink) : info::desktopOpener()) {
     setObjectName(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     ui::styleWindow(this, kFrameCaption);
@@ -124,6 +128,9 @@ void MainWindow::createToolbar() {
     }
     connect(m_Image6, &ui::PictureButton::clicked, this, &MainWindow::openExport);
     connect(m_Image8, &ui::PictureButton::clicked, this, &MainWindow::openFloating);
+    connect(m_Image3, &ui::PictureButton::clicked, this, &MainWindow::openModal<info::AboutWindow>);
+    connect(m_Image4, &ui::PictureButton::clicked, this, &MainWindow::openModal<info::NotesWindow>);
+    connect(m_Image7, &ui::PictureButton::clicked, this, &MainWindow::openModal<info::RecommendationsWindow>);
     m_Image5 = new ui::PictureButton(this, QStringLiteral("Image5"), QStringLiteral(":/pictures/logo.svg"));
     m_Image5->setGeometry(rectOf(layout::kImage5));
 }
@@ -214,6 +221,12 @@ void MainWindow::showPanel() {
 // Each opening loads the window afresh; it is discarded when closed.
 void MainWindow::openExport() {
     table::ExportWindow window(*m_model, m_messageBox, this, [](bool* fellBack) { return table::tableDirectory(fellBack); });
+    window.exec();
+}
+
+template <typename Window>
+void MainWindow::openModal() {
+    Window window(this, m_openLink);
     window.exec();
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/converter_model.h"
+#include "info/links.h"
 #include "ui/qt/picture_button.h"
 #include "ui/qt/qt_choice_list.h"
 #include "ui/qt/qt_label.h"
@@ -26,7 +27,8 @@ class MainWindow : public QWidget {
     Q_OBJECT
 public:
     // Boxes go to `messageBox` when given (the tests record them), else to modal Qt boxes.
-    explicit MainWindow(ui::MessageBox* messageBox = nullptr);
+    // Links go to `openLink` when given (the tests record them), else to the desktop.
+    explicit MainWindow(ui::MessageBox* messageBox = nullptr, info::LinkOpener openLink = {});
     ~MainWindow() override;
 
     ConverterModel& model() { return *m_model; }
@@ -45,10 +47,13 @@ private:
     void showPanel();
     void openExport();
     void openFloating();
+    template <typename Window>
+    void openModal();
     int wideWidth() const;  // twips
 
     ui::QtMessageBox m_qtMessageBox{this};
     ui::MessageBox& m_messageBox;
+    info::LinkOpener m_openLink;
 
     QGroupBox* m_Frame1 = nullptr;
     QGroupBox* m_Frame2 = nullptr;

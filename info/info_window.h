@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+#include "info/links.h"
+#include "ui/qt/twips.h"
+
+namespace kelvora::info {
+
+// The frame the About, notes and recommendations windows share: fixed single border, close
+// box only, the window colour, modal, centred on the screen when shown.
+class InfoWindow : public QDialog {
+    Q_OBJECT
+public:
+    InfoWindow(QWidget* parent, const QString& objectName, int widthTwips, int heightTwips,
+               LinkOpener opener);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+    // A click on `label` opens `url`; the label shows the pointing hand.
+    void makeLink(QWidget* label, const QUrl& url);
+
+private:
+    LinkOpener m_opener;
+};
+
+}  // namespace kelvora::info
