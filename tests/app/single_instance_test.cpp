@@ -65,4 +65,23 @@ TEST_F(SingleInstanceTest, a_lock_left_by_a_killed_run_does_not_block_the_next_s
     EXPECT_EQ(next->state(), QProcess::Running);
 }
 
+TEST_F(SingleInstanceTest, of_ten_programs_started_at_once_exactly_one_keeps_running) {
+    for (int i = 0; i < 10; ++i) start();
+    // QProcess learns of an exit only while it waits: give each its turn for a few seconds.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 4000)
+        for (auto& p : processes) p->waitForFinished(20);
+    int running = 0;
+    for (auto& p : processes) {
+        if (p->state() == QProcess::Running) {
+            ++running;
+        } else {
+            EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p->exitCode(), 0);
+        }
+    }
+    EXPECT_EQ(running, 1);
+}
+
 }  // namespace
