@@ -2,7 +2,11 @@
 // evaluators, copper refinement and the GetTr failure path.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <iterator>
+
 #include "app/headless_converter.h"
+#include "thermocouple/coefficients/type_k.h"
 
 namespace kelvora {
 namespace {
@@ -55,6 +59,33 @@ void BM_Engine_GetTe(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Engine_GetTe);
+
+// The floor for the engine: type K's 0 to 1372 °C polynomial with its exponential term, in
+// Horner form straight from the coefficient table.
+void BM_Bare_TypeKPolynomial(benchmark::State& state) {
+    const auto& c = thermocouple::type_k::kForward1;
+    double t = 100.0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(t);
+        double e = 0;
+        for (std::size_t i = std::size(c); i-- > 0;) e = e * t + c[i];
+        const double d = t - thermocouple::type_k::kExponentialCentre;
+        e += thermocouple::type_k::kExponential.amplitude * std::exp(thermocouple::type_k::kExponential.factor * d * d);
+        benchmark::DoNotOptimize(e);
+    }
+}
+BENCHMARK(BM_Bare_TypeKPolynomial);
+
+// The floor for the resistance thermometers: the copper form, written out.
+void BM_Bare_CopperPolynomial(benchmark::State& state) {
+    const auto& g = rtd::kCopper;
+    double t = 149.0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(t);
+        benchmark::DoNotOptimize(100 * (1 + g.A * t + g.B * t * (t - 100) + g.C * t * t * (t - 100)));
+    }
+}
+BENCHMARK(BM_Bare_CopperPolynomial);
 
 void BM_RtdPanel_CopperResistanceToTemperature(benchmark::State& state) {
     HeadlessConverter converter;
