@@ -52,8 +52,9 @@ CheckResult checkRtdExport(const ConverterModel& model, const RangeTexts& texts,
     const Range range = std::get<Range>(read);
     if (range.start >= range.end) return Refusal{"起点值应小于终点值", kSettingTitle};
 
+    // Before the main window's start-up no type is selected and there is nothing to export.
     const int index = model.rtdSelection().RtdTypeIndex;
-    if (!rtd::isRtdIndex(index)) return Refusal{"起点值应小于终点值", kSettingTitle};
+    if (!rtd::isRtdIndex(index)) return Refusal{"参数不能为空", kExportTitle};
     const rtd::RtdType& type = rtd::kRtdTypes[index];
     const std::string caption = rtdCaption(model);
     if (byTemperature) {
@@ -74,7 +75,7 @@ CheckResult checkThermocoupleExport(const ConverterModel& model, const RangeText
 
     const MainControls& c = model.controls();
     const thermocouple::ThermocoupleType* type = thermocouple::findThermocoupleType(c.Combo1.text());
-    if (type == nullptr) return Refusal{"参数不能为空", kExportTitle};
+    if (type == nullptr) return Refusal{"参数不能为空", kExportTitle};  // before start-up, as above
     const Limits& limits = byTemperature ? type->temperature : type->emf;
     if (outside(range, limits)) {
         const std::string rangeCaption = byTemperature ? c.Label9.caption() : c.Label10.caption();

@@ -36,14 +36,6 @@ const QColor kStartEndText(192, 0, 0);
 const QColor kStepText(255, 0, 255);
 const QColor kFieldBackground(192, 255, 255);
 
-struct Half {
-    QGroupBox* frame;
-    QRadioButton* first;
-    QLineEdit* start;
-    QLineEdit* end;
-    QLineEdit* step;
-};
-
 // One half: the frame, the two table directions, the three fields and the export button.
 // `names` lists the objects' names in the order the window has them.
 struct HalfNames {
@@ -67,7 +59,7 @@ QLineEdit* createField(QWidget* frame, const char* name, const TwipsBox& box) {
     return field;
 }
 
-Half createHalf(QWidget* window, const TwipsBox& box, const HalfNames& n, ui::PictureButton** button) {
+ExportWindow::Half createHalf(QWidget* window, const TwipsBox& box, const HalfNames& n, ui::PictureButton** button) {
     QGroupBox* frame = ui::createFrame(window, QString::fromLatin1(n.frame), QString(), box, ui::heiti(12));
     QGroupBox* choice = ui::createFrame(frame, QString::fromLatin1(n.choiceFrame), QString(), kChoiceFrame, {});
     const QFont optionFont = ui::heiti(10.5);
@@ -110,60 +102,35 @@ ExportWindow::ExportWindow(ConverterModel& model, ui::MessageBox& messageBox, QW
     setModal(true);
     ui::styleWindow(this, kHalfCaption);
     setFixedSize(ui::px(kClientWidth), ui::px(kClientHeight));
-    createThermocoupleHalf();
-    createRtdHalf();
+    createHalves();
     load();
     if (parent != nullptr) move(parent->geometry().center() - rect().center());
 }
 
-void ExportWindow::createThermocoupleHalf() {
+void ExportWindow::createHalves() {
     ui::PictureButton* button = nullptr;
-    const Half half = createHalf(this, kThermocoupleHalf,
-                                 {"Frame4", "Frame6", "Frame5", "Option2", {"Label6", "Label5", "Label4"},
-                                  {"Text4", "Text5", "Text6"}, "Image2", "E(t)分度表", "t(E)分度表", QColor(0, 64, 64)},
-                                 &button);
-    m_Frame4 = half.frame;
-    m_Option2_0 = half.first;
-    m_Text4 = half.start;
-    m_Text5 = half.end;
-    m_Text6 = half.step;
-    connect(button, &ui::PictureButton::clicked, this, &ExportWindow::exportThermocouple);
-}
-
-void ExportWindow::createRtdHalf() {
-    ui::PictureButton* button = nullptr;
-    const Half half = createHalf(this, kRtdHalf,
-                                 {"Frame1", "Frame2", "Frame3", "Option1", {"Label1", "Label2", "Label3"},
-                                  {"Text1", "Text2", "Text3"}, "Image1", "R(t)分度表", "t(R)分度表", QColor(0, 64, 0)},
-                                 &button);
-    m_Frame1 = half.frame;
-    m_Option1_0 = half.first;
-    m_Text1 = half.start;
-    m_Text2 = half.end;
-    m_Text3 = half.step;
-    connect(button, &ui::PictureButton::clicked, this, &ExportWindow::exportRtd);
+    m_thermocouple = createHalf(this, kThermocoupleHalf,
+                                {"Frame4", "Frame6", "Frame5", "Option2", {"Label6", "Label5", "Label4"},
+                                 {"Text4", "Text5", "Text6"}, "Image2", "E(t)分度表", "t(E)分度表", QColor(0, 64, 64)},
+                                &button);
+    connect(button, &ui::PictureButton::clicked, this, [this] { exportFrom(m_thermocouple, checkThermocoupleExport); });
+    m_rtd = createHalf(this, kRtdHalf,
+                       {"Frame1", "Frame2", "Frame3", "Option1", {"Label1", "Label2", "Label3"},
+                        {"Text1", "Text2", "Text3"}, "Image1", "R(t)分度表", "t(R)分度表", QColor(0, 64, 0)},
+                       &button);
+    connect(button, &ui::PictureButton::clicked, this, [this] { exportFrom(m_rtd, checkRtdExport); });
 }
 
 // The frame captions name the main window's selected types; they are the file name prefixes.
 void ExportWindow::load() {
-    m_Frame1->setTitle(QString::fromStdString(rtdNamePrefix(m_model)));
-    m_Frame4->setTitle(QString::fromStdString(thermocoupleNamePrefix(m_model)));
+    m_rtd.frame->setTitle(QString::fromStdString(rtdNamePrefix(m_model)));
+    m_thermocouple.frame->setTitle(QString::fromStdString(thermocoupleNamePrefix(m_model)));
 }
 
-void ExportWindow::exportRtd() {
-    const RangeTexts texts{m_Text1->text().toStdString(), m_Text2->text().toStdString(),
-                           m_Text3->text().toStdString()};
-    const CheckResult checked = checkRtdExport(m_model, texts, m_Option1_0->isChecked());
-    if (const auto* refusal = std::get_if<Refusal>(&checked))
-        m_messageBox.show(refusal->message, refusal->title);
-    else
-        write(std::get<TableRequest>(checked));
-}
-
-void ExportWindow::exportThermocouple() {
-    const RangeTexts texts{m_Text4->text().toStdString(), m_Text5->text().toStdString(),
-                           m_Text6->text().toStdString()};
-    const CheckResult checked = checkThermocoupleExport(m_model, texts, m_Option2_0->isChecked());
+void ExportWindow::exportFrom(const Half& half, Check check) {
+    const RangeTexts texts{half.start->text().toStdString(), half.end->text().toStdString(),
+                           half.step->text().toStdString()};
+    const CheckResult checked = check(m_model, texts, half.first->isChecked());
     if (const auto* refusal = std::get_if<Refusal>(&checked))
         m_messageBox.show(refusal->message, refusal->title);
     else

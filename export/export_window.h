@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/converter_model.h"
+#include "export/export_checks.h"
 #include "export/table_writer.h"
 
 class QGroupBox;
@@ -25,29 +26,30 @@ public:
     ExportWindow(ConverterModel& model, ui::MessageBox& messageBox, QWidget* parent,
                  DirectoryChoice directory);
 
+    // One half's controls: its frame, its first table kind, and start, end and step.
+    struct Half {
+        QGroupBox* frame = nullptr;
+        QRadioButton* first = nullptr;
+        QLineEdit* start = nullptr;
+        QLineEdit* end = nullptr;
+        QLineEdit* step = nullptr;
+    };
+
 private:
-    void createThermocoupleHalf();
-    void createRtdHalf();
+    using Check = CheckResult (*)(const ConverterModel&, const RangeTexts&, bool);
+
+    void createHalves();
     void load();
 
-    void exportRtd();
-    void exportThermocouple();
+    void exportFrom(const Half& half, Check check);
     void write(const TableRequest& request);
 
     ConverterModel& m_model;
     ui::MessageBox& m_messageBox;
     DirectoryChoice m_directory;
 
-    QGroupBox* m_Frame1 = nullptr;  // resistance-thermometer half
-    QGroupBox* m_Frame4 = nullptr;  // thermocouple half
-    QRadioButton* m_Option1_0 = nullptr;
-    QRadioButton* m_Option2_0 = nullptr;
-    QLineEdit* m_Text1 = nullptr;
-    QLineEdit* m_Text2 = nullptr;
-    QLineEdit* m_Text3 = nullptr;
-    QLineEdit* m_Text4 = nullptr;
-    QLineEdit* m_Text5 = nullptr;
-    QLineEdit* m_Text6 = nullptr;
+    Half m_rtd;           // Frame1: Option1, Text1 to Text3, Image1
+    Half m_thermocouple;  // Frame4: Option2, Text4 to Text6, Image2
 };
 
 }  // namespace kelvora::table
