@@ -87,6 +87,17 @@ void BM_Bare_CopperPolynomial(benchmark::State& state) {
 }
 BENCHMARK(BM_Bare_CopperPolynomial);
 
+// The platinum form above 0 °C, written out: the failure path evaluates it some 50000 times.
+void BM_Bare_PlatinumPolynomial(benchmark::State& state) {
+    const auto& g = rtd::kPlatinum;
+    double t = 100.0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(t);
+        benchmark::DoNotOptimize(100 * (1 + g.A * t + g.B * t * t));
+    }
+}
+BENCHMARK(BM_Bare_PlatinumPolynomial);
+
 void BM_RtdPanel_CopperResistanceToTemperature(benchmark::State& state) {
     HeadlessConverter converter;
     converter.controls.Option1.click(rtd::findRtdType("Cu100"));
