@@ -1,25 +1,16 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "app/converter_model.h"
 #include "rtd/rtd_types.h"
 #include "ui/memory/memory_controls.h"
 
 namespace kelvora {
 
-inline std::vector<std::string> rtdCaptions() {
-    std::vector<std::string> captions;
-    for (const auto& type : rtd::kRtdTypes) captions.emplace_back(type.caption);
-    return captions;
-}
-
 // The main window's controls in memory, with the converter built on them: what the tests and
 // the command-line tool drive. `messageBox` is whatever the caller wants boxes to go to.
 struct HeadlessControls {
     ui::MemoryChoiceList Combo1;
-    ui::MemoryOptionGroup Option1{rtdCaptions()};
+    ui::MemoryOptionGroup Option1{rtd::rtdCaptions()};
     ui::MemoryTextField Text1, Text2, Text3, Text4;
     ui::MemoryLabel Label5, Label6, Label8, Label9, Label10;
 

@@ -71,12 +71,6 @@ std::unique_ptr<ui::QtLabel> createPanelLabel(QWidget* parent, const QString& na
     return label;
 }
 
-std::vector<std::string> rtdCaptions() {
-    std::vector<std::string> captions;
-    for (const auto& type : rtd::kRtdTypes) captions.emplace_back(type.caption);
-    return captions;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(ui::MessageBox* messageBox, info::LinkOpener openLink)
@@ -164,7 +158,7 @@ void MainWindow::createRtdPanel() {
     for (const auto& [name, box] : {std::pair{"Shape1", layout::kShape1}, {"Shape3", layout::kShape3}, {"Shape2", layout::kShape2}})
         (new ui::RoundedOutline(m_Frame1, QString::fromLatin1(name), kShapeOutline))->setGeometry(rectOf(box));
 
-    m_Option1 = std::make_unique<ui::QtOptionGroup>(m_Frame1, QStringLiteral("Option1"), rtdCaptions());
+    m_Option1 = std::make_unique<ui::QtOptionGroup>(m_Frame1, QStringLiteral("Option1"), rtd::rtdCaptions());
     for (int i = 0; i < m_Option1->count(); ++i) {
         QRadioButton* button = m_Option1->button(i);
         button->setGeometry(ui::twipsRect(layout::kOption1[i].left, layout::kOption1[i].top,

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/limits.h"
 
@@ -60,6 +62,13 @@ constexpr int findRtdType(std::string_view caption) {
     for (int i = 0; i < int(kRtdTypes.size()); ++i)
         if (kRtdTypes[i].caption == caption) return i;
     return -1;
+}
+
+// The captions in index order, as the option buttons show them.
+inline std::vector<std::string> rtdCaptions() {
+    std::vector<std::string> captions;
+    for (const auto& type : kRtdTypes) captions.emplace_back(type.caption);
+    return captions;
 }
 
 }  // namespace kelvora::rtd

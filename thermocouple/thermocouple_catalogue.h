@@ -40,6 +40,13 @@ constexpr const ThermocoupleType* findThermocoupleType(std::string_view letter) 
     return nullptr;
 }
 
+// The list index of a type letter, -1 for any other text.
+constexpr int findThermocoupleIndex(std::string_view letter) {
+    for (int i = 0; i < int(kThermocoupleTypes.size()); ++i)
+        if (kThermocoupleTypes[i].letter == letter) return i;
+    return -1;
+}
+
 // Texts of the panel.
 inline constexpr std::string_view kTitleSuffix = "型分度";  // Label8: the letter, then this
 inline constexpr std::string_view kOutOfRangeMessage = "超出规定使用范围！";

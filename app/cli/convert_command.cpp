@@ -35,12 +35,6 @@ std::vector<std::string> collectValues(std::span<const std::string> args, std::i
     return values;
 }
 
-int thermocoupleIndex(const std::string& letter) {
-    for (int i = 0; i < int(thermocouple::kThermocoupleTypes.size()); ++i)
-        if (thermocouple::kThermocoupleTypes[i].letter == letter) return i;
-    return -1;
-}
-
 }  // namespace
 
 int convert(std::span<const std::string> args, std::istream& in, std::ostream& out,
@@ -51,7 +45,7 @@ int convert(std::span<const std::string> args, std::istream& in, std::ostream& o
 
     HeadlessConverter converter;
     HeadlessControls& c = converter.controls;
-    const int tcIndex = thermocoupleIndex(type);
+    const int tcIndex = thermocouple::findThermocoupleIndex(type);
     const int rtdIndex = rtd::findRtdType(type);
     Direction* direction = nullptr;
     Direction temperatureToEmf{c.Text3, c.Text4}, emfToTemperature{c.Text4, c.Text3};

@@ -66,9 +66,7 @@ int table(std::span<const std::string> args, std::ostream& out, std::ostream& er
                                kind->kind == table::TableKind::EmfByTemperature;
     table::CheckResult checked;
     if (kind->thermocouple) {
-        int index = -1;
-        for (int i = 0; i < int(thermocouple::kThermocoupleTypes.size()); ++i)
-            if (thermocouple::kThermocoupleTypes[i].letter == type) index = i;
+        const int index = thermocouple::findThermocoupleIndex(type);
         if (index < 0) return usageError(err, "'" + type + "' is not a thermocouple type for " + positional[1]);
         c.Combo1.choose(index);
         checked = table::checkThermocoupleExport(converter.model, texts, byTemperature);

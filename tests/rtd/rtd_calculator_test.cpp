@@ -15,11 +15,7 @@ using Shown = ui::RecordingMessageBox::Shown;
 
 class RtdCalculatorTest : public testing::Test {
 protected:
-    ui::MemoryOptionGroup Option1{[] {
-        std::vector<std::string> captions;
-        for (const auto& type : kRtdTypes) captions.emplace_back(type.caption);
-        return captions;
-    }()};
+    ui::MemoryOptionGroup Option1{rtdCaptions()};
     ui::RecordingMessageBox messages;
     RtdSelection selection;
     RtdCalculator calculator{selection, Option1, messages};
