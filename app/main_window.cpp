@@ -7,13 +7,13 @@
 #include <QScreen>
 
 #include "app/main_window_layout.h"
+#include "common/version.h"
 #include "export/export_window.h"
 #include "export/gbk_table_file.h"
 #include "floating/floating_window.h"
 #include "info/about_window.h"
 #include "info/notes_window.h"
 #include "info/recommendations_window.h"
-#include "common/version.h"
 #include "rtd/rtd_types.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/rounded_outline.h"
@@ -26,8 +26,6 @@ namespace {
 using layout::Box;
 using ui::createCaption;
 using ui::rgb;
-
-QRect rectOf(const Box& b) { return b.rect(); }
 
 const QColor kFrameCaption(192, 0, 192);
 const QColor kShapeOutline(0, 192, 192);
@@ -47,7 +45,7 @@ std::unique_ptr<ui::QtTextField> createField(QWidget* frame, const QString& name
                                              const QString& unitObject) {
     auto field = std::make_unique<ui::QtTextField>(frame, name);
     ui::FieldEdit* edit = field->widget();
-    edit->setGeometry(rectOf(box));
+    edit->setGeometry(box.rect());
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edit->setFont(ui::songti(21.75));
     ui::styleField(edit, kFieldBackground, textColour);
@@ -66,7 +64,7 @@ std::unique_ptr<ui::QtTextField> createField(QWidget* frame, const QString& name
 std::unique_ptr<ui::QtLabel> createPanelLabel(QWidget* parent, const QString& name, const Box& box,
                                               const QFont& font, const QColor& colour) {
     auto label = std::make_unique<ui::QtLabel>(parent, name);
-    label->widget()->setGeometry(rectOf(box));
+    label->widget()->setGeometry(box.rect());
     ui::styleLabel(label->widget(), font, colour);
     return label;
 }
@@ -80,7 +78,6 @@ MainWindow::MainWindow(ui::MessageBox* messageBox, info::LinkOpener openLink)
       m_messageBox(messageBox ? *messageBox : m_qtMessageBox),
       m_openLink(openLink ? std::move(openLink) : info::desktopOpener()) {
     setObjectName(QStringLiteral("Form1"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
     ui::styleWindow(this, kFrameCaption);
 
     createToolbar();
@@ -116,7 +113,7 @@ void MainWindow::createToolbar() {
     };
     for (const Picture& p : pictures) {
         p.button = new ui::PictureButton(this, QString::fromLatin1(p.name), QString::fromLatin1(p.resource));
-        p.button->setGeometry(rectOf(p.box));
+        p.button->setGeometry(p.box.rect());
         p.button->setToolTip(QString::fromUtf8(p.toolTip));
         p.button->setPointingHand();
     }
@@ -126,7 +123,7 @@ void MainWindow::createToolbar() {
     connect(m_Image4, &ui::PictureButton::clicked, this, &MainWindow::openModal<info::NotesWindow>);
     connect(m_Image7, &ui::PictureButton::clicked, this, &MainWindow::openModal<info::RecommendationsWindow>);
     m_Image5 = new ui::PictureButton(this, QStringLiteral("Image5"), QStringLiteral(":/pictures/logo.svg"));
-    m_Image5->setGeometry(rectOf(layout::kImage5));
+    m_Image5->setGeometry(layout::kImage5.rect());
 }
 
 void MainWindow::createThermocouplePanel() {
@@ -134,7 +131,7 @@ void MainWindow::createThermocouplePanel() {
 
     m_Combo1 = std::make_unique<ui::QtChoiceList>(m_Frame2, QStringLiteral("Combo1"));
     QComboBox* combo = m_Combo1->widget();
-    combo->setGeometry(rectOf(layout::kCombo1));
+    combo->setGeometry(layout::kCombo1.rect());
     combo->setFont(ui::heiti(15.75, true));
     combo->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %2; padding-left: 6px; }"
                                         "QComboBox QAbstractItemView { background: %1; color: %2; }")
@@ -156,7 +153,7 @@ void MainWindow::createThermocouplePanel() {
 void MainWindow::createRtdPanel() {
     m_Frame1 = createFrame(this, QStringLiteral("Frame1"), QStringLiteral("热电阻分度"), layout::kFrame1);
     for (const auto& [name, box] : {std::pair{"Shape1", layout::kShape1}, {"Shape3", layout::kShape3}, {"Shape2", layout::kShape2}})
-        (new ui::RoundedOutline(m_Frame1, QString::fromLatin1(name), kShapeOutline))->setGeometry(rectOf(box));
+        (new ui::RoundedOutline(m_Frame1, QString::fromLatin1(name), kShapeOutline))->setGeometry(box.rect());
 
     m_Option1 = std::make_unique<ui::QtOptionGroup>(m_Frame1, QStringLiteral("Option1"), rtd::rtdCaptions());
     for (int i = 0; i < m_Option1->count(); ++i) {
@@ -177,7 +174,7 @@ void MainWindow::createPanelToggle() {
     m_Image1 = new ui::PictureButton(this, QStringLiteral("Image1"), QStringLiteral(":/pictures/arrow_show.svg"));
     m_Image2 = new ui::PictureButton(this, QStringLiteral("Image2"), QStringLiteral(":/pictures/arrow_hide.svg"));
     for (ui::PictureButton* toggle : {m_Image1, m_Image2}) {
-        toggle->setGeometry(rectOf(layout::kToggle));
+        toggle->setGeometry(layout::kToggle.rect());
         toggle->raise();  // over Frame2's right edge
     }
     connect(m_Image1, &ui::PictureButton::clicked, this, &MainWindow::showPanel);
