@@ -36,7 +36,9 @@ bool overflows(std::string_view mantissa, std::string_view exponent) {
         std::from_chars(exponent.data(), exponent.data() + exponent.size(), magnitude);
     (void)end;
     if (ec == std::errc::result_out_of_range) return !negative;
-    return order + (negative ? -magnitude : magnitude) > 0;
+    // order ± magnitude > 0, compared without forming the sum: the exponent may be near the
+    // int64 limit while |order| stays below the text's length.
+    return negative ? order > magnitude : magnitude > -order;
 }
 
 }  // namespace

@@ -39,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Case{"1e400", kInf}, Case{"-1e400", -kInf}, Case{"1" + std::string(400, '0'), kInf},
                     Case{"1e99999999999999999999", kInf}, Case{"1e-400", 0},
                     Case{"0." + std::string(400, '0') + "1", 0},
-                    Case{"1e-99999999999999999999", 0}, Case{"0.001e310", 1e307}));
+                    Case{"1e-99999999999999999999", 0}, Case{"0.001e310", 1e307},
+                    // Exponents at the int64 limit, where order + exponent would overflow.
+                    Case{"123456e9223372036854775807", kInf}, Case{"-123456e9223372036854775807", -kInf},
+                    Case{"0.0000001e-9223372036854775807", 0}, Case{"0.0000001e-9223372036854775808", 0}));
 
 TEST(LeadingNumber, is_the_prefix_that_is_converted) {
     EXPECT_EQ(leadingNumber("  -1.5e3xyz"), "-1.5e3");
