@@ -36,28 +36,21 @@ void BM_ThermocouplePanel_EmfToTemperature(benchmark::State& state) {
 }
 BENCHMARK(BM_ThermocouplePanel_EmfToTemperature);
 
-void BM_Engine_GetEK(benchmark::State& state) {
+// A bare evaluator on type K's set loaded for `value` in `direction`.
+void evaluate(benchmark::State& state, const char* direction, double value,
+              double (thermocouple::ThermocoupleEngine::*evaluator)(double) const) {
     thermocouple::ThermocoupleEngine engine;
-    engine.registers().ConvertDirection = "t2e";
-    engine.TypeK(100.0f);
-    double t = 100.0;
+    engine.registers().ConvertDirection = direction;
+    engine.TypeK(static_cast<float>(value));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(t);
-        benchmark::DoNotOptimize(engine.GetEK(t));
+        benchmark::DoNotOptimize(value);
+        benchmark::DoNotOptimize((engine.*evaluator)(value));
     }
 }
-BENCHMARK(BM_Engine_GetEK);
 
-void BM_Engine_GetTe(benchmark::State& state) {
-    thermocouple::ThermocoupleEngine engine;
-    engine.registers().ConvertDirection = "e2t";
-    engine.TypeK(4.096f);
-    double e = 4.096;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(e);
-        benchmark::DoNotOptimize(engine.GetTe(e));
-    }
-}
+void BM_Engine_GetEK(benchmark::State& state) { evaluate(state, "t2e", 100.0, &thermocouple::ThermocoupleEngine::GetEK); }
+void BM_Engine_GetTe(benchmark::State& state) { evaluate(state, "e2t", 4.096, &thermocouple::ThermocoupleEngine::GetTe); }
+BENCHMARK(BM_Engine_GetEK);
 BENCHMARK(BM_Engine_GetTe);
 
 // The floor for the engine: type K's 0 to 1372 °C polynomial with its exponential term, in
