@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/converter_model.h"
+#include "model/converter_model.h"
 #include "info/links.h"
 #include "ui/qt/picture_button.h"
 #include "ui/qt/qt_choice_list.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "app/headless_converter.h"
+#include "model/headless_converter.h"
 #include "thermocouple/coefficients/type_k.h"
 
 namespace kelvora {

@@ -4,7 +4,7 @@
 
 #include <QTemporaryDir>
 
-#include "app/headless_converter.h"
+#include "model/headless_converter.h"
 #include "export/gbk_table_file.h"
 
 namespace kelvora::table {

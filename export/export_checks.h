@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "app/converter_model.h"
+#include "model/converter_model.h"
 #include "export/table_writer.h"
 
 namespace kelvora::table {

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "app/converter_model.h"
+#include "model/converter_model.h"
 #include "export/export_checks.h"
 #include "export/table_writer.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/converter_model.h"
+#include "model/converter_model.h"
 #include "export/table_kinds.h"
 
 namespace kelvora::table {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/converter_model.h"
+#include "model/converter_model.h"
 #include "ui/controls.h"
 
 namespace kelvora::floating {

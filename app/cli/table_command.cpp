@@ -5,7 +5,7 @@
 
 #include "app/cli/cli.h"
 #include "app/cli/usage.h"
-#include "app/headless_converter.h"
+#include "model/headless_converter.h"
 #include "export/export_checks.h"
 #include "export/gbk_table_file.h"
 #include "rtd/rtd_types.h"

@@ -12,7 +12,7 @@
 #include <QThread>
 #include <functional>
 
-#include "app/headless_converter.h"
+#include "model/headless_converter.h"
 #include "export/gbk_table_file.h"
 
 namespace kelvora::table {

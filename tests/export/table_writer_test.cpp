@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless_converter.h"
+#include "model/headless_converter.h"
 #include "common/field_value.h"
 
 namespace kelvora::table {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/headless_converter.h"
+#include "model/headless_converter.h"
 
 namespace kelvora::floating {
 namespace {

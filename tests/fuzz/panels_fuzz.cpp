@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "app/headless_converter.h"
+#include "model/headless_converter.h"
 #include "thermocouple/type_tables.h"
 
 namespace {

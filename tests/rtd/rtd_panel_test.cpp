@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/headless_converter.h"
+#include "model/headless_converter.h"
 #include "common/field_value.h"
 #include "common/fixed_format.h"
 

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/headless_converter.h"
+#include "model/headless_converter.h"
 #include "thermocouple/thermocouple_catalogue.h"
 
 namespace kelvora::thermocouple {

@@ -1,4 +1,4 @@
-#include "app/converter_model.h"
+#include "model/converter_model.h"
 
 #include "thermocouple/thermocouple_catalogue.h"
 

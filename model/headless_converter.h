@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/converter_model.h"
+#include "model/converter_model.h"
 #include "rtd/rtd_types.h"
 #include "ui/memory/memory_controls.h"
 
