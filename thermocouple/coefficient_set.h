@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 
 namespace kelvora::thermocouple {
@@ -30,11 +31,25 @@ struct CoefficientSet {
     ExponentialTerm exponential{};  // read only where the type writes the exponential registers
 };
 
+// Every set of one type: the coefficient file's whole content.
 struct TypeTable {
-    const char* letter;
     std::span<const CoefficientSet> forward;  // t in °C
     std::span<const CoefficientSet> inverse;  // E in mV
     bool writesExponential;                   // type K only
 };
+
+// The lowest and highest value any of `sets` takes: the outer ends of a loader's ranges.
+struct OuterEnds {
+    float low;
+    float high;
+};
+constexpr OuterEnds outerEnds(std::span<const CoefficientSet> sets) {
+    OuterEnds ends{sets.front().range.low, sets.front().range.high};
+    for (const CoefficientSet& set : sets) {
+        ends.low = std::min(ends.low, set.range.low);
+        ends.high = std::max(ends.high, set.range.high);
+    }
+    return ends;
+}
 
 }  // namespace kelvora::thermocouple

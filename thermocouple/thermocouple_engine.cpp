@@ -3,23 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "thermocouple/type_tables.h"
+#include "thermocouple/thermocouple_catalogue.h"
 
 namespace kelvora::thermocouple {
 namespace {
-
-struct LetterLoader {
-    std::string_view letter;
-    Loader loader;
-};
-
-// SelectType's order of comparison.
-constexpr LetterLoader kLoaders[] = {
-    {"K", &ThermocoupleEngine::TypeK}, {"B", &ThermocoupleEngine::TypeB},
-    {"E", &ThermocoupleEngine::TypeE}, {"S", &ThermocoupleEngine::TypeS},
-    {"R", &ThermocoupleEngine::TypeR}, {"N", &ThermocoupleEngine::TypeN},
-    {"J", &ThermocoupleEngine::TypeJ}, {"T", &ThermocoupleEngine::TypeT},
-};
 
 // Writes a set from index 0 up and zeroes every higher register of the same direction.
 template <std::size_t N>
@@ -38,14 +25,8 @@ double ascendingSum(const std::array<double, N>& coef, double x, std::size_t cou
 
 }  // namespace
 
-Loader loaderFor(std::string_view typeLetter) {
-    for (const auto& entry : kLoaders)
-        if (entry.letter == typeLetter) return entry.loader;
-    return nullptr;
-}
-
 void ThermocoupleEngine::SelectType(float value, std::string_view typeLetter) {
-    if (const Loader loader = loaderFor(typeLetter)) (this->*loader)(value);
+    if (const ThermocoupleType* type = findThermocoupleType(typeLetter)) load(*type->coefficients, value);
 }
 
 void ThermocoupleEngine::load(const TypeTable& table, float value) {
@@ -65,14 +46,14 @@ void ThermocoupleEngine::load(const TypeTable& table, float value) {
     }
 }
 
-void ThermocoupleEngine::TypeS(float value) { load(type_s::kTable, value); }
-void ThermocoupleEngine::TypeR(float value) { load(type_r::kTable, value); }
-void ThermocoupleEngine::TypeB(float value) { load(type_b::kTable, value); }
-void ThermocoupleEngine::TypeK(float value) { load(type_k::kTable, value); }
-void ThermocoupleEngine::TypeN(float value) { load(type_n::kTable, value); }
-void ThermocoupleEngine::TypeE(float value) { load(type_e::kTable, value); }
-void ThermocoupleEngine::TypeJ(float value) { load(type_j::kTable, value); }
-void ThermocoupleEngine::TypeT(float value) { load(type_t::kTable, value); }
+void ThermocoupleEngine::TypeS(float value) { SelectType(value, "S"); }
+void ThermocoupleEngine::TypeR(float value) { SelectType(value, "R"); }
+void ThermocoupleEngine::TypeB(float value) { SelectType(value, "B"); }
+void ThermocoupleEngine::TypeK(float value) { SelectType(value, "K"); }
+void ThermocoupleEngine::TypeN(float value) { SelectType(value, "N"); }
+void ThermocoupleEngine::TypeE(float value) { SelectType(value, "E"); }
+void ThermocoupleEngine::TypeJ(float value) { SelectType(value, "J"); }
+void ThermocoupleEngine::TypeT(float value) { SelectType(value, "T"); }
 
 double ThermocoupleEngine::GetE(double t) const {
     return ascendingSum(m_registers.ForwardCoef, t, 15);

@@ -24,8 +24,11 @@ public:
     Registers& registers() { return m_registers; }
     const Registers& registers() const { return m_registers; }
 
-    // Loads the set of the named type by calling its loader; any other text loads nothing.
+    // Loads the set of the named type; any other text loads nothing.
     void SelectType(float value, std::string_view typeLetter);
+    // Loads the set of `table` valid for `value` into the registers ConvertDirection names;
+    // outside every range the previous set stays.
+    void load(const TypeTable& table, float value);
 
     void TypeS(float value);
     void TypeR(float value);
@@ -41,14 +44,7 @@ public:
     double GetTe(double e) const;  // every type
 
 private:
-    void load(const TypeTable& table, float value);
-
     Registers m_registers;
 };
-
-// The loader of a type letter, for callers that dispatch once (the panel): nullptr for any
-// text that is not one of the eight letters.
-using Loader = void (ThermocoupleEngine::*)(float);
-Loader loaderFor(std::string_view typeLetter);
 
 }  // namespace kelvora::thermocouple

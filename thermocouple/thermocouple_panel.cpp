@@ -7,6 +7,7 @@
 #include "thermocouple/thermocouple_catalogue.h"
 
 namespace kelvora::thermocouple {
+
 ThermocouplePanel::ThermocouplePanel(ThermocoupleEngine& engine, ThermocoupleControls controls)
     : m_engine(engine), m_controls(controls) {
     m_controls.Combo1.onClick([this] { Combo1_Click(); });
@@ -54,8 +55,8 @@ void ThermocouplePanel::Text3_Change() {
         m_controls.messageBox.show(kOutOfRangeMessage, kTemperatureWarningTitle);
         return;
     }
-    (m_engine.*loaderFor(type->letter))(static_cast<float>(t));
-    const double e = type->letter == "K" ? m_engine.GetEK(t) : m_engine.GetE(t);
+    m_engine.load(*type->coefficients, static_cast<float>(t));
+    const double e = (m_engine.*type->emfAt)(t);
     m_controls.Text4.setText(formatSignal(e));
     registers.ConvertDirection.clear();
 }
@@ -76,7 +77,7 @@ void ThermocouplePanel::Text4_Change() {
         m_controls.messageBox.show(kOutOfRangeMessage, type->emfWarningTitle);
         return;
     }
-    (m_engine.*loaderFor(type->letter))(static_cast<float>(e));
+    m_engine.load(*type->coefficients, static_cast<float>(e));
     const double t = m_engine.GetTe(e);
     m_controls.Text3.setText(formatTemperature(t));
     registers.ConvertDirection.clear();

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "model/headless_converter.h"
-#include "thermocouple/type_tables.h"
+#include "thermocouple/thermocouple_catalogue.h"
 
 namespace {
 
@@ -68,8 +68,8 @@ bool holdsSet(const std::array<double, N>& bank, std::span<const double> set) {
 void checkRegisters(HeadlessConverter& c) {
     const auto& r = c.model.thermocoupleEngine().registers();
     const std::string letter = c.controls.Combo1.text();
-    for (const auto* table : thermocouple::kTypeTables) {
-        if (letter != table->letter) continue;
+    if (const auto* type = thermocouple::findThermocoupleType(letter)) {
+        const thermocouple::TypeTable* table = type->coefficients;
         bool forward = false, inverse = false;
         for (const auto& set : table->forward) forward = forward || holdsSet(r.ForwardCoef, set.coefficients);
         for (const auto& set : table->inverse) inverse = inverse || holdsSet(r.InverseCoef, set.coefficients);

@@ -4,7 +4,6 @@
 
 #include "tests/thermocouple/its90_file.h"
 #include "thermocouple/thermocouple_catalogue.h"
-#include "thermocouple/type_tables.h"
 
 namespace kelvora::thermocouple {
 namespace {
@@ -34,18 +33,18 @@ void expectSameCoefficients(std::span<const double> ours, const std::vector<doub
 
 TEST_F(CoefficientFileTest, every_reference_function_is_typed_as_printed_with_its_range) {
     std::size_t matched = 0;
-    for (const TypeTable* table : kTypeTables) {
-        for (const CoefficientSet& set : table->forward) {
+    for (const ThermocoupleType& type : kThermocoupleTypes) {
+        for (const CoefficientSet& set : type.coefficients->forward) {
             const auto printed = std::find_if(
                 file->reference.begin(), file->reference.end(), [&](const PublishedFunction& f) {
-                    return f.type == table->letter && float(f.low) == set.range.low &&
+                    return f.type == type.letter && float(f.low) == set.range.low &&
                            float(f.high) == set.range.high;
                 });
             ASSERT_NE(printed, file->reference.end())
-                << table->letter << " has a set for " << set.range.low << " to " << set.range.high
+                << type.letter << " has a set for " << set.range.low << " to " << set.range.high
                 << " °C that the file does not print";
             expectSameCoefficients(set.coefficients, printed->coefficients,
-                                   std::string(table->letter) + " E(t) from " +
+                                   std::string(type.letter) + " E(t) from " +
                                        std::to_string(printed->low));
             ++matched;
         }
@@ -74,42 +73,22 @@ constexpr Deviation kDeviations[] = {
 };
 
 TEST_F(CoefficientFileTest, every_inverse_function_is_typed_as_printed_with_its_range) {
-    for (const TypeTable* table : kTypeTables) {
+    for (const ThermocoupleType& type : kThermocoupleTypes) {
         std::vector<testing_support::PublishedInverse> columns;
         for (const auto& inverse : file->inverse)
-            if (inverse.function.type == table->letter) columns.push_back(inverse);
-        ASSERT_EQ(columns.size(), table->inverse.size()) << table->letter;
+            if (inverse.function.type == type.letter) columns.push_back(inverse);
+        ASSERT_EQ(columns.size(), type.coefficients->inverse.size()) << type.letter;
         for (std::size_t col = 0; col < columns.size(); ++col) {
-            const CoefficientSet& set = table->inverse[col];
+            const CoefficientSet& set = type.coefficients->inverse[col];
             const PublishedFunction& printed = columns[col].function;
             float low = float(printed.low), high = float(printed.high);
             for (const Deviation& d : kDeviations)
-                if (d.type == table->letter && d.column == col) (d.atLowEnd ? low : high) = d.ours;
-            EXPECT_EQ(set.range.low, low) << table->letter << " inverse " << col;
-            EXPECT_EQ(set.range.high, high) << table->letter << " inverse " << col;
+                if (d.type == type.letter && d.column == col) (d.atLowEnd ? low : high) = d.ours;
+            EXPECT_EQ(set.range.low, low) << type.letter << " inverse " << col;
+            EXPECT_EQ(set.range.high, high) << type.letter << " inverse " << col;
             expectSameCoefficients(set.coefficients, printed.coefficients,
-                                   std::string(table->letter) + " t(E) column " + std::to_string(col));
+                                   std::string(type.letter) + " t(E) column " + std::to_string(col));
         }
-    }
-}
-
-TEST(ThermocoupleCatalogue, panel_limits_are_the_outer_ends_of_the_loaders_ranges) {
-    for (std::size_t i = 0; i < kTypeTables.size(); ++i) {
-        const TypeTable& table = *kTypeTables[i];
-        const ThermocoupleType& type = kThermocoupleTypes[i];
-        ASSERT_EQ(type.letter, table.letter);
-        auto outer = [](std::span<const CoefficientSet> sets) {
-            float low = sets[0].range.low, high = sets[0].range.high;
-            for (const auto& s : sets) {
-                low = std::min(low, s.range.low);
-                high = std::max(high, s.range.high);
-            }
-            return std::pair{low, high};
-        };
-        EXPECT_EQ(outer(table.forward), std::pair(float(type.temperature.low), float(type.temperature.high)))
-            << type.letter;
-        EXPECT_EQ(outer(table.inverse), std::pair(float(type.emf.low), float(type.emf.high)))
-            << type.letter;
     }
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "thermocouple/thermocouple_engine.h"
-#include "thermocouple/type_tables.h"
+#include "thermocouple/thermocouple_catalogue.h"
 
 namespace kelvora::thermocouple {
 namespace {
@@ -53,10 +53,9 @@ TEST_P(LoaderTest, loads_the_set_whose_single_precision_test_holds) {
         for (double v : r.InverseCoef) EXPECT_EQ(v, kMarker);
         return;
     }
-    const TypeTable* table = nullptr;
-    for (const TypeTable* t : kTypeTables)
-        if (std::string(t->letter) == c.type) table = t;
-    ASSERT_NE(table, nullptr);
+    const ThermocoupleType* type = findThermocoupleType(c.type);
+    ASSERT_NE(type, nullptr);
+    const TypeTable* table = type->coefficients;
     if (forward) {
         expectBankHolds(r.ForwardCoef, table->forward[c.expectedSet].coefficients);
         for (double v : r.InverseCoef) EXPECT_EQ(v, kMarker) << "inverse bank untouched";
@@ -126,11 +125,11 @@ TEST(Evaluators, get_e_at_zero_is_the_constant_term_and_k_cancels_it_with_the_ex
 TEST(Evaluators, only_type_r_near_zero_uses_the_eleventh_inverse_register) {
     ThermocoupleEngine engine;
     engine.registers().ConvertDirection = "e2t";
-    for (const TypeTable* table : kTypeTables) {
-        for (const CoefficientSet& set : table->inverse) {
-            engine.SelectType((set.range.low + set.range.high) / 2, table->letter);
-            const bool rLow = std::string(table->letter) == "R" && set.range.low == -0.226f;
-            EXPECT_EQ(engine.registers().InverseCoef[10] != 0.0, rLow) << table->letter;
+    for (const ThermocoupleType& type : kThermocoupleTypes) {
+        for (const CoefficientSet& set : type.coefficients->inverse) {
+            engine.SelectType((set.range.low + set.range.high) / 2, type.letter);
+            const bool rLow = type.letter == "R" && set.range.low == -0.226f;
+            EXPECT_EQ(engine.registers().InverseCoef[10] != 0.0, rLow) << type.letter;
         }
     }
 }

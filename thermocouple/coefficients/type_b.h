@@ -68,6 +68,6 @@ inline constexpr CoefficientSet kInverse[] = {
     {{2.431f, true, 13.82f, true}, kInverse2},
 };
 
-inline constexpr TypeTable kTable{"B", kForward, kInverse, false};
+inline constexpr TypeTable kTable{kForward, kInverse, false};
 
 }  // namespace kelvora::thermocouple::type_b

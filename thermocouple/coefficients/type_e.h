@@ -77,6 +77,6 @@ inline constexpr CoefficientSet kInverse[] = {
     {{0.0f, true, 76.373f, true}, kInverse2},
 };
 
-inline constexpr TypeTable kTable{"E", kForward, kInverse, false};
+inline constexpr TypeTable kTable{kForward, kInverse, false};
 
 }  // namespace kelvora::thermocouple::type_e

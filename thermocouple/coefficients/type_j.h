@@ -76,6 +76,6 @@ inline constexpr CoefficientSet kInverse[] = {
     {{42.919f, true, 69.553f, true}, kInverse3},
 };
 
-inline constexpr TypeTable kTable{"J", kForward, kInverse, false};
+inline constexpr TypeTable kTable{kForward, kInverse, false};
 
 }  // namespace kelvora::thermocouple::type_j

@@ -89,6 +89,6 @@ inline constexpr CoefficientSet kInverse[] = {
     {{20.644f, false, 54.886f, true}, kInverse3},
 };
 
-inline constexpr TypeTable kTable{"K", kForward, kInverse, true};
+inline constexpr TypeTable kTable{kForward, kInverse, true};
 
 }  // namespace kelvora::thermocouple::type_k

@@ -82,6 +82,6 @@ inline constexpr CoefficientSet kInverse[] = {
     {{20.613f, true, 47.513f, true}, kInverse3},
 };
 
-inline constexpr TypeTable kTable{"N", kForward, kInverse, false};
+inline constexpr TypeTable kTable{kForward, kInverse, false};
 
 }  // namespace kelvora::thermocouple::type_n

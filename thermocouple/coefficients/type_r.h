@@ -102,6 +102,6 @@ inline constexpr CoefficientSet kInverse[] = {
     {{19.739f, false, 21.103f, true}, kInverse4},
 };
 
-inline constexpr TypeTable kTable{"R", kForward, kInverse, false};
+inline constexpr TypeTable kTable{kForward, kInverse, false};
 
 }  // namespace kelvora::thermocouple::type_r

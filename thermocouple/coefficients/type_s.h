@@ -99,6 +99,6 @@ inline constexpr CoefficientSet kInverse[] = {
     {{17.536f, true, 18.693f, true}, kInverse4},
 };
 
-inline constexpr TypeTable kTable{"S", kForward, kInverse, false};
+inline constexpr TypeTable kTable{kForward, kInverse, false};
 
 }  // namespace kelvora::thermocouple::type_s

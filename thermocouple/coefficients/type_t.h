@@ -72,6 +72,6 @@ inline constexpr CoefficientSet kInverse[] = {
     {{0.0f, true, 20.872f, true}, kInverse2},
 };
 
-inline constexpr TypeTable kTable{"T", kForward, kInverse, false};
+inline constexpr TypeTable kTable{kForward, kInverse, false};
 
 }  // namespace kelvora::thermocouple::type_t
