@@ -4,9 +4,9 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QRadioButton>
 #include <QScreen>
 
-#include "app/main_window_layout.h"
 #include "common/version.h"
 #include "export/export_window.h"
 #include "export/gbk_table_file.h"
@@ -15,7 +15,11 @@
 #include "info/notes_window.h"
 #include "info/recommendations_window.h"
 #include "rtd/rtd_types.h"
-#include "ui/qt/fonts.h"
+#include "ui/qt/picture_button.h"
+#include "ui/qt/qt_choice_list.h"
+#include "ui/qt/qt_label.h"
+#include "ui/qt/qt_option_group.h"
+#include "ui/qt/qt_text_field.h"
 #include "ui/qt/rounded_outline.h"
 #include "ui/qt/twips.h"
 #include "ui/qt/window_style.h"
@@ -23,51 +27,90 @@
 namespace kelvora {
 namespace {
 
-using layout::Box;
-using ui::createCaption;
-using ui::rgb;
+using ui::Face;
+using ui::TwipsBox;
 
-const QColor kFrameCaption(192, 0, 192);
-const QColor kShapeOutline(0, 192, 192);
-const QColor kFieldBackground(192, 255, 255);
-const QColor kListBackground(192, 255, 192);
-const QColor kGreenText(0, 128, 0);
-const QColor kUnitText(0, 0, 128);
+// Form1's layout in twips, from the top-left corner of the client area or of the enclosing
+// frame.
+// clang-format off
+constexpr int kClientHeight = 4455;  // the frames' bottom, 4335, and a 120 margin
+constexpr int kWidthMargin = 160;    // beyond Frame1's right edge
+constexpr int kLogoShift = 180;      // the logo sits this far left of the centre
 
-QGroupBox* createFrame(QWidget* parent, const QString& name, const QString& caption, const Box& box) {
-    return ui::createFrame(parent, name, caption, box, ui::heiti(10.5, true));
-}
+constexpr QColor kFrameCaption(192, 0, 192);
+constexpr QColor kShapeOutline(0, 192, 192);
+constexpr QColor kFieldBackground(192, 255, 255);
+constexpr QColor kListBackground(192, 255, 192);
+constexpr QColor kGreenText(0, 128, 0);
+constexpr QColor kUnitText(0, 0, 128);
 
-// A temperature or signal field of a panel with the name and unit captions beside it.
-std::unique_ptr<ui::QtTextField> createField(QWidget* frame, const QString& name, const Box& box,
-                                             const QColor& textColour, const QString& nameCaption,
-                                             const QString& nameObject, const QString& unitCaption,
-                                             const QString& unitObject) {
-    auto field = std::make_unique<ui::QtTextField>(frame, name);
-    ui::FieldEdit* edit = field->widget();
-    edit->setGeometry(box.rect());
-    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edit->setFont(ui::songti(21.75));
-    ui::styleField(edit, kFieldBackground, textColour);
-    const QRect fieldRect = edit->geometry();
-    const QFont captionFont = ui::heiti(12, true);
-    createCaption(frame, nameObject, nameCaption,
-                  QRect(ui::px(layout::kNameLeft), fieldRect.top(), ui::px(layout::kNameWidth), fieldRect.height()),
-                  captionFont, kUnitText);
-    createCaption(frame, unitObject, unitCaption,
-                  QRect(fieldRect.right() + 1 + ui::px(layout::kUnitGap), fieldRect.top(),
-                        ui::px(layout::kUnitWidth), fieldRect.height()),
-                  captionFont, kUnitText);
+constexpr ui::FontSpec kFrameFont{Face::Heiti, 10.5, true};
+constexpr ui::FontSpec kListFont{Face::Heiti, 15.75, true};
+constexpr ui::FontSpec kFieldFont{Face::Songti, 21.75};
+constexpr ui::FontSpec kFieldCaptionFont{Face::Heiti, 12, true};
+constexpr ui::FontSpec kTypeFont{Face::Heiti, 10.5, true};
+
+constexpr ui::PictureSpec kToolbar[] = {
+    {"Image4", {120, 120, 915, 885}, ":/pictures/notes.svg", true, "热工资料..."},
+    {"Image6", {1080, 120, 930, 855}, ":/pictures/export.svg", true, "导出分度表..."},
+    {"Image7", {6240, 120, 735, 855}, ":/pictures/recommend.svg", true, "精彩推荐..."},
+    {"Image3", {7080, 240, 600, 750}, ":/pictures/about.svg", true, "关于..."},
+    {"Image8", {7800, 120, 645, 870}, ":/pictures/floating.svg", true, "悬浮窗模式..."},
+};
+constexpr ui::PictureSpec kLogo{"Image5", {2040, 0, 4095, 990}, ":/pictures/logo.svg"};  // centred at start-up
+constexpr TwipsBox kToggle{3960, 2520, 165, 180};  // Image1 and Image2, on one spot
+constexpr ui::PictureSpec kShowPanel{"Image1", kToggle, ":/pictures/arrow_show.svg"};
+constexpr ui::PictureSpec kHidePanel{"Image2", kToggle, ":/pictures/arrow_hide.svg"};
+
+// The thermocouple panel.
+constexpr ui::FrameSpec kFrame2{"Frame2", {120, 1080, 3855, 3255}, "热电偶分度", kFrameFont};
+constexpr TwipsBox kCombo1{600, 240, 2775, 435};
+constexpr ui::LabelSpec kTypeLabels[] = {
+    {"Label8", {120, 780, 1215, 330}, "", {Face::Heiti, 12, true}, {0, 0, 192}},
+    {"Label5", {1335, 780, 1335, 330}, "", {Face::Heiti, 10.5, true}, {64, 64, 64}},
+    {"Label6", {2670, 780, 1125, 330}, "", {Face::Heiti, 10.5}, {96, 96, 96}},
+    {"Label9", {120, 1215, 1695, 330}, "", {Face::Heiti, 10.5, true}, {128, 0, 0}},
+    {"Label10", {1815, 1215, 1980, 330}, "", {Face::Heiti, 10.5, true}, {0, 0, 160}},
+};
+constexpr ui::FrameSpec kFrame3{"Frame3", {120, 1680, 3615, 1455}, "", kFrameFont};
+
+// The resistance-thermometer panel.
+constexpr ui::FrameSpec kFrame1{"Frame1", {4200, 1080, 4335, 3255}, "热电阻分度", kFrameFont};
+constexpr std::pair<const char*, TwipsBox> kShapes[] = {
+    {"Shape1", {120, 240, 4095, 615}}, {"Shape3", {120, 840, 4095, 375}}, {"Shape2", {120, 1200, 4095, 375}}};
+// Option1(i) by index: row tops 360, 600, 960, 1320 and columns 240, 1560, 3000.
+constexpr int kOptionWidth = 1200, kOptionHeight = 240;
+constexpr struct { int left, top; } kOption1[11] = {
+    {240, 360}, {1560, 360}, {3000, 360}, {240, 600},  {1560, 600}, {3000, 600},
+    {240, 960}, {1560, 960}, {240, 1320}, {1560, 1320}, {3000, 960}};
+constexpr ui::FrameSpec kFrame4{"Frame4", {120, 1680, 4095, 1455}, "", kFrameFont};
+
+// A panel's field with its name captioned left of it and its unit right of it.
+struct PanelField {
+    ui::FieldSpec field;
+    const char* nameLabel;
+    const char* name;
+    const char* unitLabel;
+    const char* unit;
+};
+constexpr int kNameLeft = 120, kNameWidth = 900, kUnitGap = 60, kUnitWidth = 540;
+constexpr PanelField kText3{{"Text3", {1080, 240, 1935, 495}, kFieldFont, kFieldBackground, {192, 64, 0}, Qt::AlignRight}, "Label11", "温度", "Label12", "℃"};
+constexpr PanelField kText4{{"Text4", {1080, 840, 1935, 495}, kFieldFont, kFieldBackground, {0, 0, 255}, Qt::AlignRight}, "Label13", "电势", "Label14", "mV"};
+constexpr PanelField kText1{{"Text1", {1200, 240, 2295, 495}, kFieldFont, kFieldBackground, {192, 0, 0}, Qt::AlignRight}, "Label1", "温度", "Label2", "℃"};
+constexpr PanelField kText2{{"Text2", {1200, 840, 2295, 495}, kFieldFont, kFieldBackground, {0, 0, 255}, Qt::AlignRight}, "Label3", "阻值", "Label4", "Ω"};
+// clang-format on
+
+ui::QtTextField* createPanelField(QWidget* frame, const PanelField& spec) {
+    ui::QtTextField* field = ui::createContractField(frame, spec.field);
+    const TwipsBox& box = spec.field.box;
+    ui::createLabel(frame, {spec.nameLabel, {kNameLeft, box.top, kNameWidth, box.height}, spec.name,
+                            kFieldCaptionFont, kUnitText});
+    ui::createLabel(frame, {spec.unitLabel, {box.left + box.width + kUnitGap, box.top, kUnitWidth, box.height},
+                            spec.unit, kFieldCaptionFont, kUnitText});
     return field;
 }
 
-std::unique_ptr<ui::QtLabel> createPanelLabel(QWidget* parent, const QString& name, const Box& box,
-                                              const QFont& font, const QColor& colour) {
-    auto label = std::make_unique<ui::QtLabel>(parent, name);
-    label->widget()->setGeometry(box.rect());
-    ui::styleLabel(label->widget(), font, colour);
-    return label;
-}
+int wideWidth() { return kFrame1.box.left + kFrame1.box.width + kWidthMargin; }  // twips
 
 }  // namespace
 
@@ -97,86 +140,60 @@ MainWindow::MainWindow(ui::MessageBox* messageBox, info::LinkOpener openLink)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::createToolbar() {
-    struct Picture {
-        ui::PictureButton*& button;
-        const char* name;
-        const char* resource;
-        Box box;
-        const char* toolTip;
-    };
-    const Picture pictures[] = {
-        {m_Image4, "Image4", ":/pictures/notes.svg", layout::kImage4, "热工资料..."},
-        {m_Image6, "Image6", ":/pictures/export.svg", layout::kImage6, "导出分度表..."},
-        {m_Image7, "Image7", ":/pictures/recommend.svg", layout::kImage7, "精彩推荐..."},
-        {m_Image3, "Image3", ":/pictures/about.svg", layout::kImage3, "关于..."},
-        {m_Image8, "Image8", ":/pictures/floating.svg", layout::kImage8, "悬浮窗模式..."},
-    };
-    for (const Picture& p : pictures) {
-        p.button = new ui::PictureButton(this, QString::fromLatin1(p.name), QString::fromLatin1(p.resource));
-        p.button->setGeometry(p.box.rect());
-        p.button->setToolTip(QString::fromUtf8(p.toolTip));
-        p.button->setPointingHand();
-    }
-    connect(m_Image6, &ui::PictureButton::clicked, this, &MainWindow::openExport);
-    connect(m_Image8, &ui::PictureButton::clicked, this, &MainWindow::openFloating);
-    connect(m_Image3, &ui::PictureButton::clicked, this, &MainWindow::openModal<info::AboutWindow>);
-    connect(m_Image4, &ui::PictureButton::clicked, this, &MainWindow::openModal<info::NotesWindow>);
-    connect(m_Image7, &ui::PictureButton::clicked, this, &MainWindow::openModal<info::RecommendationsWindow>);
-    m_Image5 = new ui::PictureButton(this, QStringLiteral("Image5"), QStringLiteral(":/pictures/logo.svg"));
-    m_Image5->setGeometry(layout::kImage5.rect());
+    ui::PictureButton* notes = ui::createPicture(this, kToolbar[0]);
+    ui::PictureButton* exportTable = ui::createPicture(this, kToolbar[1]);
+    ui::PictureButton* recommendations = ui::createPicture(this, kToolbar[2]);
+    ui::PictureButton* about = ui::createPicture(this, kToolbar[3]);
+    ui::PictureButton* floating = ui::createPicture(this, kToolbar[4]);
+    connect(exportTable, &ui::PictureButton::clicked, this, &MainWindow::openExport);
+    connect(floating, &ui::PictureButton::clicked, this, &MainWindow::openFloating);
+    connect(about, &ui::PictureButton::clicked, this, &MainWindow::openModal<info::AboutWindow>);
+    connect(notes, &ui::PictureButton::clicked, this, &MainWindow::openModal<info::NotesWindow>);
+    connect(recommendations, &ui::PictureButton::clicked, this, &MainWindow::openModal<info::RecommendationsWindow>);
+    m_Image5 = ui::createPicture(this, kLogo);
 }
 
 void MainWindow::createThermocouplePanel() {
-    m_Frame2 = createFrame(this, QStringLiteral("Frame2"), QStringLiteral("热电偶分度"), layout::kFrame2);
+    QGroupBox* frame2 = ui::createFrame(this, kFrame2);
 
-    m_Combo1 = std::make_unique<ui::QtChoiceList>(m_Frame2, QStringLiteral("Combo1"));
+    m_Combo1 = new ui::QtChoiceList(frame2, QStringLiteral("Combo1"));
     QComboBox* combo = m_Combo1->widget();
-    combo->setGeometry(layout::kCombo1.rect());
-    combo->setFont(ui::heiti(15.75, true));
+    combo->setGeometry(kCombo1.rect());
+    combo->setFont(ui::font(kListFont));
     combo->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %2; padding-left: 6px; }"
                                         "QComboBox QAbstractItemView { background: %1; color: %2; }")
-                             .arg(rgb(kListBackground), rgb(kGreenText)));
+                             .arg(kListBackground.name(), kGreenText.name()));
 
-    m_Label8 = createPanelLabel(m_Frame2, QStringLiteral("Label8"), layout::kLabel8, ui::heiti(12, true), QColor(0, 0, 192));
-    m_Label5 = createPanelLabel(m_Frame2, QStringLiteral("Label5"), layout::kLabel5, ui::heiti(10.5, true), QColor(64, 64, 64));
-    m_Label6 = createPanelLabel(m_Frame2, QStringLiteral("Label6"), layout::kLabel6, ui::heiti(10.5), QColor(96, 96, 96));
-    m_Label9 = createPanelLabel(m_Frame2, QStringLiteral("Label9"), layout::kLabel9, ui::heiti(10.5, true), QColor(128, 0, 0));
-    m_Label10 = createPanelLabel(m_Frame2, QStringLiteral("Label10"), layout::kLabel10, ui::heiti(10.5, true), QColor(0, 0, 160));
+    ui::QtLabel** labels[] = {&m_Label8, &m_Label5, &m_Label6, &m_Label9, &m_Label10};
+    for (std::size_t i = 0; i < std::size(kTypeLabels); ++i) *labels[i] = ui::createContractLabel(frame2, kTypeLabels[i]);
 
-    QGroupBox* frame3 = createFrame(m_Frame2, QStringLiteral("Frame3"), QString(), layout::kFrame3);
-    m_Text3 = createField(frame3, QStringLiteral("Text3"), layout::kText3, QColor(192, 64, 0),
-                          QStringLiteral("温度"), QStringLiteral("Label11"), QStringLiteral("℃"), QStringLiteral("Label12"));
-    m_Text4 = createField(frame3, QStringLiteral("Text4"), layout::kText4, QColor(0, 0, 255),
-                          QStringLiteral("电势"), QStringLiteral("Label13"), QStringLiteral("mV"), QStringLiteral("Label14"));
+    QGroupBox* frame3 = ui::createFrame(frame2, kFrame3);
+    m_Text3 = createPanelField(frame3, kText3);
+    m_Text4 = createPanelField(frame3, kText4);
 }
 
 void MainWindow::createRtdPanel() {
-    m_Frame1 = createFrame(this, QStringLiteral("Frame1"), QStringLiteral("热电阻分度"), layout::kFrame1);
-    for (const auto& [name, box] : {std::pair{"Shape1", layout::kShape1}, {"Shape3", layout::kShape3}, {"Shape2", layout::kShape2}})
+    m_Frame1 = ui::createFrame(this, kFrame1);
+    for (const auto& [name, box] : kShapes)
         (new ui::RoundedOutline(m_Frame1, QString::fromLatin1(name), kShapeOutline))->setGeometry(box.rect());
 
-    m_Option1 = std::make_unique<ui::QtOptionGroup>(m_Frame1, QStringLiteral("Option1"), rtd::rtdCaptions());
+    m_Option1 = new ui::QtOptionGroup(m_Frame1, QStringLiteral("Option1"), rtd::rtdCaptions());
     for (int i = 0; i < m_Option1->count(); ++i) {
         QRadioButton* button = m_Option1->button(i);
-        button->setGeometry(ui::twipsRect(layout::kOption1[i].left, layout::kOption1[i].top,
-                                          layout::kOptionWidth, layout::kOptionHeight));
-        ui::styleOption(button, ui::heiti(10.5, true), kGreenText);
+        button->setGeometry(TwipsBox{kOption1[i].left, kOption1[i].top, kOptionWidth, kOptionHeight}.rect());
+        ui::styleOption(button, kTypeFont, kGreenText);
     }
 
-    QGroupBox* frame4 = createFrame(m_Frame1, QStringLiteral("Frame4"), QString(), layout::kFrame4);
-    m_Text1 = createField(frame4, QStringLiteral("Text1"), layout::kText1, QColor(192, 0, 0),
-                          QStringLiteral("温度"), QStringLiteral("Label1"), QStringLiteral("℃"), QStringLiteral("Label2"));
-    m_Text2 = createField(frame4, QStringLiteral("Text2"), layout::kText2, QColor(0, 0, 255),
-                          QStringLiteral("阻值"), QStringLiteral("Label3"), QStringLiteral("Ω"), QStringLiteral("Label4"));
+    QGroupBox* frame4 = ui::createFrame(m_Frame1, kFrame4);
+    m_Text1 = createPanelField(frame4, kText1);
+    m_Text2 = createPanelField(frame4, kText2);
 }
 
 void MainWindow::createPanelToggle() {
-    m_Image1 = new ui::PictureButton(this, QStringLiteral("Image1"), QStringLiteral(":/pictures/arrow_show.svg"));
-    m_Image2 = new ui::PictureButton(this, QStringLiteral("Image2"), QStringLiteral(":/pictures/arrow_hide.svg"));
-    for (ui::PictureButton* toggle : {m_Image1, m_Image2}) {
-        toggle->setGeometry(layout::kToggle.rect());
-        toggle->raise();  // over Frame2's right edge
-    }
+    m_Image1 = ui::createPicture(this, kShowPanel);
+    m_Image2 = ui::createPicture(this, kHidePanel);
+    m_Image1->raise();  // over Frame2's right edge
+    m_Image2->raise();
     connect(m_Image1, &ui::PictureButton::clicked, this, &MainWindow::showPanel);
     connect(m_Image2, &ui::PictureButton::clicked, this, &MainWindow::hidePanel);
 }
@@ -184,19 +201,17 @@ void MainWindow::createPanelToggle() {
 // The start-up: the width, the caption, the logo's place, the converter's type list, guard
 // flags and first selections (K and Pt100 at 0 °C), and the toggle.
 void MainWindow::load() {
-    setFixedSize(ui::px(wideWidth()), ui::px(layout::kClientHeight));
+    setFixedSize(ui::px(wideWidth()), ui::px(kClientHeight));
     setWindowTitle(QStringLiteral("%1\u3000V%2.%3").arg(QString::fromLatin1(kProductName)).arg(kVersionMajor).arg(kVersionMinor));
-    const int logoLeft = wideWidth() / 2 - layout::kImage5.width / 2 - layout::kLogoShift;
+    const int logoLeft = wideWidth() / 2 - kLogo.box.width / 2 - kLogoShift;
     m_Image5->move(ui::px(logoLeft), 0);
     m_model->startUp();
     m_Image2->show();
     m_Image1->hide();
 }
 
-int MainWindow::wideWidth() const { return layout::kFrame1.width + layout::kFrame1.left + layout::kWidthMargin; }
-
 void MainWindow::hidePanel() {
-    setFixedWidth(ui::px(layout::kFrame1.left));
+    setFixedWidth(ui::px(kFrame1.box.left));
     m_Frame1->hide();
     m_Image2->hide();
     m_Image1->show();
@@ -211,7 +226,7 @@ void MainWindow::showPanel() {
 
 // Each opening loads the window afresh; it is discarded when closed.
 void MainWindow::openExport() {
-    table::ExportWindow window(*m_model, m_messageBox, this, [](bool* fellBack) { return table::tableDirectory(fellBack); });
+    table::ExportWindow window(*m_model, m_messageBox, this, [] { return table::tableDirectory(); });
     window.exec();
 }
 

@@ -3,16 +3,19 @@
 #include <QWidget>
 #include <memory>
 
-#include "model/converter_model.h"
 #include "info/links.h"
-#include "ui/qt/picture_button.h"
-#include "ui/qt/qt_choice_list.h"
-#include "ui/qt/qt_label.h"
+#include "model/converter_model.h"
 #include "ui/qt/qt_message_box.h"
-#include "ui/qt/qt_option_group.h"
-#include "ui/qt/qt_text_field.h"
 
 class QGroupBox;
+
+namespace kelvora::ui {
+class PictureButton;
+class QtChoiceList;
+class QtLabel;
+class QtOptionGroup;
+class QtTextField;
+}  // namespace kelvora::ui
 
 namespace kelvora {
 
@@ -49,26 +52,21 @@ private:
     void openFloating();
     template <typename Window>
     void openModal();
-    int wideWidth() const;  // twips
 
     ui::QtMessageBox m_qtMessageBox{this};
     ui::MessageBox& m_messageBox;
     info::LinkOpener m_openLink;
 
-    QGroupBox* m_Frame1 = nullptr;
-    QGroupBox* m_Frame2 = nullptr;
-    std::unique_ptr<ui::QtChoiceList> m_Combo1;
-    std::unique_ptr<ui::QtOptionGroup> m_Option1;
-    std::unique_ptr<ui::QtTextField> m_Text1, m_Text2, m_Text3, m_Text4;
-    std::unique_ptr<ui::QtLabel> m_Label5, m_Label6, m_Label8, m_Label9, m_Label10;
+    // The controls the converter drives; the adapters belong to their widgets.
+    ui::QtChoiceList* m_Combo1 = nullptr;
+    ui::QtOptionGroup* m_Option1 = nullptr;
+    ui::QtTextField *m_Text1 = nullptr, *m_Text2 = nullptr, *m_Text3 = nullptr, *m_Text4 = nullptr;
+    ui::QtLabel *m_Label5 = nullptr, *m_Label6 = nullptr, *m_Label8 = nullptr, *m_Label9 = nullptr,
+                *m_Label10 = nullptr;
+    QGroupBox* m_Frame1 = nullptr;          // the resistance-thermometer panel
     ui::PictureButton* m_Image1 = nullptr;  // shows Frame1
     ui::PictureButton* m_Image2 = nullptr;  // hides Frame1
     ui::PictureButton* m_Image5 = nullptr;  // the logo
-    ui::PictureButton* m_Image3 = nullptr;  // About
-    ui::PictureButton* m_Image4 = nullptr;  // reference notes
-    ui::PictureButton* m_Image6 = nullptr;  // export
-    ui::PictureButton* m_Image7 = nullptr;  // recommendations
-    ui::PictureButton* m_Image8 = nullptr;  // floating converter
     std::unique_ptr<ConverterModel> m_model;
 };
 

@@ -1,14 +1,14 @@
 #include "export/export_checks.h"
 
 #include "common/field_value.h"
+#include "common/fill_text.h"
+#include "export/export_texts.h"
+#include "rtd/rtd_messages.h"
 #include "rtd/rtd_types.h"
 #include "thermocouple/thermocouple_catalogue.h"
 
 namespace kelvora::table {
 namespace {
-
-const std::string kExportTitle = "导出分度表";
-const std::string kSettingTitle = "设置错误";
 
 struct Range {
     double start;
@@ -16,14 +16,18 @@ struct Range {
     float step;
 };
 
+Notice refusal(std::string_view message, std::string_view title) {
+    return {std::string(message), std::string(title)};
+}
+
 // The checks both halves share: no field exactly empty (blanks are not empty and read 0), and
 // a step above 0.00001 compared as floats.
-std::variant<Refusal, Range> readRange(const RangeTexts& texts) {
+std::variant<Notice, Range> readRange(const RangeTexts& texts) {
     if (texts.start.empty() || texts.end.empty() || texts.step.empty())
-        return Refusal{"参数不能为空", kExportTitle};
+        return refusal(kEmptyMessage, kExportTitle);
     const Range range{fieldValue(texts.start), fieldValue(texts.end),
                       static_cast<float>(fieldValue(texts.step))};
-    if (!(range.step > 0.00001f)) return Refusal{"步进只能为正数", kExportTitle};
+    if (!(range.step > 0.00001f)) return refusal(kStepMessage, kExportTitle);
     return range;
 }
 
@@ -32,8 +36,38 @@ bool outside(const Range& range, const Limits& limits) {
 }
 
 std::string rtdCaption(const ConverterModel& model) {
+    return model.controls().Option1.caption(model.rtdSelection().RtdTypeIndex);
+}
+
+CheckResult checkRtd(const ConverterModel& model, TableKind kind, const Range& range) {
+    if (range.start >= range.end) return refusal(kStartNotBelowEndMessage, kSettingTitle);
+
+    // Before the main window's start-up no type is selected and there is nothing to export.
+    const int index = model.rtdSelection().RtdTypeIndex;
+    if (!rtd::isRtdIndex(index)) return refusal(kEmptyMessage, kExportTitle);
+    const rtd::RtdType& type = rtd::kRtdTypes[index];
+    const std::string caption = rtdCaption(model);
+    if (kind == TableKind::ResistanceByTemperature) {
+        if (outside(range, type.group->temperature))
+            return refusal(rtd::rangeWarning(caption, *type.group), kSettingTitle);
+    } else if (outside(range, type.exportResistance)) {
+        return refusal(fillText(kResistanceRangeMessage, {{"type", caption}}), kSettingTitle);
+    }
+    return TableRequest{kind, rtdNamePrefix(model), range.start, range.end, range.step};
+}
+
+CheckResult checkThermocouple(const ConverterModel& model, TableKind kind, const Range& range) {
     const MainControls& c = model.controls();
-    return c.Option1.caption(model.rtdSelection().RtdTypeIndex);
+    const thermocouple::ThermocoupleType* type = thermocouple::findThermocoupleType(c.Combo1.text());
+    if (type == nullptr) return refusal(kEmptyMessage, kExportTitle);  // before start-up, as above
+    const bool byTemperature = kind == TableKind::EmfByTemperature;
+    if (outside(range, byTemperature ? type->temperature : type->emf)) {
+        const std::string rangeCaption = byTemperature ? c.Label9.caption() : c.Label10.caption();
+        return refusal(
+            fillText(kThermocoupleRangeMessage, {{"type", c.Label8.caption()}, {"range", rangeCaption}}),
+            kSettingTitle);
+    }
+    return TableRequest{kind, thermocoupleNamePrefix(model), range.start, range.end, range.step};
 }
 
 }  // namespace
@@ -46,43 +80,12 @@ std::string thermocoupleNamePrefix(const ConverterModel& model) {
     return model.controls().Combo1.text() + std::string(kThermocouplePrefixSuffix);
 }
 
-CheckResult checkRtdExport(const ConverterModel& model, const RangeTexts& texts, bool byTemperature) {
+CheckResult checkExport(const ConverterModel& model, TableKind kind, const RangeTexts& texts) {
     const auto read = readRange(texts);
-    if (const auto* refusal = std::get_if<Refusal>(&read)) return *refusal;
+    if (const auto* refused = std::get_if<Notice>(&read)) return *refused;
     const Range range = std::get<Range>(read);
-    if (range.start >= range.end) return Refusal{"起点值应小于终点值", kSettingTitle};
-
-    // Before the main window's start-up no type is selected and there is nothing to export.
-    const int index = model.rtdSelection().RtdTypeIndex;
-    if (!rtd::isRtdIndex(index)) return Refusal{"参数不能为空", kExportTitle};
-    const rtd::RtdType& type = rtd::kRtdTypes[index];
-    const std::string caption = rtdCaption(model);
-    if (byTemperature) {
-        if (outside(range, type.group->temperature))
-            return Refusal{"超出" + caption + std::string(type.group->rangeText), kSettingTitle};
-        return TableRequest{TableKind::ResistanceByTemperature, rtdNamePrefix(model), range.start, range.end, range.step};
-    }
-    if (outside(range, type.exportResistance))
-        return Refusal{"起点值或终点值超出" + caption + "的范围！", kSettingTitle};
-    return TableRequest{TableKind::TemperatureByResistance, rtdNamePrefix(model), range.start, range.end, range.step};
-}
-
-CheckResult checkThermocoupleExport(const ConverterModel& model, const RangeTexts& texts,
-                                    bool byTemperature) {
-    const auto read = readRange(texts);
-    if (const auto* refusal = std::get_if<Refusal>(&read)) return *refusal;
-    const Range range = std::get<Range>(read);
-
-    const MainControls& c = model.controls();
-    const thermocouple::ThermocoupleType* type = thermocouple::findThermocoupleType(c.Combo1.text());
-    if (type == nullptr) return Refusal{"参数不能为空", kExportTitle};  // before start-up, as above
-    const Limits& limits = byTemperature ? type->temperature : type->emf;
-    if (outside(range, limits)) {
-        const std::string rangeCaption = byTemperature ? c.Label9.caption() : c.Label10.caption();
-        return Refusal{"超出" + c.Label8.caption() + rangeCaption + "的范围", kSettingTitle};
-    }
-    return TableRequest{byTemperature ? TableKind::EmfByTemperature : TableKind::TemperatureByEmf,
-                        thermocoupleNamePrefix(model), range.start, range.end, range.step};
+    return kindInfo(kind).thermocouple ? checkThermocouple(model, kind, range)
+                                       : checkRtd(model, kind, range);
 }
 
 }  // namespace kelvora::table

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <variant>
 
-#include "model/converter_model.h"
+#include "export/table_kinds.h"
 #include "export/table_writer.h"
+#include "model/converter_model.h"
 
 namespace kelvora::table {
 
@@ -16,23 +16,19 @@ struct RangeTexts {
     std::string step;
 };
 
-// A failed check: the message box to show.
-struct Refusal {
+// A message box to show: a failed check, or how an export ended.
+struct Notice {
     std::string message;
     std::string title;
-    bool operator==(const Refusal&) const = default;
+    bool operator==(const Notice&) const = default;
 };
 
-using CheckResult = std::variant<Refusal, TableRequest>;
+using CheckResult = std::variant<Notice, TableRequest>;
 
-// The resistance-thermometer half, for the type selected in the main window: R(t) when
-// `byTemperature`, else t(R). Checks in order, the first failure only.
-CheckResult checkRtdExport(const ConverterModel& model, const RangeTexts& texts, bool byTemperature);
-
-// The thermocouple half, for the letter in the main window's list: E(t) when `byTemperature`,
-// else t(E). No check that start lies below end: such a table has its headers only.
-CheckResult checkThermocoupleExport(const ConverterModel& model, const RangeTexts& texts,
-                                    bool byTemperature);
+// Checks a table of `kind` for the type selected in the main window, in order, reporting the
+// first failure only. A thermocouple table is not checked for its start lying below its end:
+// such a table has its headers only.
+CheckResult checkExport(const ConverterModel& model, TableKind kind, const RangeTexts& texts);
 
 // The frame captions, which are also the file name prefixes.
 std::string rtdNamePrefix(const ConverterModel& model);

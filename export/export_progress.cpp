@@ -3,6 +3,10 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <limits>
+#include <string>
+
+#include "common/fill_text.h"
+#include "export/export_texts.h"
 
 namespace kelvora::table {
 namespace {
@@ -19,10 +23,10 @@ bool ExportProgress::keepGoing(std::size_t rowsWritten, std::size_t rowsExpected
     // The dialog counts in ints; very long tables are counted in larger units.
     const std::size_t scale = rowsExpected / std::numeric_limits<int>::max() + 1;
     if (!m_dialog) {
-        m_dialog = std::make_unique<QProgressDialog>(m_parent);
+        m_dialog = new QProgressDialog(m_parent);
         m_dialog->setObjectName(QStringLiteral("ExportProgress"));
-        m_dialog->setWindowTitle(QStringLiteral("导出分度表"));
-        m_dialog->setCancelButtonText(QStringLiteral("取消"));
+        m_dialog->setWindowTitle(QString::fromUtf8(kExportTitle));
+        m_dialog->setCancelButtonText(QString::fromUtf8(kCancelButton));
         m_dialog->setWindowModality(Qt::WindowModal);
         m_dialog->setMinimumDuration(0);
         m_dialog->setAutoReset(false);
@@ -30,14 +34,18 @@ bool ExportProgress::keepGoing(std::size_t rowsWritten, std::size_t rowsExpected
         m_dialog->setMaximum(int(std::max<std::size_t>(rowsExpected / scale, 1)));
         m_dialog->show();
     }
-    m_dialog->setLabelText(QStringLiteral("正在导出分度表：已写入 %1 行，共约 %2 行").arg(rowsWritten).arg(rowsExpected));
+    m_dialog->setLabelText(QString::fromStdString(fillText(
+        kProgressLabel, {{"rows", std::to_string(rowsWritten)}, {"expected", std::to_string(rowsExpected)}})));
     m_dialog->setValue(int(std::min(rowsWritten, rowsExpected) / scale));
     QCoreApplication::processEvents();
     return !m_dialog->wasCanceled();
 }
 
 void ExportProgress::finish() {
-    if (m_dialog) m_dialog->close();
+    if (m_dialog) {
+        m_dialog->close();
+        delete m_dialog;
+    }
 }
 
 }  // namespace kelvora::table

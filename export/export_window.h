@@ -3,15 +3,17 @@
 #include <QDialog>
 #include <functional>
 
+#include "export/gbk_table_file.h"
+#include "export/table_kinds.h"
 #include "model/converter_model.h"
-#include "export/export_checks.h"
-#include "export/table_writer.h"
 
 class QGroupBox;
 class QLineEdit;
 class QRadioButton;
 
 namespace kelvora::table {
+
+struct TableRequest;
 
 // FrmOutput: asks for a graduation table. The left half exports the main window's
 // thermocouple type (E(t) or t(E)), the right half its resistance thermometer (R(t) or t(R));
@@ -20,36 +22,35 @@ namespace kelvora::table {
 class ExportWindow : public QDialog {
     Q_OBJECT
 public:
-    // Where the tables go; `fellBack` is set when that is not the program's directory.
-    using DirectoryChoice = std::function<QString(bool* fellBack)>;
+    // Where the tables go.
+    using DirectoryChoice = std::function<TableDirectory()>;
 
     ExportWindow(ConverterModel& model, ui::MessageBox& messageBox, QWidget* parent,
                  DirectoryChoice directory);
 
-    // One half's controls: its frame, its first table kind, and start, end and step.
+    // One half's controls: its frame, its two table kinds, start, end and step.
     struct Half {
         QGroupBox* frame = nullptr;
         QRadioButton* first = nullptr;
+        TableKind firstKind;
+        TableKind secondKind;
         QLineEdit* start = nullptr;
         QLineEdit* end = nullptr;
         QLineEdit* step = nullptr;
     };
 
 private:
-    using Check = CheckResult (*)(const ConverterModel&, const RangeTexts&, bool);
-
-    void createHalves();
     void load();
 
-    void exportFrom(const Half& half, Check check);
+    void exportFrom(const Half& half);
     void write(const TableRequest& request);
 
     ConverterModel& m_model;
     ui::MessageBox& m_messageBox;
     DirectoryChoice m_directory;
 
-    Half m_rtd;           // Frame1: Option1, Text1 to Text3, Image1
     Half m_thermocouple;  // Frame4: Option2, Text4 to Text6, Image2
+    Half m_rtd;           // Frame1: Option1, Text1 to Text3, Image1
 };
 
 }  // namespace kelvora::table

@@ -12,7 +12,7 @@ bool GbkTableFile::create(std::string_view record) { return write(record, true);
 bool GbkTableFile::append(std::string_view record) { return write(record, false); }
 
 bool GbkTableFile::write(std::string_view record, bool replace) {
-    const QByteArray bytes = m_encoder.encode(QString::fromUtf8(record.data(), qsizetype(record.size())));
+    const QByteArray bytes = m_encoder.encode(QString::fromUtf8(record));
     if (m_encoder.hasError()) {
         m_error = QStringLiteral("GBK encoding failed");
         return false;
@@ -32,17 +32,16 @@ bool GbkTableFile::write(std::string_view record, bool replace) {
     return true;
 }
 
-QString tableDirectory(const QString& programDirectory, const QString& documents, bool* fellBack) {
+TableDirectory tableDirectory(const QString& programDirectory, const QString& documents) {
     const QFileInfo info(programDirectory);
-    *fellBack = !(info.isDir() && info.isWritable());
-    if (!*fellBack) return programDirectory;
+    if (info.isDir() && info.isWritable()) return {programDirectory, false};
     QDir().mkpath(documents);
-    return documents;
+    return {documents, true};
 }
 
-QString tableDirectory(bool* fellBack) {
+TableDirectory tableDirectory() {
     return tableDirectory(QCoreApplication::applicationDirPath(),
-                          QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), fellBack);
+                          QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 }  // namespace kelvora::table

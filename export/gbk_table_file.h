@@ -27,11 +27,17 @@ private:
     QString m_error;
 };
 
-// Where the tables go: `programDirectory`, or, when that is not a writable directory (an
-// installed program), `documents`, created if missing. `fellBack` tells which.
-QString tableDirectory(const QString& programDirectory, const QString& documents, bool* fellBack);
+// Where the tables go, and whether that is the documents folder in place of the program's.
+struct TableDirectory {
+    QString path;
+    bool fellBack;
+};
+
+// `programDirectory`, or, when that is not a writable directory (an installed program),
+// `documents`, created if missing.
+TableDirectory tableDirectory(const QString& programDirectory, const QString& documents);
 
 // The same for this program: its own directory, else the user's documents folder.
-QString tableDirectory(bool* fellBack);
+TableDirectory tableDirectory();
 
 }  // namespace kelvora::table

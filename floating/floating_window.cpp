@@ -4,46 +4,55 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "ui/qt/fonts.h"
+#include "ui/qt/qt_label.h"
+#include "ui/qt/qt_text_field.h"
 #include "ui/qt/window_style.h"
 
 namespace kelvora::floating {
 namespace {
 
+using ui::Face;
 using ui::TwipsBox;
 
+// FrmXF's layout in twips: the thermocouple on the left, the resistance thermometer on the
+// right, each a type caption over two fields with their one-letter markers.
+// clang-format off
 constexpr int kWidth = 2430;
 constexpr int kHeight = 1116;
 constexpr int kScreenMargin = 50;  // from the screen's right and top edges
 
+constexpr QColor kCaptionText(255, 255, 0);
+constexpr QColor kFieldBackground(192, 255, 192);
+constexpr QColor kFieldText(0, 0, 0);
+constexpr ui::FontSpec kFieldFont{Face::Songti, 9};
+constexpr ui::FontSpec kCaptionFont{Face::Heiti, 10.5, true};
+constexpr ui::FontSpec kMarkerFont{Face::Heiti, 15, true};
+
 constexpr TwipsBox kLabel2{0, 0, 1095, 255}, kLabel1{1200, 0, 1095, 255};
-constexpr TwipsBox kText3{240, 240, 855, 270}, kText4{240, 480, 855, 270};
-constexpr TwipsBox kText1{1440, 240, 855, 270}, kText2{1440, 480, 855, 270};
-constexpr int kMarkerWidth = 240;
-constexpr int kMarkerHeight = 270;
+constexpr ui::FieldSpec kText3{"Text3", {240, 240, 855, 270}, kFieldFont, kFieldBackground, kFieldText, Qt::AlignRight};
+constexpr ui::FieldSpec kText4{"Text4", {240, 480, 855, 270}, kFieldFont, kFieldBackground, kFieldText, Qt::AlignRight};
+constexpr ui::FieldSpec kText1{"Text1", {1440, 240, 855, 270}, kFieldFont, kFieldBackground, kFieldText, Qt::AlignRight};
+constexpr ui::FieldSpec kText2{"Text2", {1440, 480, 855, 270}, kFieldFont, kFieldBackground, kFieldText, Qt::AlignRight};
 
-const QColor kCaptionText(255, 255, 0);
-const QColor kFieldBackground(192, 255, 192);
-
-std::unique_ptr<ui::QtTextField> createField(QWidget* window, const char* name, const TwipsBox& box) {
-    auto field = std::make_unique<ui::QtTextField>(window, QString::fromLatin1(name));
-    field->widget()->setGeometry(box.rect());
-    field->widget()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    field->widget()->setFont(ui::songti(9));
-    ui::styleField(field->widget(), kFieldBackground, Qt::black);
-    return field;
-}
+// The markers, in the system's highlight colour, name their field's unit in the tooltip.
+struct Marker {
+    const char* name;
+    TwipsBox box;
+    const char* caption;
+    const char* toolTip;
+};
+constexpr Marker kMarkers[] = {
+    {"Label5", {0, 240, 240, 270}, "t", "℃"},    {"Label6", {0, 480, 240, 270}, "E", "mV"},
+    {"Label3", {1200, 240, 240, 270}, "t", "℃"}, {"Label4", {1200, 480, 240, 270}, "R", "Ω"}};
+// clang-format on
 
 // A clickable type caption: centred yellow text on the system's button-text colour.
-std::unique_ptr<ui::QtLabel> createTypeCaption(QWidget* window, const char* name, const TwipsBox& box) {
-    auto label = std::make_unique<ui::QtLabel>(window, QString::fromLatin1(name));
+ui::QtLabel* createTypeCaption(QWidget* window, const char* name, const TwipsBox& box) {
+    ui::QtLabel* label = ui::createContractLabel(window, {name, box, "", kCaptionFont, kCaptionText, Qt::AlignCenter});
     ui::ClickLabel* widget = label->widget();
-    widget->setGeometry(box.rect());
-    widget->setAlignment(Qt::AlignCenter);
-    widget->setFont(ui::heiti(10.5, true));
     widget->setCursor(Qt::PointingHandCursor);
     widget->setStyleSheet(QStringLiteral("color: %1; background: %2;")
-                              .arg(ui::rgb(kCaptionText), ui::rgb(window->palette().color(QPalette::ButtonText))));
+                              .arg(kCaptionText.name(), window->palette().color(QPalette::ButtonText).name()));
     return label;
 }
 
@@ -59,31 +68,22 @@ FloatingWindow::FloatingWindow(ConverterModel& model, QWidget* mainWindow)
     ui::styleWindow(this, Qt::black);
     setFixedSize(ui::px(kWidth), ui::px(kHeight));
 
-    m_Label2 = createTypeCaption(this, "Label2", kLabel2);
-    m_Label1 = createTypeCaption(this, "Label1", kLabel1);
-    const struct {
-        const char* name;
-        const char* caption;
-        const char* toolTip;
-        int left, top;
-    } markers[] = {{"Label5", "t", "℃", 0, 240}, {"Label6", "E", "mV", 0, 480},
-                   {"Label3", "t", "℃", 1200, 240}, {"Label4", "R", "Ω", 1200, 480}};
+    ui::QtLabel* Label2 = createTypeCaption(this, "Label2", kLabel2);
+    ui::QtLabel* Label1 = createTypeCaption(this, "Label1", kLabel1);
     const QColor highlight = palette().color(QPalette::Highlight);
-    for (const auto& m : markers) {
-        QLabel* marker = ui::createCaption(this, QString::fromLatin1(m.name), QString::fromLatin1(m.caption),
-                                           ui::twipsRect(m.left, m.top, kMarkerWidth, kMarkerHeight),
-                                           ui::heiti(15, true), highlight, Qt::AlignHCenter);
+    for (const Marker& m : kMarkers) {
+        ui::ClickLabel* marker =
+            ui::createLabel(this, {m.name, m.box, m.caption, kMarkerFont, highlight, Qt::AlignHCenter});
         marker->setToolTip(QString::fromUtf8(m.toolTip));
     }
-    m_Text3 = createField(this, "Text3", kText3);
-    m_Text4 = createField(this, "Text4", kText4);
-    m_Text1 = createField(this, "Text1", kText1);
-    m_Text2 = createField(this, "Text2", kText2);
+    ui::QtTextField* Text3 = ui::createContractField(this, kText3);
+    ui::QtTextField* Text4 = ui::createContractField(this, kText4);
+    ui::QtTextField* Text1 = ui::createContractField(this, kText1);
+    ui::QtTextField* Text2 = ui::createContractField(this, kText2);
 
-    m_panel = std::make_unique<FloatingPanel>(
-        model, FloatingControls{*m_Text1, *m_Text2, *m_Text3, *m_Text4, *m_Label1, *m_Label2});
-    connect(m_Label1->widget(), &ui::ClickLabel::clicked, this, [this] { m_panel->Label1_Click(); });
-    connect(m_Label2->widget(), &ui::ClickLabel::clicked, this, [this] { m_panel->Label2_Click(); });
+    m_panel = std::make_unique<FloatingPanel>(model, FloatingControls{*Text1, *Text2, *Text3, *Text4, *Label1, *Label2});
+    connect(Label1->widget(), &ui::ClickLabel::clicked, this, [this] { m_panel->Label1_Click(); });
+    connect(Label2->widget(), &ui::ClickLabel::clicked, this, [this] { m_panel->Label2_Click(); });
     m_panel->load();
 }
 

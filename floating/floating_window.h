@@ -4,8 +4,6 @@
 #include <memory>
 
 #include "floating/floating_panel.h"
-#include "ui/qt/qt_label.h"
-#include "ui/qt/qt_text_field.h"
 
 namespace kelvora::floating {
 
@@ -23,9 +21,7 @@ protected:
 
 private:
     QWidget* m_mainWindow;
-    std::unique_ptr<ui::QtTextField> m_Text1, m_Text2, m_Text3, m_Text4;
-    std::unique_ptr<ui::QtLabel> m_Label1, m_Label2;
-    std::unique_ptr<FloatingPanel> m_panel;
+    std::unique_ptr<FloatingPanel> m_panel;  // on the window's fields and captions
 };
 
 }  // namespace kelvora::floating

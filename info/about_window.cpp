@@ -3,7 +3,6 @@
 #include <QGroupBox>
 
 #include "common/version.h"
-#include "ui/qt/fonts.h"
 #include "ui/qt/picture_button.h"
 #include "ui/qt/qt_label.h"
 #include "ui/qt/window_style.h"
@@ -11,24 +10,40 @@
 namespace kelvora::info {
 namespace {
 
-using ui::TwipsBox;
+using ui::Face;
 
+// FrmBQ's layout in twips.
+// clang-format off
 constexpr int kWidth = 4935, kHeight = 2940;
 
-ui::ClickLabel* createLabel(QWidget* parent, const char* name, const QString& text, const TwipsBox& box,
-                            const QFont& font, const QColor& colour, Qt::Alignment alignment) {
-    auto* label = new ui::ClickLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(box.rect());
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    ui::styleLabel(label, font, colour);
-    return label;
-}
+constexpr QColor kProductColour(0, 0, 255);
+constexpr QColor kVersionColour(128, 64, 0);
+constexpr QColor kThanksColour(128, 0, 0);
+constexpr QColor kHelpColour(255, 128, 0);
+constexpr QColor kHomeColour(0, 0, 0);
+constexpr QColor kBackupColour(255, 0, 255);
 
-void createPicture(QWidget* parent, const char* name, const char* resource, const TwipsBox& box) {
-    auto* picture = new ui::PictureButton(parent, QString::fromLatin1(name), QString::fromLatin1(resource));
-    picture->setGeometry(box.rect());
-}
+constexpr ui::FrameSpec kFrame1{"Frame1", {120, 0, 4695, 1695}};
+constexpr ui::PictureSpec kPictures[] = {
+    {"Image2", {840, 120, 720, 720}, ":/pictures/icon.svg"},
+    {"Image3", {1680, 240, 1320, 465}, ":/pictures/logo.svg"},
+    {"Image1", {3000, 120, 1440, 1440}, ":/pictures/gauge.svg"},
+};
+// On Frame1; their texts are the product's name and version.
+constexpr ui::LabelSpec kLabel2{"Label2", {240, 960, 1335, 330}, "", {Face::Heiti, 14.25, true}, kProductColour, Qt::AlignHCenter};
+constexpr ui::LabelSpec kLabel3{"Label3", {480, 1320, 1335, 300}, "", {Face::Heiti, 10.5, true}, kVersionColour, Qt::AlignHCenter};
+
+constexpr ui::LabelSpec kTexts[] = {
+    {"Label6", {210, 1800, kWidth - 2 * 210, 240}, "软件完善靠大家，“热工资料”中对“挑刺者”表示感谢！", {Face::Heiti, 8.5}, kThanksColour, Qt::AlignHCenter},
+    {"Label1", {120, 2040, 2520, 240}, "帮助：见主页上的用户手册", {Face::Heiti, 10.5, true}, kHelpColour},
+    // Right-aligned on the window's margin, ending where a 1335-twip label at 3480 would.
+    {"Label5", {2640, 2040, 2175, 240}, "Kelvora 开发组", {Face::Heiti, 10.5, true}, kHelpColour, Qt::AlignRight},
+};
+// The links; their texts are the addresses after "主页" and "备用主页". Both are underlined
+// at load.
+constexpr ui::LabelSpec kLabel7{"Label7", {495, 2280, kWidth - 2 * 495, 360}, "", {Face::Heiti, 14.25, true, true}, kHomeColour, Qt::AlignHCenter};
+constexpr ui::LabelSpec kLabel4{"Label4", {255, 2640, kWidth - 2 * 255, 255}, "", {Face::Heiti, 10.5, true, true}, kBackupColour, Qt::AlignHCenter};
+// clang-format on
 
 }  // namespace
 
@@ -37,37 +52,20 @@ AboutWindow::AboutWindow(QWidget* parent, LinkOpener opener)
     const QString version = QStringLiteral(" V%1.%2").arg(kVersionMajor).arg(kVersionMinor);
     setWindowTitle(QStringLiteral("关于%1%2").arg(QLatin1String(kProductName), version));
 
-    QGroupBox* frame = ui::createFrame(this, QStringLiteral("Frame1"), QString(), {120, 0, 4695, 1695}, {});
-    createPicture(frame, "Image2", ":/pictures/icon.svg", {840, 120, 720, 720});
-    createPicture(frame, "Image3", ":/pictures/logo.svg", {1680, 240, 1320, 465});
-    createPicture(frame, "Image1", ":/pictures/gauge.svg", {3000, 120, 1440, 1440});
-    createLabel(frame, "Label2", QString::fromLatin1(kProductName), {240, 960, 1335, 330},
-                ui::heiti(14.25, true), QColor(0, 0, 255), Qt::AlignHCenter);
-    createLabel(frame, "Label3", version, {480, 1320, 1335, 300}, ui::heiti(10.5, true),
-                QColor(128, 64, 0), Qt::AlignHCenter);
-
-    createLabel(this, "Label6", QStringLiteral("软件完善靠大家，“热工资料”中对“挑刺者”表示感谢！"),
-                {210, 1800, kWidth - 2 * 210, 240}, ui::heiti(8.5), QColor(128, 0, 0), Qt::AlignHCenter);
-    createLabel(this, "Label1", QStringLiteral("帮助：见主页上的用户手册"), {120, 2040, 2520, 240},
-                ui::heiti(10.5, true), QColor(255, 128, 0), Qt::AlignLeft);
-    // Right-aligned on the window's margin, ending where a 1335-twip label at 3480 would.
-    createLabel(this, "Label5", QStringLiteral("Kelvora 开发组"), {2640, 2040, 2175, 240},
-                ui::heiti(10.5, true), QColor(255, 128, 0), Qt::AlignRight);
+    QGroupBox* frame = ui::createFrame(this, kFrame1);
+    for (const ui::PictureSpec& picture : kPictures) ui::createPicture(frame, picture);
+    ui::createLabel(frame, kLabel2)->setText(QString::fromLatin1(kProductName));
+    ui::createLabel(frame, kLabel3)->setText(version);
+    for (const ui::LabelSpec& text : kTexts) ui::createLabel(this, text);
 
     const QUrl home = homePage();
-    QFont homeFont = ui::heiti(14.25, true);
-    homeFont.setUnderline(true);
-    ui::ClickLabel* homeLink = createLabel(this, "Label7", QStringLiteral("主页") + home.fileName(),
-                                           {495, 2280, kWidth - 2 * 495, 360}, homeFont, Qt::black, Qt::AlignHCenter);
+    ui::ClickLabel* homeLink = ui::createLabel(this, kLabel7);
+    homeLink->setText(QStringLiteral("主页") + home.fileName());
     makeLink(homeLink, home);
 
-    const QUrl backup(QString::fromLatin1(kBackupHomePage.data(), qsizetype(kBackupHomePage.size())));
-    ui::ClickLabel* backupLink = createLabel(this, "Label4", QStringLiteral("备用主页") + backup.toString(),
-                                             {255, 2640, kWidth - 2 * 255, 255}, ui::heiti(10.5, true),
-                                             QColor(255, 0, 255), Qt::AlignHCenter);
-    QFont underlined = backupLink->font();
-    underlined.setUnderline(true);  // set at load, as the home page's is by design
-    backupLink->setFont(underlined);
+    const QUrl backup(QString::fromLatin1(kBackupHomePage));
+    ui::ClickLabel* backupLink = ui::createLabel(this, kLabel4);
+    backupLink->setText(QStringLiteral("备用主页") + backup.toString());
     makeLink(backupLink, backup);
 }
 

@@ -25,9 +25,9 @@ void InfoWindow::showEvent(QShowEvent* event) {
         move(screen->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
 }
 
-void InfoWindow::makeLink(QWidget* label, const QUrl& url) {
+void InfoWindow::makeLink(ui::ClickLabel* label, const QUrl& url) {
     label->setCursor(Qt::PointingHandCursor);
-    connect(static_cast<ui::ClickLabel*>(label), &ui::ClickLabel::clicked, this,
+    connect(label, &ui::ClickLabel::clicked, this,
             [this, url] { openLink(url, m_opener); });
 }
 

@@ -5,6 +5,10 @@
 #include "info/links.h"
 #include "ui/qt/twips.h"
 
+namespace kelvora::ui {
+class ClickLabel;
+}
+
 namespace kelvora::info {
 
 // The frame the About, notes and recommendations windows share: fixed single border, close
@@ -19,7 +23,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
     // A click on `label` opens `url`; the label shows the pointing hand.
-    void makeLink(QWidget* label, const QUrl& url);
+    void makeLink(ui::ClickLabel* label, const QUrl& url);
 
 private:
     LinkOpener m_opener;

@@ -31,7 +31,7 @@ QUrl homePage() {
 }
 
 QUrl recommendationUrl(const Recommendation& recommendation) {
-    const QString address = QString::fromUtf8(recommendation.address.data(), qsizetype(recommendation.address.size()));
+    const QString address = QString::fromUtf8(recommendation.address);
     if (!address.startsWith(QLatin1Char('#'))) return QUrl(address);
     QUrl section = homePage();
     section.setFragment(address.mid(1));

@@ -1,6 +1,5 @@
 #include "info/recommendations_window.h"
 
-#include "ui/qt/fonts.h"
 #include "ui/qt/picture_button.h"
 #include "ui/qt/qt_label.h"
 #include "ui/qt/window_style.h"
@@ -8,10 +7,21 @@
 namespace kelvora::info {
 namespace {
 
+using ui::TwipsBox;
+
+// FrmTJ's layout in twips: a row per recommendation, each banner centred in the window and
+// its label centred on the banner.
 constexpr int kWidth = 5100, kHeight = 3210;
-constexpr int kBannerWidth = 4590, kBannerHeight = 525, kBannerTop = 120;
-constexpr int kLabelWidth = 4335, kLabelHeight = 375, kLabelTop = 240;
 constexpr int kRowPitch = 600;
+constexpr TwipsBox kBanner{kWidth / 2 - 4590 / 2, 120, 4590, 525};  // Image1(0)
+constexpr TwipsBox kLabel{kBanner.left + kBanner.width / 2 - 4335 / 2, 240, 4335, 375};  // Label1(0)
+constexpr ui::FontSpec kLabelFont{ui::Face::Songti, 9, true};
+constexpr QColor kLabelColour(0, 128, 0);
+
+TwipsBox inRow(TwipsBox box, int row) {
+    box.top += kRowPitch * row;
+    return box;
+}
 
 }  // namespace
 
@@ -20,17 +30,12 @@ RecommendationsWindow::RecommendationsWindow(QWidget* parent, LinkOpener opener)
     setWindowTitle(QStringLiteral("常用热工软件推荐"));
     for (int i = 0; i < int(kRecommendations.size()); ++i) {
         const Recommendation& entry = kRecommendations[i];
-        // Each banner centred in the window, its label centred on the banner.
-        const int bannerLeft = kWidth / 2 - kBannerWidth / 2;
-        auto* banner = new ui::PictureButton(this, QStringLiteral("Image1_%1").arg(i), QStringLiteral(":/pictures/banner.svg"));
-        banner->setGeometry(ui::twipsRect(bannerLeft, kBannerTop + kRowPitch * i, kBannerWidth, kBannerHeight));
-
-        auto* label = new ui::ClickLabel(QString::fromUtf8(entry.caption.data(), qsizetype(entry.caption.size())), this);
-        label->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        label->setGeometry(ui::twipsRect(bannerLeft + kBannerWidth / 2 - kLabelWidth / 2, kLabelTop + kRowPitch * i,
-                                         kLabelWidth, kLabelHeight));
-        label->setAlignment(Qt::AlignCenter);
-        ui::styleLabel(label, ui::songti(9, true), QColor(0, 128, 0));
+        const QByteArray banner = QStringLiteral("Image1_%1").arg(i).toLatin1();
+        const QByteArray name = QStringLiteral("Label1_%1").arg(i).toLatin1();
+        ui::createPicture(this, {banner.constData(), inRow(kBanner, i), ":/pictures/banner.svg"});
+        ui::ClickLabel* label =
+            ui::createLabel(this, {name.constData(), inRow(kLabel, i), "", kLabelFont, kLabelColour, Qt::AlignCenter});
+        label->setText(QString::fromUtf8(entry.caption));
         if (entry.address.empty()) continue;
         const QUrl url = recommendationUrl(entry);
         label->setToolTip(url.toString());

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <string>
 
 #include "rtd/rtd_calculator.h"
 #include "rtd/rtd_messages.h"
@@ -10,10 +9,8 @@ double RtdCalculator::GetR(double t) const {
     const RtdGroup* group = m_selection.group();
     if (group == nullptr) return 0.0;
     if (!group->temperature.contains(t)) {
-        const std::string message = std::string(kExceedsPrefix) +
-                                    m_Option1.caption(m_selection.RtdTypeIndex) +
-                                    std::string(group->rangeText);
-        m_messageBox.show(message, kOutOfRangeTitle);
+        m_messageBox.show(rangeWarning(m_Option1.caption(m_selection.RtdTypeIndex), *group),
+                          kOutOfRangeTitle);
         return 0.0;
     }
 

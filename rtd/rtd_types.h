@@ -20,7 +20,7 @@ struct RtdGroup {
     double C;
     FormulaForm form;
     Limits temperature;           // °C, both ends inclusive
-    std::string_view rangeText;  // ends GetR's warning: "超出", the caption, then this
+    std::string_view rangeText;  // ends the range warning, after "超出" and the caption
 };
 
 // Platinum: the IEC 60751 Callendar–Van Dusen A and B. C is -4.1833028e-12 rather than the

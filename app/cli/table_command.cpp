@@ -61,22 +61,18 @@ int table(std::span<const std::string> args, std::ostream& out, std::ostream& er
 
     HeadlessConverter converter;
     HeadlessControls& c = converter.controls;
-    const table::RangeTexts texts{positional[2], positional[3], positional[4]};
-    const bool byTemperature = kind->kind == table::TableKind::ResistanceByTemperature ||
-                               kind->kind == table::TableKind::EmfByTemperature;
-    table::CheckResult checked;
     if (kind->thermocouple) {
         const int index = thermocouple::findThermocoupleIndex(type);
         if (index < 0) return usageError(err, "'" + type + "' is not a thermocouple type for " + positional[1]);
         c.Combo1.choose(index);
-        checked = table::checkThermocoupleExport(converter.model, texts, byTemperature);
     } else {
         const int index = rtd::findRtdType(type);
         if (index < 0) return usageError(err, "'" + type + "' is not a resistance thermometer for " + positional[1]);
         c.Option1.click(index);
-        checked = table::checkRtdExport(converter.model, texts, byTemperature);
     }
-    if (const auto* refusal = std::get_if<table::Refusal>(&checked)) {
+    const table::CheckResult checked =
+        table::checkExport(converter.model, kind->kind, {positional[2], positional[3], positional[4]});
+    if (const auto* refusal = std::get_if<table::Notice>(&checked)) {
         err << refusal->title << ": " << refusal->message << '\n';
         return kExitMessage;
     }

@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QSignalSpy>
 
 #include "tests/support/qt_actions.h"

@@ -38,9 +38,8 @@ protected:
 
     // A fresh export window over the main window, writing into `directory`.
     std::unique_ptr<ExportWindow> open() {
-        auto window = std::make_unique<ExportWindow>(main.model(), messages, &main, [this](bool* fellBack) {
-            *fellBack = fallBack;
-            return directory.path();
+        auto window = std::make_unique<ExportWindow>(main.model(), messages, &main, [this] {
+            return TableDirectory{directory.path(), fallBack};
         });
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -196,12 +195,13 @@ TEST_F(ExportWindowTest, a_table_written_to_the_documents_folder_says_where) {
 
 TEST(TableDirectory, falls_back_to_documents_when_the_program_directory_is_unusable) {
     QTemporaryDir root;
-    bool fellBack = false;
-    EXPECT_EQ(tableDirectory(root.path(), root.filePath("docs"), &fellBack), root.path());
-    EXPECT_FALSE(fellBack);
+    const TableDirectory program = tableDirectory(root.path(), root.filePath("docs"));
+    EXPECT_EQ(program.path, root.path());
+    EXPECT_FALSE(program.fellBack);
     const QString documents = root.filePath("home/Documents");
-    EXPECT_EQ(tableDirectory(root.filePath("missing"), documents, &fellBack), documents);
-    EXPECT_TRUE(fellBack);
+    const TableDirectory fallback = tableDirectory(root.filePath("missing"), documents);
+    EXPECT_EQ(fallback.path, documents);
+    EXPECT_TRUE(fallback.fellBack);
     EXPECT_TRUE(QFileInfo(documents).isDir()) << "created";
 }
 

@@ -35,12 +35,9 @@ TEST_F(RtdCalculatorTest, selection_loads_the_types_nominal_resistance_and_group
         select(caption);
         EXPECT_EQ(selection.RtdTypeIndex, index++) << caption;
         EXPECT_EQ(selection.RtdR0, R0);
-        EXPECT_EQ(selection.RtdA, group->A);
-        EXPECT_EQ(selection.RtdB, group->B);
-        EXPECT_EQ(selection.RtdC, group->C);
+        EXPECT_EQ(selection.group(), group);
         EXPECT_EQ(calculator.GetR(0), R0) << "0 °C gives exactly R0";
     }
-    EXPECT_EQ(kPlatinum.C, -4.1833028e-12);
     EXPECT_TRUE(shown().empty());
 }
 

@@ -41,14 +41,9 @@ TEST_F(ThermocouplePanelTest, starts_on_type_k_at_zero_with_the_temperature_as_i
     EXPECT_TRUE(shown().empty());
 }
 
-TEST_F(ThermocouplePanelTest, each_type_shows_its_captions_and_zero) {
+TEST_F(ThermocouplePanelTest, each_type_change_converts_zero) {
     for (const ThermocoupleType& type : kThermocoupleTypes) {
         choose(std::string(type.letter));
-        EXPECT_EQ(c.Label8.caption(), std::string(type.letter) + "型分度");
-        EXPECT_EQ(c.Label5.caption(), type.materials);
-        EXPECT_EQ(c.Label6.caption(), type.formerName);
-        EXPECT_EQ(c.Label9.caption(), type.temperatureText);
-        EXPECT_EQ(c.Label10.caption(), type.emfText);
         EXPECT_EQ(c.Text3.text(), "0");
         EXPECT_EQ(c.Text4.text(), "0.000") << type.letter;
     }

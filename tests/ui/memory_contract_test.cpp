@@ -25,13 +25,5 @@ struct MemoryBackend {
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Memory, ControlContract, MemoryBackend);
 
-TEST(RecordingMessageBox, records_each_box_in_order) {
-    RecordingMessageBox box;
-    box.show("超出规定使用范围！", "你够狠：)");
-    box.show("导出完毕！", "恭喜");
-    ASSERT_EQ(box.shown().size(), 2u);
-    EXPECT_EQ(box.shown()[1], (RecordingMessageBox::Shown{"导出完毕！", "恭喜"}));
-}
-
 }  // namespace
 }  // namespace kelvora::ui

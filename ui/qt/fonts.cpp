@@ -8,13 +8,6 @@ namespace {
 const QString kHeiti = QStringLiteral("黑体");
 const QString kSongti = QStringLiteral("宋体");
 
-QFont font(const QString& family, double points, bool bold) {
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 }  // namespace
 
 void installFontSubstitutions() {
@@ -22,7 +15,13 @@ void installFontSubstitutions() {
     QFont::insertSubstitution(kSongti, QStringLiteral("Noto Serif CJK SC"));
 }
 
-QFont heiti(double points, bool bold) { return font(kHeiti, points, bold); }
-QFont songti(double points, bool bold) { return font(kSongti, points, bold); }
+QFont font(const FontSpec& spec) {
+    QFont f(spec.face == Face::Heiti ? kHeiti : kSongti);
+    f.setPointSizeF(spec.points);
+    f.setBold(spec.bold);
+    f.setUnderline(spec.underline);
+    f.setItalic(spec.italic);
+    return f;
+}
 
 }  // namespace kelvora::ui

@@ -7,7 +7,17 @@ namespace kelvora::ui {
 // "黑体" and "宋体" are Windows families: they resolve to Noto Sans CJK SC and Noto Serif CJK SC.
 void installFontSubstitutions();
 
-QFont heiti(double points, bool bold = false);
-QFont songti(double points, bool bold = false);
+enum class Face { Heiti, Songti };
+
+// A control's font as its window's table names it.
+struct FontSpec {
+    Face face;
+    double points;
+    bool bold = false;
+    bool underline = false;
+    bool italic = false;
+};
+
+QFont font(const FontSpec& spec);
 
 }  // namespace kelvora::ui

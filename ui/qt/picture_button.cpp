@@ -11,8 +11,6 @@ PictureButton::PictureButton(QWidget* parent, const QString& objectName, const Q
     m_renderer.setAspectRatioMode(Qt::KeepAspectRatio);
 }
 
-void PictureButton::setPointingHand() { setCursor(Qt::PointingHandCursor); }
-
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

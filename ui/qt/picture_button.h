@@ -5,14 +5,12 @@
 
 namespace kelvora::ui {
 
-// A picture drawn from an SVG resource at the widget's size, sharp at any scale. When it has
-// a click role it shows the pointing hand and reports a left click.
+// A picture drawn from an SVG resource at the widget's size, sharp at any scale, that reports
+// a left click.
 class PictureButton : public QWidget {
     Q_OBJECT
 public:
     PictureButton(QWidget* parent, const QString& objectName, const QString& svgResource);
-
-    void setPointingHand();
 
 signals:
     void clicked();

@@ -2,14 +2,13 @@
 
 namespace kelvora::ui {
 
-QtChoiceList::QtChoiceList(QWidget* parent, const QString& objectName) : m_box(new QComboBox(parent)) {
+QtChoiceList::QtChoiceList(QWidget* parent, const QString& objectName)
+    : QObject(new QComboBox(parent)), m_box(static_cast<QComboBox*>(QObject::parent())) {
     m_box->setObjectName(objectName);
     m_box->setEditable(false);
-    QObject::connect(m_box, &QComboBox::activated, [this] { raiseClick(); });
+    connect(m_box, &QComboBox::activated, this, [this] { raiseClick(); });
 }
 
-void QtChoiceList::addItem(std::string_view item) {
-    m_box->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
-}
+void QtChoiceList::addItem(std::string_view item) { m_box->addItem(QString::fromUtf8(item)); }
 
 }  // namespace kelvora::ui

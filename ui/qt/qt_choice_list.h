@@ -7,8 +7,9 @@
 namespace kelvora::ui {
 
 // The contract's drop-down list on a QComboBox that takes no typing. Only a user's choice
-// (activated) runs the click handlers; a selection from code runs none.
-class QtChoiceList : public ChoiceList {
+// (activated) runs the click handlers; a selection from code runs none. It creates its box on
+// `parent` and lives as the box's child.
+class QtChoiceList : public QObject, public ChoiceList {
 public:
     QtChoiceList(QWidget* parent, const QString& objectName);
 

@@ -3,13 +3,6 @@
 #include <QMouseEvent>
 
 namespace kelvora::ui {
-namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
@@ -17,11 +10,12 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
 }
 
-QtLabel::QtLabel(QWidget* parent, const QString& objectName) : m_label(new ClickLabel(parent)) {
+QtLabel::QtLabel(QWidget* parent, const QString& objectName)
+    : QObject(new ClickLabel(parent)), m_label(static_cast<ClickLabel*>(QObject::parent())) {
     m_label->setObjectName(objectName);
 }
 
-void QtLabel::setCaption(std::string_view caption) { m_label->setText(fromUtf8(caption)); }
-void QtLabel::setToolTip(std::string_view toolTip) { m_label->setToolTip(fromUtf8(toolTip)); }
+void QtLabel::setCaption(std::string_view caption) { m_label->setText(QString::fromUtf8(caption)); }
+void QtLabel::setToolTip(std::string_view toolTip) { m_label->setToolTip(QString::fromUtf8(toolTip)); }
 
 }  // namespace kelvora::ui

@@ -19,7 +19,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-class QtLabel : public Label {
+// The contract's label on a ClickLabel it creates on `parent`; it lives as the label's child.
+class QtLabel : public QObject, public Label {
 public:
     QtLabel(QWidget* parent, const QString& objectName);
 

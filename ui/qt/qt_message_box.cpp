@@ -7,9 +7,8 @@
 namespace kelvora::ui {
 
 void QtMessageBox::show(std::string_view message, std::string_view title) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(title.data(), qsizetype(title.size())),
-                    QString::fromUtf8(message.data(), qsizetype(message.size())), QMessageBox::Ok,
-                    m_parent);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(title), QString::fromUtf8(message),
+                    QMessageBox::Ok, m_parent);
     box.button(QMessageBox::Ok)->setIcon(QIcon());  // the style's OK icon is not ours
     box.exec();
 }

@@ -3,11 +3,12 @@
 namespace kelvora::ui {
 
 QtOptionGroup::QtOptionGroup(QWidget* parent, const QString& arrayName,
-                             const std::vector<std::string>& captions) {
+                             const std::vector<std::string>& captions)
+    : QObject(parent) {
     for (int i = 0; i < static_cast<int>(captions.size()); ++i) {
         auto* button = new QRadioButton(QString::fromStdString(captions[i]), parent);
         button->setObjectName(QStringLiteral("%1_%2").arg(arrayName).arg(i));
-        QObject::connect(button, &QRadioButton::clicked, [this, i] { raiseClick(i); });
+        connect(button, &QRadioButton::clicked, this, [this, i] { raiseClick(i); });
         m_buttons.push_back(button);
     }
 }

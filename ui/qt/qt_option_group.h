@@ -9,7 +9,8 @@ namespace kelvora::ui {
 
 // The contract's option-button array on QRadioButtons of one parent, named
 // `<arrayName>_<index>` (Option1_7). A click by the user runs the handlers with the index.
-class QtOptionGroup : public OptionGroup {
+// It lives as a child of `parent`, beside its buttons.
+class QtOptionGroup : public QObject, public OptionGroup {
 public:
     QtOptionGroup(QWidget* parent, const QString& arrayName, const std::vector<std::string>& captions);
 

@@ -11,16 +11,16 @@ void FieldEdit::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 QtTextField::QtTextField(QWidget* parent, const QString& objectName)
-    : m_edit(new FieldEdit(parent)) {
+    : QObject(new FieldEdit(parent)), m_edit(static_cast<FieldEdit*>(QObject::parent())) {
     m_edit->setObjectName(objectName);
-    QObject::connect(m_edit, &QLineEdit::textChanged, [this] { raiseChange(); });
-    QObject::connect(m_edit, &FieldEdit::clicked, [this] { raiseClick(); });
+    connect(m_edit, &QLineEdit::textChanged, this, [this] { raiseChange(); });
+    connect(m_edit, &FieldEdit::clicked, this, [this] { raiseClick(); });
 }
 
 std::string QtTextField::text() const { return m_edit->text().toStdString(); }
 
 void QtTextField::setText(std::string_view text) {
-    const QString value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString value = QString::fromUtf8(text);
     if (value != m_edit->text()) m_edit->setText(value);
 }
 

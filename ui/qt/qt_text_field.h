@@ -20,8 +20,9 @@ protected:
 };
 
 // The contract's text field on a FieldEdit: typing and writes from code both run the change
-// handlers synchronously, through textChanged; an unchanged write runs nothing.
-class QtTextField : public TextField {
+// handlers synchronously, through textChanged; an unchanged write runs nothing. It creates
+// its FieldEdit on `parent` and lives as the edit's child, so it goes when the edit goes.
+class QtTextField : public QObject, public TextField {
 public:
     QtTextField(QWidget* parent, const QString& objectName);
 

@@ -15,11 +15,7 @@ struct TwipsBox {
     QRect rect() const { return QRect(px(left), px(top), px(width), px(height)); }
 };
 
-inline QRect twipsRect(int left, int top, int width, int height) {
-    return TwipsBox{left, top, width, height}.rect();
-}
-
 // The background of every window, and of the frames and option buttons on them.
-inline const QColor kWindowBackground(213, 222, 242);
+inline constexpr QColor kWindowBackground(213, 222, 242);
 
 }  // namespace kelvora::ui

@@ -1,16 +1,15 @@
 #include "ui/qt/window_style.h"
 
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
 
-namespace kelvora::ui {
+#include "ui/qt/picture_button.h"
+#include "ui/qt/qt_label.h"
+#include "ui/qt/qt_text_field.h"
 
-QString rgb(const QColor& colour) {
-    return QStringLiteral("rgb(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
-}
+namespace kelvora::ui {
 
 void styleWindow(QWidget* window, const QColor& frameCaption) {
     QPalette palette = window->palette();
@@ -22,52 +21,87 @@ void styleWindow(QWidget* window, const QColor& frameCaption) {
                        "QGroupBox { background: %2; border: 1px solid rgb(150, 162, 196);"
                        " border-radius: 3px; margin-top: 8px; }"
                        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; color: %3; }")
-            .arg(window->objectName(), rgb(kWindowBackground), rgb(frameCaption)));
+            .arg(window->objectName(), kWindowBackground.name(), frameCaption.name()));
 }
 
-QGroupBox* createFrame(QWidget* parent, const QString& name, const QString& caption,
-                       const TwipsBox& box, const QFont& captionFont) {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(name);
-    frame->setGeometry(box.rect());
-    frame->setFont(captionFont);
+QGroupBox* createFrame(QWidget* parent, const FrameSpec& spec) {
+    auto* frame = new QGroupBox(QString::fromUtf8(spec.caption), parent);
+    frame->setObjectName(QString::fromLatin1(spec.name));
+    frame->setGeometry(spec.box.rect());
+    frame->setFont(font(spec.font));
     return frame;
 }
 
-QLabel* createCaption(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
-                      const QFont& font, const QColor& colour, Qt::Alignment alignment) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(rect);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    styleLabel(label, font, colour);
+ClickLabel* createLabel(QWidget* parent, const LabelSpec& spec) {
+    auto* label = new ClickLabel(QString::fromUtf8(spec.text), parent);
+    label->setObjectName(QString::fromLatin1(spec.name));
+    label->setGeometry(spec.box.rect());
+    label->setAlignment(spec.alignment | Qt::AlignVCenter);
+    styleLabel(label, spec.font, spec.colour);
     return label;
 }
 
-QRadioButton* createOption(QWidget* parent, const QString& name, const QString& caption,
-                           const TwipsBox& box, const QFont& font, const QColor& colour) {
-    auto* button = new QRadioButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(box.rect());
-    styleOption(button, font, colour);
+QtLabel* createContractLabel(QWidget* parent, const LabelSpec& spec) {
+    auto* label = new QtLabel(parent, QString::fromLatin1(spec.name));
+    ClickLabel* widget = label->widget();
+    widget->setText(QString::fromUtf8(spec.text));
+    widget->setGeometry(spec.box.rect());
+    widget->setAlignment(spec.alignment | Qt::AlignVCenter);
+    styleLabel(widget, spec.font, spec.colour);
+    return label;
+}
+
+void styleLabel(QLabel* label, const FontSpec& spec, const QColor& colour) {
+    label->setFont(font(spec));
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+}
+
+QRadioButton* createOption(QWidget* parent, const OptionSpec& spec) {
+    auto* button = new QRadioButton(QString::fromUtf8(spec.caption), parent);
+    button->setObjectName(QString::fromLatin1(spec.name));
+    button->setGeometry(spec.box.rect());
+    styleOption(button, spec.font, spec.colour);
     return button;
 }
 
-void styleLabel(QLabel* label, const QFont& font, const QColor& colour) {
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(rgb(colour)));
-}
-
-void styleOption(QRadioButton* button, const QFont& font, const QColor& colour) {
-    button->setFont(font);
+void styleOption(QRadioButton* button, const FontSpec& spec, const QColor& colour) {
+    button->setFont(font(spec));
     button->setStyleSheet(QStringLiteral("QRadioButton { color: %1; background: %2; }")
-                              .arg(rgb(colour), rgb(kWindowBackground)));
+                              .arg(colour.name(), kWindowBackground.name()));
 }
 
-void styleField(QLineEdit* field, const QColor& background, const QColor& text) {
+namespace {
+
+void placeField(QLineEdit* field, const FieldSpec& spec) {
+    field->setObjectName(QString::fromLatin1(spec.name));
+    field->setGeometry(spec.box.rect());
+    field->setAlignment(spec.alignment | Qt::AlignVCenter);
+    field->setFont(font(spec.font));
     field->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2;"
                                         " border: 1px solid rgb(128, 144, 176); padding: 0 3px; }")
-                             .arg(rgb(background), rgb(text)));
+                             .arg(spec.background.name(), spec.text.name()));
+}
+
+}  // namespace
+
+QLineEdit* createField(QWidget* parent, const FieldSpec& spec) {
+    auto* field = new QLineEdit(parent);
+    placeField(field, spec);
+    return field;
+}
+
+QtTextField* createContractField(QWidget* parent, const FieldSpec& spec) {
+    auto* field = new QtTextField(parent, QString());
+    placeField(field->widget(), spec);
+    return field;
+}
+
+PictureButton* createPicture(QWidget* parent, const PictureSpec& spec) {
+    auto* picture = new PictureButton(parent, QString::fromLatin1(spec.name), QString::fromLatin1(spec.resource));
+    picture->setGeometry(spec.box.rect());
+    picture->setToolTip(QString::fromUtf8(spec.toolTip));
+    if (spec.acts) picture->setCursor(Qt::PointingHandCursor);
+    return picture;
 }
 
 }  // namespace kelvora::ui

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QString>
 
+#include "ui/qt/fonts.h"
 #include "ui/qt/twips.h"
 
 class QGroupBox;
@@ -12,29 +12,72 @@ class QLineEdit;
 class QRadioButton;
 class QWidget;
 
-// The pieces every window is built from, in the program's one look.
+// The pieces every window is built from, in the program's one look. Each window lists its
+// controls in constexpr tables of these descriptions and builds them with the functions below.
 namespace kelvora::ui {
 
-QString rgb(const QColor& colour);  // "rgb(213, 222, 242)" for style sheets
+class ClickLabel;
+class PictureButton;
+class QtLabel;
+class QtTextField;
 
 // The window background and its frames' look, their captions drawn in `frameCaption`.
 void styleWindow(QWidget* window, const QColor& frameCaption);
 
-QGroupBox* createFrame(QWidget* parent, const QString& name, const QString& caption,
-                       const TwipsBox& box, const QFont& captionFont);
+struct FrameSpec {
+    const char* name;
+    TwipsBox box;
+    const char* caption = "";  // UTF-8, as every text in these descriptions
+    FontSpec font{Face::Heiti, 9};
+};
+QGroupBox* createFrame(QWidget* parent, const FrameSpec& spec);
 
-// A transparent label.
-QLabel* createCaption(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
-                      const QFont& font, const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft);
+// A label with a transparent background; it reports clicks, for the labels that act.
+struct LabelSpec {
+    const char* name;
+    TwipsBox box;
+    const char* text;
+    FontSpec font;
+    QColor colour;
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+ClickLabel* createLabel(QWidget* parent, const LabelSpec& spec);
+// The same as the contract's label, for a converter to write.
+QtLabel* createContractLabel(QWidget* parent, const LabelSpec& spec);
+void styleLabel(QLabel* label, const FontSpec& font, const QColor& colour);
 
-QRadioButton* createOption(QWidget* parent, const QString& name, const QString& caption,
-                           const TwipsBox& box, const QFont& font, const QColor& colour);
+// An option button on the window colour.
+struct OptionSpec {
+    const char* name;
+    TwipsBox box;
+    const char* caption;
+    FontSpec font;
+    QColor colour;
+};
+QRadioButton* createOption(QWidget* parent, const OptionSpec& spec);
+void styleOption(QRadioButton* button, const FontSpec& font, const QColor& colour);
 
-// A transparent label in `font` and `colour`; an option button likewise on the window colour.
-void styleLabel(QLabel* label, const QFont& font, const QColor& colour);
-void styleOption(QRadioButton* button, const QFont& font, const QColor& colour);
+// A single-line field: `text` on `background`.
+struct FieldSpec {
+    const char* name;
+    TwipsBox box;
+    FontSpec font;
+    QColor background;
+    QColor text;
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+QLineEdit* createField(QWidget* parent, const FieldSpec& spec);
+// The same as the contract's text field, for a converter to drive.
+QtTextField* createContractField(QWidget* parent, const FieldSpec& spec);
 
-// Colours a single-line field: `background` behind `text`.
-void styleField(QLineEdit* field, const QColor& background, const QColor& text);
+// A picture from the program's resources; one that acts on a click shows the pointing hand.
+struct PictureSpec {
+    const char* name;
+    TwipsBox box;
+    const char* resource;
+    bool acts = false;
+    const char* toolTip = "";
+};
+PictureButton* createPicture(QWidget* parent, const PictureSpec& spec);
 
 }  // namespace kelvora::ui
