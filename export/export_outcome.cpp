@@ -11,7 +11,7 @@ Notice outcomeNotice(const TableOutcome& outcome, std::string_view path, bool fe
     switch (outcome.status) {
         case TableOutcome::Status::Completed: {
             std::string message(kDoneMessage);
-            if (fellBack) message += "\n" + std::string(path);
+            if (fellBack) message.append("\n").append(path);
             return {message, std::string(kDoneTitle)};
         }
         case TableOutcome::Status::Cancelled:

@@ -47,9 +47,8 @@ void RtdPanel::Text2_Click() {
 
 void RtdPanel::Text1_Change() {
     if (RtdResIsInput) return;
-    temperatureValue = fieldValue(m_controls.Text1.text());
-    resistanceValue = m_calculator.GetR(temperatureValue);  // 0 after GetR's own warning
-    m_controls.Text2.setText(formatSignal(resistanceValue));
+    const double R = m_calculator.GetR(fieldValue(m_controls.Text1.text()));  // 0 after its warning
+    m_controls.Text2.setText(formatSignal(R));
 }
 
 void RtdPanel::Text2_Change() {
@@ -57,14 +56,12 @@ void RtdPanel::Text2_Change() {
     const std::string text = m_controls.Text2.text();
     if (text.empty()) return;
     const double R = fieldValue(text);
-    resistanceValue = R;
     if (R <= 0) {
         m_controls.messageBox.show(kNonPositiveResistanceMessage, kOutOfRangeTitle);
         m_controls.Text2.setText("");
         return;
     }
     double t = m_calculator.GetTr(R);  // 0 after GetTr's own message
-    temperatureValue = t;
     const RtdGroup* group = m_selection.group();
     if (group == nullptr) return;
 
@@ -78,12 +75,10 @@ void RtdPanel::Text2_Change() {
         const double end = belowRange ? range.low : range.high;
         const double endResistance = m_calculator.GetR(end);
         if (belowRange ? R < endResistance : R > endResistance) {
-            temperatureValue = end;
             m_controls.Text1.setText(formatFixed(end, 0));
             return;
         }
         t = end;
-        temperatureValue = t;
     }
     refine(R, t);
 }
@@ -103,7 +98,6 @@ void RtdPanel::refine(double R, double t) {
         // After GetTr failed, t stays 0 and the halved divisor finally overflows the
         // correction: the conversion ends here, silently.
         if (!std::isfinite(t)) return;
-        temperatureValue = t;
         if (!range.contains(t)) {
             m_controls.Text1.setText(kBeyondRangeMarker);
             return;

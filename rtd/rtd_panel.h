@@ -31,10 +31,6 @@ public:
     bool RtdTempIsInput = false;
     bool RtdResIsInput = false;
 
-    // The last value read or computed for each field; nothing else reads them.
-    double temperatureValue = 0.0;
-    double resistanceValue = 0.0;
-
 private:
     // Refines the starting value t against GetR and shows the result, "超限" when it leaves
     // the range, or nothing when the arithmetic fails.

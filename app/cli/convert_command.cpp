@@ -12,8 +12,7 @@
 namespace kelvora::cli {
 namespace {
 
-// The field a value goes into, the field read back, and how the value's field is marked as
-// the input (a click into it).
+// The field a value goes into and the field read back.
 struct Direction {
     ui::MemoryTextField& input;
     ui::MemoryTextField& output;

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
-#include <QSignalSpy>
 
 #include "tests/support/qt_actions.h"
 #include "ui/memory/memory_controls.h"

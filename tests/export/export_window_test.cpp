@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <ostream>
 #include <sstream>
 
 #include "app/cli/cli.h"
@@ -99,38 +100,66 @@ TEST_F(ExportWindowTest, opens_empty_with_the_main_windows_types_as_frame_captio
     EXPECT_EQ(again->findChild<QGroupBox*>("Frame4")->title(), "B型热电偶分度表");
 }
 
-TEST_F(ExportWindowTest, the_checks_show_only_the_first_failure) {
-    const Shown empty{"参数不能为空", "导出分度表"};
-    const Shown step{"步进只能为正数", "导出分度表"};
-    EXPECT_EQ(exportWith("0", "100", "", true), std::vector<Shown>{empty});
-    EXPECT_EQ(exportWith("", "100", "-1", false), std::vector<Shown>{empty}) << "not the step as well";
-    EXPECT_EQ(exportWith("0", "100", "0.00001", true), std::vector<Shown>{step});
-    EXPECT_EQ(exportWith("0", "100", "0.00001", false), std::vector<Shown>{step});
-    EXPECT_EQ(exportWith("0", "100", "abc", true), std::vector<Shown>{step});
-    EXPECT_EQ(exportWith("0", "100", "-1", false), std::vector<Shown>{step});
-    EXPECT_EQ(exportWith("5", "5", "1", true), (std::vector<Shown>{{"起点值应小于终点值", "设置错误"}}));
-    EXPECT_EQ(exportWith("-201", "850", "1", true),
-              (std::vector<Shown>{{"超出Pt100　-200℃～850℃　的范围！", "设置错误"}}));
-    EXPECT_EQ(exportWith("18.52", "391", "1", true, true),
-              (std::vector<Shown>{{"起点值或终点值超出Pt100的范围！", "设置错误"}}));
-    EXPECT_EQ(exportWith("-271", "0", "1", false), (std::vector<Shown>{{"超出K型分度-270～1372℃的范围", "设置错误"}}));
-    EXPECT_EQ(exportWith("0", "55", "1", false, true),
-              (std::vector<Shown>{{"超出K型分度-5.891～54.886mV的范围", "设置错误"}}));
-    EXPECT_TRUE(QDir(directory.path()).isEmpty()) << "a refused export touches no file";
+// One export through the window: the main window's selections, the half and its table kind,
+// the three texts, and the box it shows.
+struct CheckCase {
+    const char* thermocouple;
+    const char* rtd;
+    bool rtdHalf;
+    bool secondKind;
+    const char* start;
+    const char* end;
+    const char* step;
+    Shown expected;
+    const char* why = "";
+};
+
+std::ostream& operator<<(std::ostream& os, const CheckCase& c) {
+    return os << c.thermocouple << "/" << c.rtd << (c.rtdHalf ? " rtd" : " tc") << (c.secondKind ? " second" : " first")
+              << " [" << c.start << ", " << c.end << ", " << c.step << "] " << c.why;
+}
+
+const Shown kEmpty{"参数不能为空", "导出分度表"};
+const Shown kStep{"步进只能为正数", "导出分度表"};
+
+// Only the first failure shows, and the limits are the panels', not the captions'.
+const CheckCase kRefusals[] = {
+    {"K", "Pt100", true, false, "0", "100", "", kEmpty},
+    {"K", "Pt100", false, false, "", "100", "-1", kEmpty, "not the step as well"},
+    {"K", "Pt100", true, false, "0", "100", "0.00001", kStep},
+    {"K", "Pt100", false, false, "0", "100", "0.00001", kStep},
+    {"K", "Pt100", true, false, "0", "100", "abc", kStep},
+    {"K", "Pt100", false, false, "0", "100", "-1", kStep},
+    {"K", "Pt100", true, false, "5", "5", "1", {"起点值应小于终点值", "设置错误"}},
+    {"K", "Pt100", true, false, "-201", "850", "1", {"超出Pt100　-200℃～850℃　的范围！", "设置错误"}},
+    {"K", "Pt100", true, true, "18.52", "391", "1", {"起点值或终点值超出Pt100的范围！", "设置错误"}},
+    {"K", "Pt100", false, false, "-271", "0", "1", {"超出K型分度-270～1372℃的范围", "设置错误"}},
+    {"K", "Pt100", false, true, "0", "55", "1", {"超出K型分度-5.891～54.886mV的范围", "设置错误"}},
+    {"B", "Cu50", false, false, "-1", "1", "1", {"超出B型分度250～1820℃的范围", "设置错误"}},
+    {"B", "Cu50", false, true, "0.28", "0.3", "1", {"超出B型分度0.291～13.820mV的范围", "设置错误"}},
+    {"B", "Cu50", true, true, "39.242", "82.14", "10", {"起点值或终点值超出Cu50的范围！", "设置错误"}},
+};
+
+const CheckCase kPasses[] = {
+    {"B", "Cu50", false, false, "0", "1", "1", kDone, "B from 0 °C"},
+    {"B", "Cu50", false, true, "0.29", "0.3", "1", kDone, "B's EMF from 0.29 mV"},
+    {"B", "Cu50", true, true, "39.242", "82.135", "10", kDone, "Cu50's whole range"},
+    {"N", "Pt100", false, false, "-270", "-269", "1", kDone, "N from -270 °C"},
+};
+
+TEST_F(ExportWindowTest, a_refused_export_shows_only_its_first_failure_and_touches_no_file) {
+    for (const CheckCase& c : kRefusals) {
+        selectMain(c.thermocouple, c.rtd);
+        EXPECT_EQ(exportWith(c.start, c.end, c.step, c.rtdHalf, c.secondKind), std::vector<Shown>{c.expected}) << c;
+    }
+    EXPECT_TRUE(QDir(directory.path()).isEmpty());
 }
 
 TEST_F(ExportWindowTest, the_limits_are_the_panels_not_the_captions) {
-    selectMain("B", "Cu50");
-    EXPECT_EQ(exportWith("0", "1", "1", false), std::vector<Shown>{kDone}) << "B from 0 °C";
-    EXPECT_EQ(exportWith("-1", "1", "1", false), (std::vector<Shown>{{"超出B型分度250～1820℃的范围", "设置错误"}}));
-    EXPECT_EQ(exportWith("0.29", "0.3", "1", false, true), std::vector<Shown>{kDone}) << "B's EMF from 0.29 mV";
-    EXPECT_EQ(exportWith("0.28", "0.3", "1", false, true),
-              (std::vector<Shown>{{"超出B型分度0.291～13.820mV的范围", "设置错误"}}));
-    EXPECT_EQ(exportWith("39.242", "82.135", "10", true, true), std::vector<Shown>{kDone});
-    EXPECT_EQ(exportWith("39.242", "82.14", "10", true, true),
-              (std::vector<Shown>{{"起点值或终点值超出Cu50的范围！", "设置错误"}}));
-    selectMain("N", "Pt100");
-    EXPECT_EQ(exportWith("-270", "-269", "1", false), std::vector<Shown>{kDone}) << "N from -270 °C";
+    for (const CheckCase& c : kPasses) {
+        selectMain(c.thermocouple, c.rtd);
+        EXPECT_EQ(exportWith(c.start, c.end, c.step, c.rtdHalf, c.secondKind), std::vector<Shown>{c.expected}) << c;
+    }
 }
 
 TEST_F(ExportWindowTest, a_step_just_above_the_smallest_and_a_blank_field_pass) {

@@ -1,0 +1,60 @@
+// main() for the widget tests: real Qt widgets on the offscreen platform, with the program's
+// style and font substitutions, and a watchdog against modal dialogs nobody closes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
+#include <QTimer>
+
+#include "ui/qt/fonts.h"
+
+namespace {
+
+// A test that opens a modal dialog closes it at once. One left open would wait for a user
+// forever; after a few seconds the watchdog fails the running test and closes the dialog.
+class ModalWatchdog : public testing::EmptyTestEventListener {
+public:
+    ModalWatchdog() {
+        m_timer.setInterval(100);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { check(); });
+    }
+    void OnTestStart(const testing::TestInfo&) override { m_timer.start(); }
+    void OnTestEnd(const testing::TestInfo&) override {
+        m_timer.stop();
+        m_modal.clear();
+    }
+
+private:
+    static constexpr qint64 kPatienceMs = 10000;
+
+    void check() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != m_modal) {
+            m_modal = modal;
+            m_openFor.start();
+            return;
+        }
+        if (modal == nullptr || m_openFor.elapsed() < kPatienceMs) return;
+        ADD_FAILURE() << "a modal dialog was left open: " << modal->metaObject()->className() << " \""
+                      << modal->windowTitle().toStdString() << "\"";
+        modal->close();
+    }
+
+    QTimer m_timer;
+    QPointer<QWidget> m_modal;
+    QElapsedTimer m_openFor;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    kelvora::ui::installFontSubstitutions();
+    testing::UnitTest::GetInstance()->listeners().Append(new ModalWatchdog);
+    return RUN_ALL_TESTS();
+}
