@@ -103,10 +103,16 @@ constexpr PanelField kText2{{"Text2", {1200, 840, 2295, 495}, kFieldFont, kField
 ui::QtTextField* createPanelField(QWidget* frame, const PanelField& spec) {
     ui::QtTextField* field = ui::createContractField(frame, spec.field);
     const TwipsBox& box = spec.field.box;
-    ui::createLabel(frame, {spec.nameLabel, {kNameLeft, box.top, kNameWidth, box.height}, spec.name,
-                            kFieldCaptionFont, kUnitText});
-    ui::createLabel(frame, {spec.unitLabel, {box.left + box.width + kUnitGap, box.top, kUnitWidth, box.height},
-                            spec.unit, kFieldCaptionFont, kUnitText});
+    ui::createLabel(frame, {spec.nameLabel,
+                            {kNameLeft, box.top, kNameWidth, box.height},
+                            spec.name,
+                            kFieldCaptionFont,
+                            kUnitText});
+    ui::createLabel(frame, {spec.unitLabel,
+                            {box.left + box.width + kUnitGap, box.top, kUnitWidth, box.height},
+                            spec.unit,
+                            kFieldCaptionFont,
+                            kUnitText});
     return field;
 }
 
@@ -128,9 +134,9 @@ MainWindow::MainWindow(ui::MessageBox* messageBox, info::LinkOpener openLink)
     createRtdPanel();
     createPanelToggle();
 
-    m_model = std::make_unique<ConverterModel>(MainControls{
-        *m_Combo1, *m_Option1, *m_Text1, *m_Text2, *m_Text3, *m_Text4, *m_Label5, *m_Label6,
-        *m_Label8, *m_Label9, *m_Label10, m_messageBox});
+    m_model = std::make_unique<ConverterModel>(
+        MainControls{*m_Combo1, *m_Option1, *m_Text1, *m_Text2, *m_Text3, *m_Text4, *m_Label5,
+                     *m_Label6, *m_Label8, *m_Label9, *m_Label10, m_messageBox});
     load();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -149,7 +155,8 @@ void MainWindow::createToolbar() {
     connect(floating, &ui::PictureButton::clicked, this, &MainWindow::openFloating);
     connect(about, &ui::PictureButton::clicked, this, &MainWindow::openModal<info::AboutWindow>);
     connect(notes, &ui::PictureButton::clicked, this, &MainWindow::openModal<info::NotesWindow>);
-    connect(recommendations, &ui::PictureButton::clicked, this, &MainWindow::openModal<info::RecommendationsWindow>);
+    connect(recommendations, &ui::PictureButton::clicked, this,
+            &MainWindow::openModal<info::RecommendationsWindow>);
     m_Image5 = ui::createPicture(this, kLogo);
 }
 
@@ -160,12 +167,14 @@ void MainWindow::createThermocouplePanel() {
     QComboBox* combo = m_Combo1->widget();
     combo->setGeometry(kCombo1.rect());
     combo->setFont(ui::font(kListFont));
-    combo->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %2; padding-left: 6px; }"
-                                        "QComboBox QAbstractItemView { background: %1; color: %2; }")
-                             .arg(kListBackground.name(), kGreenText.name()));
+    combo->setStyleSheet(
+        QStringLiteral("QComboBox { background: %1; color: %2; padding-left: 6px; }"
+                       "QComboBox QAbstractItemView { background: %1; color: %2; }")
+            .arg(kListBackground.name(), kGreenText.name()));
 
     ui::QtLabel** labels[] = {&m_Label8, &m_Label5, &m_Label6, &m_Label9, &m_Label10};
-    for (std::size_t i = 0; i < std::size(kTypeLabels); ++i) *labels[i] = ui::createContractLabel(frame2, kTypeLabels[i]);
+    for (std::size_t i = 0; i < std::size(kTypeLabels); ++i)
+        *labels[i] = ui::createContractLabel(frame2, kTypeLabels[i]);
 
     QGroupBox* frame3 = ui::createFrame(frame2, kFrame3);
     m_Text3 = createPanelField(frame3, kText3);
@@ -175,12 +184,14 @@ void MainWindow::createThermocouplePanel() {
 void MainWindow::createRtdPanel() {
     m_Frame1 = ui::createFrame(this, kFrame1);
     for (const auto& [name, box] : kShapes)
-        (new ui::RoundedOutline(m_Frame1, QString::fromLatin1(name), kShapeOutline))->setGeometry(box.rect());
+        (new ui::RoundedOutline(m_Frame1, QString::fromLatin1(name), kShapeOutline))
+            ->setGeometry(box.rect());
 
     m_Option1 = new ui::QtOptionGroup(m_Frame1, QStringLiteral("Option1"), rtd::rtdCaptions());
     for (int i = 0; i < m_Option1->count(); ++i) {
         QRadioButton* button = m_Option1->button(i);
-        button->setGeometry(TwipsBox{kOption1[i].left, kOption1[i].top, kOptionWidth, kOptionHeight}.rect());
+        button->setGeometry(
+            TwipsBox{kOption1[i].left, kOption1[i].top, kOptionWidth, kOptionHeight}.rect());
         ui::styleOption(button, kTypeFont, kGreenText);
     }
 
@@ -202,7 +213,10 @@ void MainWindow::createPanelToggle() {
 // flags and first selections (K and Pt100 at 0 °C), and the toggle.
 void MainWindow::load() {
     setFixedSize(ui::px(wideWidth()), ui::px(kClientHeight));
-    setWindowTitle(QStringLiteral("%1\u3000V%2.%3").arg(QString::fromLatin1(kProductName)).arg(kVersionMajor).arg(kVersionMinor));
+    setWindowTitle(QStringLiteral("%1\u3000V%2.%3")
+                       .arg(QString::fromLatin1(kProductName))
+                       .arg(kVersionMajor)
+                       .arg(kVersionMinor));
     const int logoLeft = wideWidth() / 2 - kLogo.box.width / 2 - kLogoShift;
     m_Image5->move(ui::px(logoLeft), 0);
     m_model->startUp();
@@ -226,7 +240,8 @@ void MainWindow::showPanel() {
 
 // Each opening loads the window afresh; it is discarded when closed.
 void MainWindow::openExport() {
-    table::ExportWindow window(*m_model, m_messageBox, this, [] { return table::tableDirectory(); });
+    table::ExportWindow window(*m_model, m_messageBox, this,
+                               [] { return table::tableDirectory(); });
     window.exec();
 }
 

@@ -48,8 +48,12 @@ void evaluate(benchmark::State& state, const char* direction, double value,
     }
 }
 
-void BM_Engine_GetEK(benchmark::State& state) { evaluate(state, "t2e", 100.0, &thermocouple::ThermocoupleEngine::GetEK); }
-void BM_Engine_GetTe(benchmark::State& state) { evaluate(state, "e2t", 4.096, &thermocouple::ThermocoupleEngine::GetTe); }
+void BM_Engine_GetEK(benchmark::State& state) {
+    evaluate(state, "t2e", 100.0, &thermocouple::ThermocoupleEngine::GetEK);
+}
+void BM_Engine_GetTe(benchmark::State& state) {
+    evaluate(state, "e2t", 4.096, &thermocouple::ThermocoupleEngine::GetTe);
+}
 BENCHMARK(BM_Engine_GetEK);
 BENCHMARK(BM_Engine_GetTe);
 
@@ -63,7 +67,8 @@ void BM_Bare_TypeKPolynomial(benchmark::State& state) {
         double e = 0;
         for (std::size_t i = std::size(c); i-- > 0;) e = e * t + c[i];
         const double d = t - thermocouple::type_k::kExponentialCentre;
-        e += thermocouple::type_k::kExponential.amplitude * std::exp(thermocouple::type_k::kExponential.factor * d * d);
+        e += thermocouple::type_k::kExponential.amplitude *
+             std::exp(thermocouple::type_k::kExponential.factor * d * d);
         benchmark::DoNotOptimize(e);
     }
 }
@@ -75,7 +80,8 @@ void BM_Bare_CopperPolynomial(benchmark::State& state) {
     double t = 149.0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(t);
-        benchmark::DoNotOptimize(100 * (1 + g.A * t + g.B * t * (t - 100) + g.C * t * t * (t - 100)));
+        benchmark::DoNotOptimize(100 *
+                                 (1 + g.A * t + g.B * t * (t - 100) + g.C * t * t * (t - 100)));
     }
 }
 BENCHMARK(BM_Bare_CopperPolynomial);

@@ -40,11 +40,16 @@ void BM_StartUp_MainWindowVersusBareWindow(benchmark::State& state) {
         bareTotal += bare;
         textTotal += text;
     }
-    state.counters["bare_ms"] = benchmark::Counter(bareTotal * 1000, benchmark::Counter::kAvgIterations);
-    state.counters["text_ms"] = benchmark::Counter(textTotal * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["bare_ms"] =
+        benchmark::Counter(bareTotal * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["text_ms"] =
+        benchmark::Counter(textTotal * 1000, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = mainTotal / bareTotal;
     state.counters["ratio_to_text"] = mainTotal / textTotal;
 }
-BENCHMARK(BM_StartUp_MainWindowVersusBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartUp_MainWindowVersusBareWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include <QTemporaryDir>
 
-#include "model/headless_converter.h"
 #include "export/gbk_table_file.h"
+#include "model/headless_converter.h"
 
 namespace kelvora::table {
 namespace {
@@ -22,7 +22,8 @@ public:
 };
 
 const TableRequest kPt100{TableKind::ResistanceByTemperature, "Pt100热电阻分度表", -200, 850, 0.1f};
-const TableRequest kCu100{TableKind::TemperatureByResistance, "Cu100热电阻分度表", 78.484, 164.27, 0.001f};
+const TableRequest kCu100{TableKind::TemperatureByResistance, "Cu100热电阻分度表", 78.484, 164.27,
+                          0.001f};
 
 void runTable(benchmark::State& state, const TableRequest& request, const char* type, bool toFile) {
     HeadlessConverter converter;
@@ -32,16 +33,23 @@ void runTable(benchmark::State& state, const TableRequest& request, const char* 
     for (auto _ : state) {
         GbkTableFile file(directory.filePath(QString::fromStdString(tableFileName(request))));
         NullTableFile nothing;
-        rows = writeTable(converter.model, request, toFile ? static_cast<TableFile&>(file) : nothing).rows;
+        rows =
+            writeTable(converter.model, request, toFile ? static_cast<TableFile&>(file) : nothing)
+                .rows;
     }
     state.counters["rows"] = double(rows);
-    state.counters["rows_per_s"] = benchmark::Counter(double(rows), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["rows_per_s"] =
+        benchmark::Counter(double(rows), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_Table_Pt100_RofT(benchmark::State& state) { runTable(state, kPt100, "Pt100", true); }
-void BM_Table_Pt100_RofT_WithoutFile(benchmark::State& state) { runTable(state, kPt100, "Pt100", false); }
+void BM_Table_Pt100_RofT_WithoutFile(benchmark::State& state) {
+    runTable(state, kPt100, "Pt100", false);
+}
 void BM_Table_Cu100_TofR(benchmark::State& state) { runTable(state, kCu100, "Cu100", true); }
-void BM_Table_Cu100_TofR_WithoutFile(benchmark::State& state) { runTable(state, kCu100, "Cu100", false); }
+void BM_Table_Cu100_TofR_WithoutFile(benchmark::State& state) {
+    runTable(state, kCu100, "Cu100", false);
+}
 BENCHMARK(BM_Table_Pt100_RofT)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Table_Pt100_RofT_WithoutFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Table_Cu100_TofR)->Unit(benchmark::kMillisecond);

@@ -58,14 +58,15 @@ CheckResult checkRtd(const ConverterModel& model, TableKind kind, const Range& r
 
 CheckResult checkThermocouple(const ConverterModel& model, TableKind kind, const Range& range) {
     const MainControls& c = model.controls();
-    const thermocouple::ThermocoupleType* type = thermocouple::findThermocoupleType(c.Combo1.text());
+    const thermocouple::ThermocoupleType* type =
+        thermocouple::findThermocoupleType(c.Combo1.text());
     if (type == nullptr) return refusal(kEmptyMessage, kExportTitle);  // before start-up, as above
     const bool byTemperature = kind == TableKind::EmfByTemperature;
     if (outside(range, byTemperature ? type->temperature : type->emf)) {
         const std::string rangeCaption = byTemperature ? c.Label9.caption() : c.Label10.caption();
-        return refusal(
-            fillText(kThermocoupleRangeMessage, {{"type", c.Label8.caption()}, {"range", rangeCaption}}),
-            kSettingTitle);
+        return refusal(fillText(kThermocoupleRangeMessage,
+                                {{"type", c.Label8.caption()}, {"range", rangeCaption}}),
+                       kSettingTitle);
     }
     return TableRequest{kind, thermocoupleNamePrefix(model), range.start, range.end, range.step};
 }

@@ -15,7 +15,8 @@ Notice outcomeNotice(const TableOutcome& outcome, std::string_view path, bool fe
             return {message, std::string(kDoneTitle)};
         }
         case TableOutcome::Status::Cancelled:
-            return {fillText(kCancelledMessage, {{"rows", std::to_string(outcome.rows)}, {"path", path}}),
+            return {fillText(kCancelledMessage,
+                             {{"rows", std::to_string(outcome.rows)}, {"path", path}}),
                     std::string(kExportTitle)};
         case TableOutcome::Status::Failed:
             break;

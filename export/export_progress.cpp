@@ -35,7 +35,8 @@ bool ExportProgress::keepGoing(std::size_t rowsWritten, std::size_t rowsExpected
         m_dialog->show();
     }
     m_dialog->setLabelText(QString::fromStdString(fillText(
-        kProgressLabel, {{"rows", std::to_string(rowsWritten)}, {"expected", std::to_string(rowsExpected)}})));
+        kProgressLabel,
+        {{"rows", std::to_string(rowsWritten)}, {"expected", std::to_string(rowsExpected)}})));
     m_dialog->setValue(int(std::min(rowsWritten, rowsExpected) / scale));
     QCoreApplication::processEvents();
     return !m_dialog->wasCanceled();

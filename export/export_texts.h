@@ -21,7 +21,8 @@ inline constexpr std::string_view kDoneTitle = "恭喜";
 inline constexpr std::string_view kCancelledMessage = "导出已取消，文件中有 {rows} 行：\n{path}";
 inline constexpr std::string_view kFailedMessage = "无法写入文件：\n{path}\n{reason}";
 
-inline constexpr std::string_view kProgressLabel = "正在导出分度表：已写入 {rows} 行，共约 {expected} 行";
+inline constexpr std::string_view kProgressLabel =
+    "正在导出分度表：已写入 {rows} 行，共约 {expected} 行";
 inline constexpr std::string_view kCancelButton = "取消";
 
 }  // namespace kelvora::table

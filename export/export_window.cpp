@@ -128,7 +128,8 @@ ExportWindow::ExportWindow(ConverterModel& model, ui::MessageBox& messageBox, QW
 
     const BuiltHalf thermocouple = createHalf(this, kThermocoupleHalf);
     m_thermocouple = thermocouple.half;
-    connect(thermocouple.button, &ui::PictureButton::clicked, this, [this] { exportFrom(m_thermocouple); });
+    connect(thermocouple.button, &ui::PictureButton::clicked, this,
+            [this] { exportFrom(m_thermocouple); });
     const BuiltHalf rtd = createHalf(this, kRtdHalf);
     m_rtd = rtd.half;
     connect(rtd.button, &ui::PictureButton::clicked, this, [this] { exportFrom(m_rtd); });
@@ -156,11 +157,13 @@ void ExportWindow::exportFrom(const Half& half) {
 
 void ExportWindow::write(const TableRequest& request) {
     const TableDirectory directory = m_directory();
-    GbkTableFile file(QDir(directory.path).filePath(QString::fromStdString(tableFileName(request))));
+    GbkTableFile file(
+        QDir(directory.path).filePath(QString::fromStdString(tableFileName(request))));
     ExportProgress progress(this);
     const TableOutcome outcome = writeTable(m_model, request, file, &progress);
     progress.finish();
-    const Notice notice = outcomeNotice(outcome, QDir::toNativeSeparators(file.path()).toStdString(), directory.fellBack);
+    const Notice notice = outcomeNotice(
+        outcome, QDir::toNativeSeparators(file.path()).toStdString(), directory.fellBack);
     m_messageBox.show(notice.message, notice.title);
 }
 

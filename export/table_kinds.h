@@ -5,7 +5,12 @@
 
 namespace kelvora::table {
 
-enum class TableKind { ResistanceByTemperature, TemperatureByResistance, EmfByTemperature, TemperatureByEmf };
+enum class TableKind {
+    ResistanceByTemperature,
+    TemperatureByResistance,
+    EmfByTemperature,
+    TemperatureByEmf
+};
 
 // One kind of graduation table: its name, file suffix, the two header records and the
 // decimals of its first column. The header pieces are joined by a tab; the spaces belong to
@@ -20,12 +25,14 @@ struct KindInfo {
     bool thermocouple;
 };
 
+// clang-format off
 inline constexpr std::array<KindInfo, 4> kKinds{{
     {TableKind::ResistanceByTemperature, "R(t)", "R(t).txt", " 温度\t 阻值", " (℃) \t (Ω)", 2, false},
     {TableKind::TemperatureByResistance, "t(R)", "t(R).txt", " 阻值\t 温度", " (Ω) \t (℃)", 3, false},
     {TableKind::EmfByTemperature, "E(t)", "E(t).txt", " 温度\t 电势值  (参考温度0℃)", " (℃) \t (mV)", 2, true},
     {TableKind::TemperatureByEmf, "t(E)", "t(E).txt", " 电势值\t 温度  (参考温度0℃)", " (mV) \t (℃)", 3, true},
 }};
+// clang-format on
 
 constexpr const KindInfo& kindInfo(TableKind kind) {
     for (const auto& info : kKinds)

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/converter_model.h"
 #include "export/table_kinds.h"
+#include "model/converter_model.h"
 
 namespace kelvora::table {
 

@@ -48,11 +48,13 @@ constexpr Marker kMarkers[] = {
 
 // A clickable type caption: centred yellow text on the system's button-text colour.
 ui::QtLabel* createTypeCaption(QWidget* window, const char* name, const TwipsBox& box) {
-    ui::QtLabel* label = ui::createContractLabel(window, {name, box, "", kCaptionFont, kCaptionText, Qt::AlignCenter});
+    ui::QtLabel* label = ui::createContractLabel(
+        window, {name, box, "", kCaptionFont, kCaptionText, Qt::AlignCenter});
     ui::ClickLabel* widget = label->widget();
     widget->setCursor(Qt::PointingHandCursor);
-    widget->setStyleSheet(QStringLiteral("color: %1; background: %2;")
-                              .arg(kCaptionText.name(), window->palette().color(QPalette::ButtonText).name()));
+    widget->setStyleSheet(
+        QStringLiteral("color: %1; background: %2;")
+            .arg(kCaptionText.name(), window->palette().color(QPalette::ButtonText).name()));
     return label;
 }
 
@@ -72,8 +74,8 @@ FloatingWindow::FloatingWindow(ConverterModel& model, QWidget* mainWindow)
     ui::QtLabel* Label1 = createTypeCaption(this, "Label1", kLabel1);
     const QColor highlight = palette().color(QPalette::Highlight);
     for (const Marker& m : kMarkers) {
-        ui::ClickLabel* marker =
-            ui::createLabel(this, {m.name, m.box, m.caption, kMarkerFont, highlight, Qt::AlignHCenter});
+        ui::ClickLabel* marker = ui::createLabel(
+            this, {m.name, m.box, m.caption, kMarkerFont, highlight, Qt::AlignHCenter});
         marker->setToolTip(QString::fromUtf8(m.toolTip));
     }
     ui::QtTextField* Text3 = ui::createContractField(this, kText3);
@@ -81,7 +83,8 @@ FloatingWindow::FloatingWindow(ConverterModel& model, QWidget* mainWindow)
     ui::QtTextField* Text1 = ui::createContractField(this, kText1);
     ui::QtTextField* Text2 = ui::createContractField(this, kText2);
 
-    m_panel = std::make_unique<FloatingPanel>(model, FloatingControls{*Text1, *Text2, *Text3, *Text4, *Label1, *Label2});
+    m_panel = std::make_unique<FloatingPanel>(
+        model, FloatingControls{*Text1, *Text2, *Text3, *Text4, *Label1, *Label2});
     connect(Label1->widget(), &ui::ClickLabel::clicked, this, [this] { m_panel->Label1_Click(); });
     connect(Label2->widget(), &ui::ClickLabel::clicked, this, [this] { m_panel->Label2_Click(); });
     m_panel->load();

@@ -22,13 +22,13 @@ InfoWindow::InfoWindow(QWidget* parent, const QString& objectName, int widthTwip
 void InfoWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+        move(screen->availableGeometry().center() -
+             QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
 }
 
 void InfoWindow::makeLink(ui::ClickLabel* label, const QUrl& url) {
     label->setCursor(Qt::PointingHandCursor);
-    connect(label, &ui::ClickLabel::clicked, this,
-            [this, url] { openLink(url, m_opener); });
+    connect(label, &ui::ClickLabel::clicked, this, [this, url] { openLink(url, m_opener); });
 }
 
 }  // namespace kelvora::info

@@ -14,7 +14,8 @@ const QString kManualName = QStringLiteral("kelvora-manual.html");
 
 void openLink(const QUrl& url, const LinkOpener& open) {
     const QString scheme = url.scheme();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("file"))
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+        scheme == QLatin1String("file"))
         open(url);
 }
 
@@ -24,7 +25,8 @@ LinkOpener desktopOpener() {
 
 QUrl homePage() {
     const QDir programDirectory(QCoreApplication::applicationDirPath());
-    const QString installed = programDirectory.filePath(QStringLiteral("../share/doc/kelvora/") + kManualName);
+    const QString installed =
+        programDirectory.filePath(QStringLiteral("../share/doc/kelvora/") + kManualName);
     const QString beside = programDirectory.filePath(kManualName);
     const QString manual = QFileInfo::exists(installed) ? installed : beside;
     return QUrl::fromLocalFile(QFileInfo(manual).absoluteFilePath());

@@ -53,7 +53,8 @@ NotesWindow::NotesWindow(QWidget* parent, LinkOpener opener)
 
     ui::createPicture(this, {"Image1", kImage1, ":/pictures/banner.svg"});
     ui::ClickLabel* link = ui::createLabel(
-        this, {"Label1", kLabel1, "", {Face::Heiti, 9, true, false, true}, kLinkColour, Qt::AlignCenter});
+        this,
+        {"Label1", kLabel1, "", {Face::Heiti, 9, true, false, true}, kLinkColour, Qt::AlignCenter});
     link->setText(QString::fromLatin1(kBackupHomePage));
     link->setToolTip(QStringLiteral("更多问题要探讨..."));
     makeLink(link, QUrl(link->text()));

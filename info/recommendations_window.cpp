@@ -14,7 +14,8 @@ using ui::TwipsBox;
 constexpr int kWidth = 5100, kHeight = 3210;
 constexpr int kRowPitch = 600;
 constexpr TwipsBox kBanner{kWidth / 2 - 4590 / 2, 120, 4590, 525};  // Image1(0)
-constexpr TwipsBox kLabel{kBanner.left + kBanner.width / 2 - 4335 / 2, 240, 4335, 375};  // Label1(0)
+constexpr TwipsBox kLabel{kBanner.left + kBanner.width / 2 - 4335 / 2, 240, 4335,
+                          375};  // Label1(0)
 constexpr ui::FontSpec kLabelFont{ui::Face::Songti, 9, true};
 constexpr QColor kLabelColour(0, 128, 0);
 
@@ -33,8 +34,8 @@ RecommendationsWindow::RecommendationsWindow(QWidget* parent, LinkOpener opener)
         const QByteArray banner = QStringLiteral("Image1_%1").arg(i).toLatin1();
         const QByteArray name = QStringLiteral("Label1_%1").arg(i).toLatin1();
         ui::createPicture(this, {banner.constData(), inRow(kBanner, i), ":/pictures/banner.svg"});
-        ui::ClickLabel* label =
-            ui::createLabel(this, {name.constData(), inRow(kLabel, i), "", kLabelFont, kLabelColour, Qt::AlignCenter});
+        ui::ClickLabel* label = ui::createLabel(this, {name.constData(), inRow(kLabel, i), "",
+                                                       kLabelFont, kLabelColour, Qt::AlignCenter});
         label->setText(QString::fromUtf8(entry.caption));
         if (entry.address.empty()) continue;
         const QUrl url = recommendationUrl(entry);

@@ -13,13 +13,14 @@ constexpr int kStartRtd = 1;           // "Pt100"
 ConverterModel::ConverterModel(MainControls controls)
     : m_controls(controls),
       m_thermocouple(m_engine, {controls.Combo1, controls.Text3, controls.Text4, controls.Label5,
-                                controls.Label6, controls.Label8, controls.Label9,
-                                controls.Label10, controls.messageBox}),
+                                controls.Label6, controls.Label8, controls.Label9, controls.Label10,
+                                controls.messageBox}),
       m_rtd(m_selection, {controls.Option1, controls.Text1, controls.Text2, controls.messageBox}) {}
 
 void ConverterModel::startUp() {
     m_controls.Combo1.clear();
-    for (const auto& type : thermocouple::kThermocoupleTypes) m_controls.Combo1.addItem(type.letter);
+    for (const auto& type : thermocouple::kThermocoupleTypes)
+        m_controls.Combo1.addItem(type.letter);
 
     m_rtd.RtdTempIsInput = true;
     m_rtd.RtdResIsInput = false;

@@ -15,8 +15,8 @@ struct HeadlessControls {
     ui::MemoryLabel Label5, Label6, Label8, Label9, Label10;
 
     MainControls bind(ui::MessageBox& messageBox) {
-        return {Combo1, Option1, Text1, Text2, Text3, Text4, Label5,
-                Label6, Label8,  Label9, Label10, messageBox};
+        return {Combo1, Option1, Text1,  Text2,  Text3,   Text4,
+                Label5, Label6,  Label8, Label9, Label10, messageBox};
     }
 };
 

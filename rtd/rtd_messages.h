@@ -9,8 +9,10 @@ namespace kelvora::rtd {
 
 inline constexpr std::string_view kOutOfRangeTitle = "超出范围";
 inline constexpr std::string_view kFriendlyNoticeTitle = "温馨提示";
-inline constexpr std::string_view kUnrealisticTemperatureMessage = "请检查您是否输入了不切实际的温度值!";
-inline constexpr std::string_view kUnrealisticResistanceMessage = "请检查您是否输入了不切实际的阻值!";
+inline constexpr std::string_view kUnrealisticTemperatureMessage =
+    "请检查您是否输入了不切实际的温度值!";
+inline constexpr std::string_view kUnrealisticResistanceMessage =
+    "请检查您是否输入了不切实际的阻值!";
 inline constexpr std::string_view kNonPositiveResistanceMessage = "阻值不可能为0或负值！";
 inline constexpr std::string_view kBeyondRangeMarker = "超限";
 

@@ -19,10 +19,11 @@ struct RtdGroup {
     double B;
     double C;
     FormulaForm form;
-    Limits temperature;           // °C, both ends inclusive
+    Limits temperature;          // °C, both ends inclusive
     std::string_view rangeText;  // ends the range warning, after "超出" and the caption
 };
 
+// clang-format off
 // Platinum: the IEC 60751 Callendar–Van Dusen A and B. C is -4.1833028e-12 rather than the
 // standard's rounded -4.183e-12.
 inline constexpr RtdGroup kPlatinum{0.0039083, -5.775e-7, -4.1833028e-12, FormulaForm::Platinum,
@@ -35,8 +36,8 @@ inline constexpr RtdGroup kCopper{0.00428, -9.31e-8, 1.242035e-9, FormulaForm::C
 struct RtdType {
     std::string_view caption;  // the option button's caption, the name shown everywhere
     const RtdGroup* group;
-    int R0;                    // nominal resistance at 0 °C, Ω
-    Limits exportResistance;   // Ω, the range a t(R) table may span
+    int R0;                   // nominal resistance at 0 °C, Ω
+    Limits exportResistance;  // Ω, the range a t(R) table may span
 };
 
 // Indexed as the option buttons Option1(0..10): Pt500 and Pt800 follow the BA types and G53
@@ -54,6 +55,8 @@ inline constexpr std::array<RtdType, 11> kRtdTypes{{
     {"Pt800", &kPlatinum, 800, {148.16, 3123.849}},
     {"G53", &kCopper, 53, {41.596, 87.063}},
 }};
+
+// clang-format on
 
 constexpr bool isRtdIndex(int index) { return index >= 0 && index < int(kRtdTypes.size()); }
 

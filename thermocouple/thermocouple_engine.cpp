@@ -26,14 +26,16 @@ double ascendingSum(const std::array<double, N>& coef, double x, std::size_t cou
 }  // namespace
 
 void ThermocoupleEngine::SelectType(float value, std::string_view typeLetter) {
-    if (const ThermocoupleType* type = findThermocoupleType(typeLetter)) load(*type->coefficients, value);
+    if (const ThermocoupleType* type = findThermocoupleType(typeLetter))
+        load(*type->coefficients, value);
 }
 
 void ThermocoupleEngine::load(const TypeTable& table, float value) {
     const bool forward = m_registers.ConvertDirection == "t2e";
     const auto sets = forward ? table.forward : table.inverse;
-    const auto set = std::find_if(sets.begin(), sets.end(),
-                                  [value](const CoefficientSet& s) { return s.range.contains(value); });
+    const auto set = std::find_if(sets.begin(), sets.end(), [value](const CoefficientSet& s) {
+        return s.range.contains(value);
+    });
     if (set == sets.end()) return;  // outside every range: the previous set stays
     if (!forward) {
         write(m_registers.InverseCoef, set->coefficients);

@@ -1,7 +1,8 @@
 #include "app/cli/cli.h"
-#include "app/cli/usage.h"
 
 #include <ostream>
+
+#include "app/cli/usage.h"
 
 namespace kelvora::cli {
 namespace {

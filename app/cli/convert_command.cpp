@@ -60,7 +60,8 @@ int convert(std::span<const std::string> args, std::istream& in, std::ostream& o
     } else {
         return usageError(err, "unknown type '" + type + "'");
     }
-    if (direction == nullptr) return usageError(err, "option '" + option + "' does not fit type " + type);
+    if (direction == nullptr)
+        return usageError(err, "option '" + option + "' does not fit type " + type);
 
     int exitCode = 0;
     for (const std::string& value : collectValues(args.subspan(2), in)) {

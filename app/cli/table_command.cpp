@@ -1,13 +1,14 @@
+#include <unistd.h>
+
 #include <QDir>
 #include <QString>
 #include <iostream>
-#include <unistd.h>
 
 #include "app/cli/cli.h"
 #include "app/cli/usage.h"
-#include "model/headless_converter.h"
 #include "export/export_checks.h"
 #include "export/gbk_table_file.h"
+#include "model/headless_converter.h"
 #include "rtd/rtd_types.h"
 #include "thermocouple/thermocouple_catalogue.h"
 
@@ -63,27 +64,33 @@ int table(std::span<const std::string> args, std::ostream& out, std::ostream& er
     HeadlessControls& c = converter.controls;
     if (kind->thermocouple) {
         const int index = thermocouple::findThermocoupleIndex(type);
-        if (index < 0) return usageError(err, "'" + type + "' is not a thermocouple type for " + positional[1]);
+        if (index < 0)
+            return usageError(err,
+                              "'" + type + "' is not a thermocouple type for " + positional[1]);
         c.Combo1.choose(index);
     } else {
         const int index = rtd::findRtdType(type);
-        if (index < 0) return usageError(err, "'" + type + "' is not a resistance thermometer for " + positional[1]);
+        if (index < 0)
+            return usageError(
+                err, "'" + type + "' is not a resistance thermometer for " + positional[1]);
         c.Option1.click(index);
     }
-    const table::CheckResult checked =
-        table::checkExport(converter.model, kind->kind, {positional[2], positional[3], positional[4]});
+    const table::CheckResult checked = table::checkExport(
+        converter.model, kind->kind, {positional[2], positional[3], positional[4]});
     if (const auto* refusal = std::get_if<table::Notice>(&checked)) {
         err << refusal->title << ": " << refusal->message << '\n';
         return kExitMessage;
     }
 
     const auto& request = std::get<table::TableRequest>(checked);
-    const QString path = QDir(QString::fromStdString(directory)).filePath(QString::fromStdString(table::tableFileName(request)));
+    const QString path = QDir(QString::fromStdString(directory))
+                             .filePath(QString::fromStdString(table::tableFileName(request)));
     table::GbkTableFile file(path);
     TerminalProgress progress(err);
-    const table::TableOutcome outcome =
-        table::writeTable(converter.model, request, file, isatty(STDERR_FILENO) ? &progress : nullptr);
-    for (const auto& shown : converter.messages.shown()) err << shown.title << ": " << shown.message << '\n';
+    const table::TableOutcome outcome = table::writeTable(
+        converter.model, request, file, isatty(STDERR_FILENO) ? &progress : nullptr);
+    for (const auto& shown : converter.messages.shown())
+        err << shown.title << ": " << shown.message << '\n';
     if (outcome.status != table::TableOutcome::Status::Completed) {
         err << "kelvora-cli: cannot write " << path.toStdString() << ": " << outcome.error << " ("
             << outcome.rows << " rows written)\n";

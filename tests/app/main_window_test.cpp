@@ -60,8 +60,8 @@ TEST_F(MainWindowTest, starts_with_k_and_pt100_at_zero_and_both_temperatures_as_
 
 TEST_F(MainWindowTest, caption_size_logo_and_colours_are_as_designed) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Kelvora\u3000V5.2"));
-    EXPECT_EQ(window.width(), 580);   // 8695 twips
-    EXPECT_EQ(window.height(), 297);  // 4455 twips
+    EXPECT_EQ(window.width(), 580);                    // 8695 twips
+    EXPECT_EQ(window.height(), 297);                   // 4455 twips
     EXPECT_EQ(find("Image5")->pos(), QPoint(141, 0));  // 2120 twips from the left
     EXPECT_EQ(find("Frame1")->geometry(), QRect(280, 72, 289, 217));
     EXPECT_EQ(find("Text3")->geometry(), QRect(72, 16, 129, 33));
@@ -84,7 +84,8 @@ TEST_F(MainWindowTest, typing_1000_into_text1_converts_three_times_then_warns) {
     clickWidget(field("Text1"));
     const QStringList resistance = textsOf("Text2", [&] { typeOver(field("Text1"), "1000"); });
     EXPECT_EQ(resistance, (QStringList{"100.391", "103.903", "138.506", "0.000"}));
-    EXPECT_EQ(messages.shown(), (std::vector<Shown>{{"超出Pt100　-200℃～850℃　的范围！", "超出范围"}}));
+    EXPECT_EQ(messages.shown(),
+              (std::vector<Shown>{{"超出Pt100　-200℃～850℃　的范围！", "超出范围"}}));
 }
 
 TEST_F(MainWindowTest, a_field_reached_by_tab_does_not_become_the_input) {
@@ -129,9 +130,11 @@ TEST_F(MainWindowTest, the_toggle_narrows_and_widens_the_window_and_keeps_the_pa
 }
 
 TEST_F(MainWindowTest, toolbar_pictures_carry_their_tooltips_and_the_pointing_hand) {
-    const std::pair<const char*, const char*> tips[] = {
-        {"Image4", "热工资料..."}, {"Image6", "导出分度表..."}, {"Image7", "精彩推荐..."},
-        {"Image3", "关于..."}, {"Image8", "悬浮窗模式..."}};
+    const std::pair<const char*, const char*> tips[] = {{"Image4", "热工资料..."},
+                                                        {"Image6", "导出分度表..."},
+                                                        {"Image7", "精彩推荐..."},
+                                                        {"Image3", "关于..."},
+                                                        {"Image8", "悬浮窗模式..."}};
     for (const auto& [name, tip] : tips) {
         EXPECT_EQ(find(name)->toolTip(), QString::fromUtf8(tip));
         EXPECT_EQ(find(name)->cursor().shape(), Qt::PointingHandCursor) << name;

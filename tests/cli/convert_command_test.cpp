@@ -57,14 +57,13 @@ TEST(ConvertCommand, a_dash_reads_a_pasted_column_from_standard_input) {
 }
 
 TEST(ConvertCommand, bad_usage_exits_with_2) {
-    const std::vector<std::vector<std::string>> bad = {
-        {},
-        {"convert"},
-        {"convert", "K", "--temp"},
-        {"convert", "X", "--temp", "1"},
-        {"convert", "K", "--res", "1"},
-        {"convert", "Pt100", "--emf", "1"},
-        {"table"}};
+    const std::vector<std::vector<std::string>> bad = {{},
+                                                       {"convert"},
+                                                       {"convert", "K", "--temp"},
+                                                       {"convert", "X", "--temp", "1"},
+                                                       {"convert", "K", "--res", "1"},
+                                                       {"convert", "Pt100", "--emf", "1"},
+                                                       {"table"}};
     for (const auto& args : bad) {
         const Result r = runCli(args);
         EXPECT_EQ(r.code, kExitUsage) << (args.empty() ? "" : args.back());

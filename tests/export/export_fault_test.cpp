@@ -12,13 +12,14 @@
 #include <QThread>
 #include <functional>
 
-#include "model/headless_converter.h"
 #include "export/gbk_table_file.h"
+#include "model/headless_converter.h"
 
 namespace kelvora::table {
 namespace {
 
-const TableRequest kLongTable{TableKind::ResistanceByTemperature, "Pt100热电阻分度表", -200, 850, 0.0001f};
+const TableRequest kLongTable{TableKind::ResistanceByTemperature, "Pt100热电阻分度表", -200, 850,
+                              0.0001f};
 
 QByteArray contents(const QString& path) {
     QFile file(path);
@@ -45,7 +46,8 @@ QByteArray expectedPrefix(std::size_t rows, const QString& path) {
 TEST(ExportFaults, a_killed_export_leaves_a_clean_prefix_of_the_table) {
     QTemporaryDir directory;
     QProcess cli;
-    cli.start(QStringLiteral(KELVORA_CLI), {"table", "Pt100", "R(t)", "-200", "850", "0.0001", "--dir", directory.path()});
+    cli.start(QStringLiteral(KELVORA_CLI),
+              {"table", "Pt100", "R(t)", "-200", "850", "0.0001", "--dir", directory.path()});
     ASSERT_TRUE(cli.waitForStarted());
     const QString path = directory.filePath(QStringLiteral("Pt100热电阻分度表R(t).txt"));
     QElapsedTimer clock;
@@ -66,10 +68,12 @@ TEST(ExportFaults, a_killed_export_leaves_a_clean_prefix_of_the_table) {
     EXPECT_EQ(records[2], " (℃) \t (Ω)");
     const QRegularExpression row(QStringLiteral("^ -?\\d+\\.\\d\\d\\t -?\\d+\\.\\d\\d\\d$"));
     for (qsizetype i = 3; i < records.size(); ++i)
-        ASSERT_TRUE(row.match(records[i]).hasMatch()) << "record " << i << ": " << records[i].toStdString();
+        ASSERT_TRUE(row.match(records[i]).hasMatch())
+            << "record " << i << ": " << records[i].toStdString();
 
     QTemporaryDir reference;
-    EXPECT_EQ(bytes, expectedPrefix(std::size_t(records.size() - 3), reference.filePath("prefix.txt")));
+    EXPECT_EQ(bytes,
+              expectedPrefix(std::size_t(records.size() - 3), reference.filePath("prefix.txt")));
 }
 
 TEST(ExportFaults, a_full_disk_at_the_start_writes_nothing_and_says_why) {
@@ -106,7 +110,8 @@ TEST_P(FileTurnsBadTest, the_export_ends_in_order_and_keeps_its_rows) {
     EXPECT_EQ(contents(real), expectedPrefix(5, reference.filePath("prefix.txt")));
 }
 
-INSTANTIATE_TEST_SUITE_P(FullOrGone, FileTurnsBadTest, testing::Values("/dev/full", "/nonexistent/dir/table.txt"));
+INSTANTIATE_TEST_SUITE_P(FullOrGone, FileTurnsBadTest,
+                         testing::Values("/dev/full", "/nonexistent/dir/table.txt"));
 
 }  // namespace
 }  // namespace kelvora::table

@@ -48,7 +48,8 @@ protected:
     }
 
     void fill(QWidget* window, const char* start, const char* end, const char* step, bool rtd) {
-        const char* names[] = {rtd ? "Text1" : "Text4", rtd ? "Text2" : "Text5", rtd ? "Text3" : "Text6"};
+        const char* names[] = {rtd ? "Text1" : "Text4", rtd ? "Text2" : "Text5",
+                               rtd ? "Text3" : "Text6"};
         const char* texts[] = {start, end, step};
         for (int i = 0; i < 3; ++i) {
             auto* field = window->findChild<QLineEdit*>(QString::fromLatin1(names[i]));
@@ -63,7 +64,8 @@ protected:
                                   bool secondKind = false) {
         auto window = open();
         fill(window.get(), start, end, step, rtd);
-        if (secondKind) clickOption(window->findChild<QRadioButton*>(rtd ? "Option1_1" : "Option2_1"));
+        if (secondKind)
+            clickOption(window->findChild<QRadioButton*>(rtd ? "Option1_1" : "Option2_1"));
         messages.forget();
         clickWidget(window->findChild<QWidget*>(rtd ? "Image1" : "Image2"));
         return messages.shown();
@@ -71,7 +73,8 @@ protected:
     void selectMain(const char* letter, const char* rtdCaption) {
         auto* combo = main.findChild<QComboBox*>("Combo1");
         chooseEntry(combo, combo->findText(QString::fromLatin1(letter)));
-        clickOption(main.findChild<QRadioButton*>(QStringLiteral("Option1_%1").arg(rtd::findRtdType(rtdCaption))));
+        clickOption(main.findChild<QRadioButton*>(
+            QStringLiteral("Option1_%1").arg(rtd::findRtdType(rtdCaption))));
     }
 
     QTemporaryDir directory;
@@ -115,8 +118,9 @@ struct CheckCase {
 };
 
 std::ostream& operator<<(std::ostream& os, const CheckCase& c) {
-    return os << c.thermocouple << "/" << c.rtd << (c.rtdHalf ? " rtd" : " tc") << (c.secondKind ? " second" : " first")
-              << " [" << c.start << ", " << c.end << ", " << c.step << "] " << c.why;
+    return os << c.thermocouple << "/" << c.rtd << (c.rtdHalf ? " rtd" : " tc")
+              << (c.secondKind ? " second" : " first") << " [" << c.start << ", " << c.end << ", "
+              << c.step << "] " << c.why;
 }
 
 const Shown kEmpty{"参数不能为空", "导出分度表"};
@@ -131,13 +135,41 @@ const CheckCase kRefusals[] = {
     {"K", "Pt100", true, false, "0", "100", "abc", kStep},
     {"K", "Pt100", false, false, "0", "100", "-1", kStep},
     {"K", "Pt100", true, false, "5", "5", "1", {"起点值应小于终点值", "设置错误"}},
-    {"K", "Pt100", true, false, "-201", "850", "1", {"超出Pt100　-200℃～850℃　的范围！", "设置错误"}},
-    {"K", "Pt100", true, true, "18.52", "391", "1", {"起点值或终点值超出Pt100的范围！", "设置错误"}},
+    {"K",
+     "Pt100",
+     true,
+     false,
+     "-201",
+     "850",
+     "1",
+     {"超出Pt100　-200℃～850℃　的范围！", "设置错误"}},
+    {"K",
+     "Pt100",
+     true,
+     true,
+     "18.52",
+     "391",
+     "1",
+     {"起点值或终点值超出Pt100的范围！", "设置错误"}},
     {"K", "Pt100", false, false, "-271", "0", "1", {"超出K型分度-270～1372℃的范围", "设置错误"}},
     {"K", "Pt100", false, true, "0", "55", "1", {"超出K型分度-5.891～54.886mV的范围", "设置错误"}},
     {"B", "Cu50", false, false, "-1", "1", "1", {"超出B型分度250～1820℃的范围", "设置错误"}},
-    {"B", "Cu50", false, true, "0.28", "0.3", "1", {"超出B型分度0.291～13.820mV的范围", "设置错误"}},
-    {"B", "Cu50", true, true, "39.242", "82.14", "10", {"起点值或终点值超出Cu50的范围！", "设置错误"}},
+    {"B",
+     "Cu50",
+     false,
+     true,
+     "0.28",
+     "0.3",
+     "1",
+     {"超出B型分度0.291～13.820mV的范围", "设置错误"}},
+    {"B",
+     "Cu50",
+     true,
+     true,
+     "39.242",
+     "82.14",
+     "10",
+     {"起点值或终点值超出Cu50的范围！", "设置错误"}},
 };
 
 const CheckCase kPasses[] = {
@@ -150,7 +182,9 @@ const CheckCase kPasses[] = {
 TEST_F(ExportWindowTest, a_refused_export_shows_only_its_first_failure_and_touches_no_file) {
     for (const CheckCase& c : kRefusals) {
         selectMain(c.thermocouple, c.rtd);
-        EXPECT_EQ(exportWith(c.start, c.end, c.step, c.rtdHalf, c.secondKind), std::vector<Shown>{c.expected}) << c;
+        EXPECT_EQ(exportWith(c.start, c.end, c.step, c.rtdHalf, c.secondKind),
+                  std::vector<Shown>{c.expected})
+            << c;
     }
     EXPECT_TRUE(QDir(directory.path()).isEmpty());
 }
@@ -158,7 +192,9 @@ TEST_F(ExportWindowTest, a_refused_export_shows_only_its_first_failure_and_touch
 TEST_F(ExportWindowTest, the_limits_are_the_panels_not_the_captions) {
     for (const CheckCase& c : kPasses) {
         selectMain(c.thermocouple, c.rtd);
-        EXPECT_EQ(exportWith(c.start, c.end, c.step, c.rtdHalf, c.secondKind), std::vector<Shown>{c.expected}) << c;
+        EXPECT_EQ(exportWith(c.start, c.end, c.step, c.rtdHalf, c.secondKind),
+                  std::vector<Shown>{c.expected})
+            << c;
     }
 }
 
@@ -178,8 +214,8 @@ TEST_F(ExportWindowTest, writes_the_worked_example_byte_for_byte_and_replaces_an
 
     EXPECT_EQ(exportWith("-200", "-198", "1", true), std::vector<Shown>{kDone});
     const QByteArray expected =
-        "\r\n \xCE\xC2\xB6\xC8\t \xD7\xE8\xD6\xB5"                  // " 温度", tab, " 阻值"
-        "\r\n (\xA1\xE6) \t (\xA6\xB8)"                             // " (℃) ", tab, " (Ω)"
+        "\r\n \xCE\xC2\xB6\xC8\t \xD7\xE8\xD6\xB5"  // " 温度", tab, " 阻值"
+        "\r\n (\xA1\xE6) \t (\xA6\xB8)"             // " (℃) ", tab, " (Ω)"
         "\r\n -200.00\t 18.520\r\n -199.00\t 18.952\r\n -198.00\t 19.384";
     EXPECT_EQ(contents(path), expected);
     EXPECT_EQ(main.findChild<QLineEdit*>("Text1")->text(), "-198");
@@ -196,7 +232,8 @@ TEST_F(ExportWindowTest, the_command_line_tool_writes_the_same_bytes) {
           std::tuple{"Cu100", "t(R)", "78.484", "80", "0.01", "Cu100热电阻分度表t(R).txt"}}) {
         std::istringstream in;
         std::ostringstream out, err;
-        const std::vector<std::string> args{"table", type, kind, start, end, step, "--dir", cliDirectory.path().toStdString()};
+        const std::vector<std::string> args{
+            "table", type, kind, start, end, step, "--dir", cliDirectory.path().toStdString()};
         ASSERT_EQ(cli::run(args, in, out, err), 0) << err.str();
         const QString written = cliDirectory.filePath(QString::fromUtf8(file));
         EXPECT_EQ(out.str(), written.toStdString() + "\n");
@@ -206,11 +243,13 @@ TEST_F(ExportWindowTest, the_command_line_tool_writes_the_same_bytes) {
 }
 
 TEST_F(ExportWindowTest, a_file_that_cannot_be_written_is_named_with_the_reason) {
-    ASSERT_TRUE(QDir(directory.path()).mkdir("Pt100热电阻分度表R(t).txt"));  // a directory of that name
+    ASSERT_TRUE(
+        QDir(directory.path()).mkdir("Pt100热电阻分度表R(t).txt"));  // a directory of that name
     const auto shown = exportWith("0", "10", "1", true);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "导出分度表");
-    EXPECT_NE(shown[0].message.find("Pt100热电阻分度表R(t).txt"), std::string::npos) << shown[0].message;
+    EXPECT_NE(shown[0].message.find("Pt100热电阻分度表R(t).txt"), std::string::npos)
+        << shown[0].message;
     EXPECT_NE(shown[0].message.find("无法写入文件"), std::string::npos);
     EXPECT_EQ(main.findChild<QLineEdit*>("Text2")->text(), "100.000") << "no row was converted";
 }
@@ -218,7 +257,8 @@ TEST_F(ExportWindowTest, a_file_that_cannot_be_written_is_named_with_the_reason)
 TEST_F(ExportWindowTest, a_table_written_to_the_documents_folder_says_where) {
     fallBack = true;
     const auto shown = exportWith("0", "1", "1", true);
-    const std::string path = QDir::toNativeSeparators(directory.filePath("Pt100热电阻分度表R(t).txt")).toStdString();
+    const std::string path =
+        QDir::toNativeSeparators(directory.filePath("Pt100热电阻分度表R(t).txt")).toStdString();
     EXPECT_EQ(shown, (std::vector<Shown>{{"导出完毕！\n" + path, "恭喜"}}));
 }
 
@@ -254,7 +294,8 @@ TEST_F(ExportWindowTest, a_long_export_shows_its_progress_and_can_be_cancelled) 
     const QByteArray table = contents(directory.filePath("Pt100热电阻分度表R(t).txt"));
     const int rows = table.count("\r\n") - 2;
     EXPECT_GT(rows, 0);
-    EXPECT_NE(shown[0].message.find("文件中有 " + std::to_string(rows) + " 行"), std::string::npos) << shown[0].message;
+    EXPECT_NE(shown[0].message.find("文件中有 " + std::to_string(rows) + " 行"), std::string::npos)
+        << shown[0].message;
 }
 
 TEST_F(ExportWindowTest, image6_opens_the_export_window_modally_and_afresh) {

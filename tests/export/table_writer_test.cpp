@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/headless_converter.h"
 #include "common/field_value.h"
+#include "model/headless_converter.h"
 
 namespace kelvora::table {
 namespace {
@@ -77,7 +77,8 @@ TEST_F(TableWriterTest, a_thermocouple_table_may_start_above_its_end) {
     const TableRequest backwards{TableKind::EmfByTemperature, "K型热电偶分度表", 100, 0, 1};
     MemoryTableFile file;
     EXPECT_EQ(writeTable(converter.model, backwards, file).rows, 0u);
-    EXPECT_EQ(file.records, (std::vector<std::string>{"\r\n 温度\t 电势值  (参考温度0℃)", "\r\n (℃) \t (mV)"}));
+    EXPECT_EQ(file.records,
+              (std::vector<std::string>{"\r\n 温度\t 电势值  (参考温度0℃)", "\r\n (℃) \t (mV)"}));
     EXPECT_EQ(converter.controls.Text3.text(), "0") << "the fields keep their text";
 
     const TableRequest single{TableKind::TemperatureByEmf, "K型热电偶分度表", 4.096, 4.096, 1};
@@ -88,9 +89,9 @@ TEST_F(TableWriterTest, a_thermocouple_table_may_start_above_its_end) {
 TEST_F(TableWriterTest, each_row_is_the_panels_text_and_the_last_row_stays_in_the_main_window) {
     MemoryTableFile file;
     writeTable(converter.model, rt(-200, -198, 1), file);
-    EXPECT_EQ(file.records, (std::vector<std::string>{"\r\n 温度\t 阻值", "\r\n (℃) \t (Ω)",
-                                                      "\r\n -200.00\t 18.520", "\r\n -199.00\t 18.952",
-                                                      "\r\n -198.00\t 19.384"}));
+    EXPECT_EQ(file.records, (std::vector<std::string>{
+                                "\r\n 温度\t 阻值", "\r\n (℃) \t (Ω)", "\r\n -200.00\t 18.520",
+                                "\r\n -199.00\t 18.952", "\r\n -198.00\t 19.384"}));
     EXPECT_EQ(converter.controls.Text1.text(), "-198");
     EXPECT_EQ(converter.controls.Text2.text(), "19.384");
     EXPECT_TRUE(converter.model.rtd().RtdTempIsInput);
@@ -99,7 +100,9 @@ TEST_F(TableWriterTest, each_row_is_the_panels_text_and_the_last_row_stays_in_th
 TEST_F(TableWriterTest, copper_t_of_r_rows_show_refined_temperatures) {
     converter.controls.Option1.click(rtd::findRtdType("Cu100"));
     MemoryTableFile file;
-    writeTable(converter.model, {TableKind::TemperatureByResistance, "Cu100热电阻分度表", 78.484, 78.6, 0.01f}, file);
+    writeTable(converter.model,
+               {TableKind::TemperatureByResistance, "Cu100热电阻分度表", 78.484, 78.6, 0.01f},
+               file);
     ASSERT_EQ(file.records.size(), 2u + 12u);
     EXPECT_EQ(file.records[2], "\r\n 78.484\t -50.00");
     EXPECT_EQ(file.records[3], "\r\n 78.494\t -49.98");

@@ -31,7 +31,9 @@ protected:
         if (floating) floating->close();
     }
 
-    QLineEdit* field(QWidget* window, const char* name) { return window->findChild<QLineEdit*>(name); }
+    QLineEdit* field(QWidget* window, const char* name) {
+        return window->findChild<QLineEdit*>(name);
+    }
     QString mainText(const char* name) { return field(&main, name)->text(); }
     QString floatText(const char* name) { return field(floating, name)->text(); }
     QLabel* label(const char* name) { return floating->findChild<QLabel*>(name); }
@@ -41,11 +43,13 @@ protected:
     QPointer<QWidget> floating;
 };
 
-TEST_F(FloatingWindowTest, opens_empty_in_the_top_right_corner_above_others_and_hides_the_main_window) {
+TEST_F(FloatingWindowTest,
+       opens_empty_in_the_top_right_corner_above_others_and_hides_the_main_window) {
     EXPECT_EQ(floating->windowTitle(), "分度表-[Orvik]");
     EXPECT_EQ(label("Label1")->text(), "Pt100");
     EXPECT_EQ(label("Label2")->text(), "K");
-    for (const char* name : {"Text1", "Text2", "Text3", "Text4"}) EXPECT_TRUE(floatText(name).isEmpty()) << name;
+    for (const char* name : {"Text1", "Text2", "Text3", "Text4"})
+        EXPECT_TRUE(floatText(name).isEmpty()) << name;
     EXPECT_EQ(floating->size(), QSize(162, 74));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(floating->frameGeometry().right(), screen.right() - 3);  // 50 twips in
@@ -83,7 +87,7 @@ TEST_F(FloatingWindowTest, a_field_reached_by_keyboard_keeps_the_previous_input_
 
 TEST_F(FloatingWindowTest, the_type_captions_step_round_in_index_and_list_order) {
     clickOption(main.findChild<QRadioButton*>("Option1_10"));  // G53, behind the hidden window
-    chooseEntry(main.findChild<QComboBox*>("Combo1"), 7);        // T
+    chooseEntry(main.findChild<QComboBox*>("Combo1"), 7);      // T
     clickWidget(field(floating, "Text2"));
 
     clickWidget(label("Label1"));

@@ -1,10 +1,10 @@
 // The field value reader on arbitrary text: it never crashes, and its result is the standard
 // conversion (strtod) of the prefix it scanned.
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cfloat>
 #include <string>
 
 #include "common/field_value.h"
@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool same = value == expected || (std::isnan(value) && std::isnan(expected)) ||
                       (value == 0.0 && std::fabs(expected) < DBL_MIN);
     if (!same || std::isnan(value)) {
-        std::fprintf(stderr, "\"%s\" read as %.17g, strtod gives %.17g\n", prefix.c_str(), value, expected);
+        std::fprintf(stderr, "\"%s\" read as %.17g, strtod gives %.17g\n", prefix.c_str(), value,
+                     expected);
         std::abort();
     }
     return 0;

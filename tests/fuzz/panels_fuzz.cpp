@@ -45,14 +45,16 @@ const std::set<std::string>& ownMessages() {
     static const std::set<std::string> messages = [] {
         std::set<std::string> m = {"超出规定使用范围！", "请检查您是否输入了不切实际的温度值!",
                                    "请检查您是否输入了不切实际的阻值!", "阻值不可能为0或负值！"};
-        for (const auto& type : rtd::kRtdTypes) m.insert("超出" + std::string(type.caption) + std::string(type.group->rangeText));
+        for (const auto& type : rtd::kRtdTypes)
+            m.insert("超出" + std::string(type.caption) + std::string(type.group->rangeText));
         return m;
     }();
     return messages;
 }
 
 const std::set<std::string>& ownTitles() {
-    static const std::set<std::string> titles = {"你够狠：)", "B型逆向最低-250℃)", "E型逆向最低-200℃", "超出范围", "温馨提示"};
+    static const std::set<std::string> titles = {"你够狠：)", "B型逆向最低-250℃)",
+                                                 "E型逆向最低-200℃", "超出范围", "温馨提示"};
     return titles;
 }
 
@@ -71,8 +73,10 @@ void checkRegisters(HeadlessConverter& c) {
     if (const auto* type = thermocouple::findThermocoupleType(letter)) {
         const thermocouple::TypeTable* table = type->coefficients;
         bool forward = false, inverse = false;
-        for (const auto& set : table->forward) forward = forward || holdsSet(r.ForwardCoef, set.coefficients);
-        for (const auto& set : table->inverse) inverse = inverse || holdsSet(r.InverseCoef, set.coefficients);
+        for (const auto& set : table->forward)
+            forward = forward || holdsSet(r.ForwardCoef, set.coefficients);
+        for (const auto& set : table->inverse)
+            inverse = inverse || holdsSet(r.InverseCoef, set.coefficients);
         if (!forward && !inverse) fail("the registers hold no set of type " + letter);
     }
 }
@@ -90,7 +94,8 @@ void checkOutput(const std::string& before, const std::string& after, bool tempe
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     HeadlessConverter c;
-    ui::MemoryTextField* fields[] = {&c.controls.Text1, &c.controls.Text2, &c.controls.Text3, &c.controls.Text4};
+    ui::MemoryTextField* fields[] = {&c.controls.Text1, &c.controls.Text2, &c.controls.Text3,
+                                     &c.controls.Text4};
     Events events(data, size);
     for (int count = 0; !events.done() && count < 24; ++count) {
         const std::uint8_t op = events.byte();
@@ -99,23 +104,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The field each panel converts into, as it stands before the event.
         ui::MemoryTextField& tcOut = tc.TcTempIsInput ? c.controls.Text4 : c.controls.Text3;
         ui::MemoryTextField& rtdOut = rtdPanel.RtdTempIsInput ? c.controls.Text2 : c.controls.Text1;
-        const bool tcOutIsTemperature = !tc.TcTempIsInput, rtdOutIsTemperature = !rtdPanel.RtdTempIsInput;
+        const bool tcOutIsTemperature = !tc.TcTempIsInput,
+                   rtdOutIsTemperature = !rtdPanel.RtdTempIsInput;
         const std::string tcBefore = tcOut.text(), rtdBefore = rtdOut.text();
 
         ui::MemoryTextField* target = nullptr;  // the field written to, if any
         switch (op % 5) {
-            case 0: fields[events.byte() % 4]->click(); break;
-            case 1: target = fields[events.byte() % 4]; target->setText(events.text()); break;
-            case 2: target = fields[events.byte() % 4]; target->type(events.text()); break;
-            case 3: c.controls.Combo1.choose(events.byte() % 8); break;
-            case 4: c.controls.Option1.click(events.byte() % 11); break;
+            case 0:
+                fields[events.byte() % 4]->click();
+                break;
+            case 1:
+                target = fields[events.byte() % 4];
+                target->setText(events.text());
+                break;
+            case 2:
+                target = fields[events.byte() % 4];
+                target->type(events.text());
+                break;
+            case 3:
+                c.controls.Combo1.choose(events.byte() % 8);
+                break;
+            case 4:
+                c.controls.Option1.click(events.byte() % 11);
+                break;
         }
 
         if (tc.TcTempIsInput == tc.TcEmfIsInput) fail("thermocouple guard flags agree");
         if (rtdPanel.RtdTempIsInput == rtdPanel.RtdResIsInput) fail("RTD guard flags agree");
         // A write into the output field itself is the user's text, not a conversion.
-        if (target != nullptr && target != &tcOut) checkOutput(tcBefore, tcOut.text(), tcOutIsTemperature);
-        if (target != nullptr && target != &rtdOut) checkOutput(rtdBefore, rtdOut.text(), rtdOutIsTemperature);
+        if (target != nullptr && target != &tcOut)
+            checkOutput(tcBefore, tcOut.text(), tcOutIsTemperature);
+        if (target != nullptr && target != &rtdOut)
+            checkOutput(rtdBefore, rtdOut.text(), rtdOutIsTemperature);
         checkRegisters(c);
         for (const auto& shown : c.messages.shown())
             if (!ownMessages().count(shown.message) || !ownTitles().count(shown.title))

@@ -39,7 +39,8 @@ TEST_F(InfoWindowsTest, about_shows_the_version_and_opens_the_stored_addresses) 
     EXPECT_EQ(about->windowTitle(), "关于Kelvora V5.2");
     EXPECT_EQ(about->findChild<QLabel*>("Label3")->text(), " V5.2");
     EXPECT_EQ(about->findChild<QLabel*>("Label2")->text(), "Kelvora");
-    EXPECT_EQ(about->findChild<QLabel*>("Label6")->text(), "软件完善靠大家，“热工资料”中对“挑刺者”表示感谢！");
+    EXPECT_EQ(about->findChild<QLabel*>("Label6")->text(),
+              "软件完善靠大家，“热工资料”中对“挑刺者”表示感谢！");
     EXPECT_TRUE(about->findChild<QLabel*>("Label4")->font().underline());
 
     auto* home = about->findChild<QLabel*>("Label7");
@@ -51,8 +52,10 @@ TEST_F(InfoWindowsTest, about_shows_the_version_and_opens_the_stored_addresses) 
     clickWidget(backup);
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_TRUE(opened[0].isLocalFile());
-    EXPECT_TRUE(opened[0].toLocalFile().endsWith("/kelvora-manual.html")) << opened[0].toString().toStdString();
-    EXPECT_TRUE(QFileInfo::exists(opened[0].toLocalFile())) << "the manual ships beside the program";
+    EXPECT_TRUE(opened[0].toLocalFile().endsWith("/kelvora-manual.html"))
+        << opened[0].toString().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(opened[0].toLocalFile()))
+        << "the manual ships beside the program";
     EXPECT_EQ(opened[1], QUrl("https://its90.nist.gov/")) << "the address, not the caption";
 }
 
@@ -103,8 +106,9 @@ TEST_F(InfoWindowsTest, each_recommendation_opens_the_address_in_its_tooltip) {
 TEST(Links, only_web_and_file_addresses_are_opened) {
     std::vector<QUrl> opened;
     const LinkOpener record = [&](const QUrl& url) { opened.push_back(url); };
-    for (const char* address : {"https://its90.nist.gov/", "http://example.org/", "file:///tmp/x.html",
-                                "javascript:alert(1)", "mailto:someone@example.org", "smb://server/share", ""})
+    for (const char* address :
+         {"https://its90.nist.gov/", "http://example.org/", "file:///tmp/x.html",
+          "javascript:alert(1)", "mailto:someone@example.org", "smb://server/share", ""})
         openLink(QUrl(QString::fromLatin1(address)), record);
     EXPECT_EQ(opened.size(), 3u);
 }
@@ -123,7 +127,8 @@ TEST(InfoWindowsFromTheMainWindow, each_opens_modally_and_runs_its_load_again) {
             QWidget* modal = QApplication::activeModalWidget();
             ASSERT_NE(modal, nullptr);
             seen = modal->objectName() + " " + modal->windowTitle();
-            if (auto* link = modal->findChild<QLabel*>(modal->objectName() == "FrmBQ" ? "Label4" : "Label1_1"))
+            if (auto* link = modal->findChild<QLabel*>(modal->objectName() == "FrmBQ" ? "Label4"
+                                                                                      : "Label1_1"))
                 clickWidget(link);
             modal->close();
         });

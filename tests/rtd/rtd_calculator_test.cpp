@@ -26,9 +26,9 @@ protected:
 
 TEST_F(RtdCalculatorTest, selection_loads_the_types_nominal_resistance_and_group) {
     const std::tuple<const char*, int, const RtdGroup*> cases[] = {
-        {"Pt10", 10, &kPlatinum}, {"Pt100", 100, &kPlatinum}, {"Pt1000", 1000, &kPlatinum},
-        {"Cu10", 10, &kCopper},   {"Cu50", 50, &kCopper},     {"Cu100", 100, &kCopper},
-        {"BA1", 46, &kBA},        {"BA2", 100, &kBA},         {"Pt500", 500, &kPlatinum},
+        {"Pt10", 10, &kPlatinum},   {"Pt100", 100, &kPlatinum}, {"Pt1000", 1000, &kPlatinum},
+        {"Cu10", 10, &kCopper},     {"Cu50", 50, &kCopper},     {"Cu100", 100, &kCopper},
+        {"BA1", 46, &kBA},          {"BA2", 100, &kBA},         {"Pt500", 500, &kPlatinum},
         {"Pt800", 800, &kPlatinum}, {"G53", 53, &kCopper}};
     int index = 0;
     for (const auto& [caption, R0, group] : cases) {
@@ -99,8 +99,9 @@ TEST_F(RtdCalculatorTest, copper_cubic_is_a_starting_value_near_the_copper_form)
 }
 
 TEST_F(RtdCalculatorTest, get_tr_reports_a_failed_square_root_and_returns_zero) {
-    const std::pair<const char*, double> cases[] = {
-        {"Pt100", 762}, {"Pt100", 800}, {"BA1", 356}, {"BA2", 774}, {"Pt100", INFINITY}, {"Cu100", INFINITY}};
+    const std::pair<const char*, double> cases[] = {{"Pt100", 762},      {"Pt100", 800},
+                                                    {"BA1", 356},        {"BA2", 774},
+                                                    {"Pt100", INFINITY}, {"Cu100", INFINITY}};
     for (const auto& [caption, R] : cases) {
         select(caption);
         messages.forget();

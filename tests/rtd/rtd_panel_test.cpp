@@ -3,9 +3,9 @@
 #include <ostream>
 #include <string>
 
-#include "model/headless_converter.h"
 #include "common/field_value.h"
 #include "common/fixed_format.h"
+#include "model/headless_converter.h"
 
 namespace kelvora::rtd {
 namespace {
@@ -38,8 +38,8 @@ TEST_F(RtdPanelTest, starts_on_pt100_at_zero_and_each_type_shows_its_r0) {
     EXPECT_TRUE(panel.RtdTempIsInput);
     EXPECT_FALSE(panel.RtdResIsInput);
     const std::pair<const char*, const char*> nominal[] = {
-        {"BA1", "46.000"}, {"G53", "53.000"}, {"Pt500", "500.000"}, {"Pt800", "800.000"},
-        {"Cu10", "10.000"}, {"Pt1000", "1000.000"}};
+        {"BA1", "46.000"},    {"G53", "53.000"},  {"Pt500", "500.000"},
+        {"Pt800", "800.000"}, {"Cu10", "10.000"}, {"Pt1000", "1000.000"}};
     for (const auto& [caption, text] : nominal) {
         c.Text2.click();
         c.Text2.setText("12");
@@ -88,23 +88,24 @@ TEST_P(RtdResistanceTest, resistance_input_gives_the_temperature) {
     select(GetParam().type);
     c.Text2.click();
     c.Text2.setText(GetParam().resistance);
-    EXPECT_EQ(c.Text1.text(), GetParam().expected) << GetParam().type << " " << GetParam().resistance;
+    EXPECT_EQ(c.Text1.text(), GetParam().expected)
+        << GetParam().type << " " << GetParam().resistance;
     EXPECT_TRUE(shown().empty()) << shown()[0].message;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RtdResistanceTest,
-    testing::Values(
-        Case{"Pt100", "60.2558", "-100.00"}, Case{"Pt100", "18", "-200"},
-        Case{"Pt100", "391", "850"}, Case{"Pt100", "100", "0.00"},
-        Case{"Pt100", "138.5055", "100.00"}, Case{"Pt100", "18.52", "-200"},
-        Case{"Pt1000", "3904.8", "850.00"}, Case{"BA2", "340", "650"},
-        Case{"BA1", "46", "0.00"}, Case{"Cu100", "100", "0.00"}, Case{"Cu10", "10", "0.00"},
-        Case{"Cu100", "142.8", "100.00"}, Case{"Cu100", "165", "150"},
-        Case{"Cu100", "164.28", "超限"}, Case{"Cu100", "78", "-50"},
-        // The cubic's start lies below -50 °C here, the resistance does not.
-        Case{"Cu100", "78.5", "-49.96"}, Case{"Cu100", "78.484", "-50.00"},
-        Case{"Cu50", "39.242", "-50.00"}, Case{"G53", "87.063", "150.00"}));
+    testing::Values(Case{"Pt100", "60.2558", "-100.00"}, Case{"Pt100", "18", "-200"},
+                    Case{"Pt100", "391", "850"}, Case{"Pt100", "100", "0.00"},
+                    Case{"Pt100", "138.5055", "100.00"}, Case{"Pt100", "18.52", "-200"},
+                    Case{"Pt1000", "3904.8", "850.00"}, Case{"BA2", "340", "650"},
+                    Case{"BA1", "46", "0.00"}, Case{"Cu100", "100", "0.00"},
+                    Case{"Cu10", "10", "0.00"}, Case{"Cu100", "142.8", "100.00"},
+                    Case{"Cu100", "165", "150"}, Case{"Cu100", "164.28", "超限"},
+                    Case{"Cu100", "78", "-50"},
+                    // The cubic's start lies below -50 °C here, the resistance does not.
+                    Case{"Cu100", "78.5", "-49.96"}, Case{"Cu100", "78.484", "-50.00"},
+                    Case{"Cu50", "39.242", "-50.00"}, Case{"G53", "87.063", "150.00"}));
 
 TEST_F(RtdPanelTest, ba2_at_330_ohm_lies_just_below_640) {
     select("BA2");
@@ -159,7 +160,8 @@ TEST_F(RtdPanelTest, a_failed_closed_form_shows_its_message_once_and_leaves_the_
     }
 }
 
-TEST_F(RtdPanelTest, an_empty_resistance_or_one_typed_while_the_temperature_is_input_converts_nothing) {
+TEST_F(RtdPanelTest,
+       an_empty_resistance_or_one_typed_while_the_temperature_is_input_converts_nothing) {
     c.Text1.setText("25");
     c.Text2.setText("150");
     EXPECT_EQ(c.Text1.text(), "25");

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QWidget>
 #include <QTimer>
+#include <QWidget>
 
 #include "ui/qt/fonts.h"
 
@@ -37,8 +37,8 @@ private:
             return;
         }
         if (modal == nullptr || m_openFor.elapsed() < kPatienceMs) return;
-        ADD_FAILURE() << "a modal dialog was left open: " << modal->metaObject()->className() << " \""
-                      << modal->windowTitle().toStdString() << "\"";
+        ADD_FAILURE() << "a modal dialog was left open: " << modal->metaObject()->className()
+                      << " \"" << modal->windowTitle().toStdString() << "\"";
         modal->close();
     }
 

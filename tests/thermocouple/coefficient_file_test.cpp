@@ -43,9 +43,9 @@ TEST_F(CoefficientFileTest, every_reference_function_is_typed_as_printed_with_it
             ASSERT_NE(printed, file->reference.end())
                 << type.letter << " has a set for " << set.range.low << " to " << set.range.high
                 << " °C that the file does not print";
-            expectSameCoefficients(set.coefficients, printed->coefficients,
-                                   std::string(type.letter) + " E(t) from " +
-                                       std::to_string(printed->low));
+            expectSameCoefficients(
+                set.coefficients, printed->coefficients,
+                std::string(type.letter) + " E(t) from " + std::to_string(printed->low));
             ++matched;
         }
     }
@@ -86,8 +86,9 @@ TEST_F(CoefficientFileTest, every_inverse_function_is_typed_as_printed_with_its_
                 if (d.type == type.letter && d.column == col) (d.atLowEnd ? low : high) = d.ours;
             EXPECT_EQ(set.range.low, low) << type.letter << " inverse " << col;
             EXPECT_EQ(set.range.high, high) << type.letter << " inverse " << col;
-            expectSameCoefficients(set.coefficients, printed.coefficients,
-                                   std::string(type.letter) + " t(E) column " + std::to_string(col));
+            expectSameCoefficients(
+                set.coefficients, printed.coefficients,
+                std::string(type.letter) + " t(E) column " + std::to_string(col));
         }
     }
 }

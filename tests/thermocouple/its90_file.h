@@ -8,13 +8,13 @@
 namespace kelvora::testing_support {
 
 struct PublishedFunction {
-    std::string type;           // "K"
-    double low = 0, high = 0;   // the range: °C for E(t), mV for t(E)
+    std::string type;          // "K"
+    double low = 0, high = 0;  // the range: °C for E(t), mV for t(E)
     std::vector<double> coefficients;
 };
 
 struct PublishedInverse {
-    PublishedFunction function;        // range in mV
+    PublishedFunction function;                      // range in mV
     double temperatureLow = 0, temperatureHigh = 0;  // °C
     double errorLow = 0, errorHigh = 0;              // °C, published error of the function
     double errorRounding = 0;  // °C, half a unit of the last decimal the error is printed with

@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "thermocouple/thermocouple_engine.h"
 #include "thermocouple/thermocouple_catalogue.h"
+#include "thermocouple/thermocouple_engine.h"
 
 namespace kelvora::thermocouple {
 namespace {
@@ -70,16 +70,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Case{"S", "t2e", 1064.18f, 1}, Case{"S", "t2e", 1064.179995f, 1},
         Case{"S", "t2e", 1064.17f, 0}, Case{"S", "t2e", 1664.5f, 2}, Case{"S", "t2e", 1768.1f, 2},
-        Case{"S", "t2e", 1768.2f, -1}, Case{"S", "t2e", -50.01f, -1},
-        Case{"K", "t2e", 0.0f, 0}, Case{"K", "t2e", -0.0001f, 1}, Case{"K", "t2e", 1372.0f, 0},
-        Case{"K", "t2e", -270.0f, 1}, Case{"T", "t2e", 0.0f, 0}, Case{"T", "t2e", 0.0001f, 1},
-        Case{"N", "t2e", 0.0f, 1}, Case{"E", "t2e", 0.0f, 1}, Case{"E", "t2e", -1.0f, 0},
-        Case{"B", "t2e", 630.615f, 1}, Case{"B", "t2e", 630.61f, 0}, Case{"B", "t2e", -1.0f, -1},
-        Case{"J", "t2e", 760.0f, 1}, Case{"J", "t2e", 759.99f, 0},
-        Case{"K", "e2t", 0.0f, 0}, Case{"K", "e2t", 20.644f, 1}, Case{"K", "e2t", 20.6440005f, 2},
-        Case{"K", "e2t", -5.891f, 0}, Case{"K", "e2t", 54.887f, -1},
-        Case{"R", "e2t", 19.739f, 2}, Case{"R", "e2t", 19.74f, 3}, Case{"R", "e2t", 11.361f, 2},
-        Case{"S", "e2t", 10.332f, 2}, Case{"S", "e2t", 10.331f, 1},
+        Case{"S", "t2e", 1768.2f, -1}, Case{"S", "t2e", -50.01f, -1}, Case{"K", "t2e", 0.0f, 0},
+        Case{"K", "t2e", -0.0001f, 1}, Case{"K", "t2e", 1372.0f, 0}, Case{"K", "t2e", -270.0f, 1},
+        Case{"T", "t2e", 0.0f, 0}, Case{"T", "t2e", 0.0001f, 1}, Case{"N", "t2e", 0.0f, 1},
+        Case{"E", "t2e", 0.0f, 1}, Case{"E", "t2e", -1.0f, 0}, Case{"B", "t2e", 630.615f, 1},
+        Case{"B", "t2e", 630.61f, 0}, Case{"B", "t2e", -1.0f, -1}, Case{"J", "t2e", 760.0f, 1},
+        Case{"J", "t2e", 759.99f, 0}, Case{"K", "e2t", 0.0f, 0}, Case{"K", "e2t", 20.644f, 1},
+        Case{"K", "e2t", 20.6440005f, 2}, Case{"K", "e2t", -5.891f, 0},
+        Case{"K", "e2t", 54.887f, -1}, Case{"R", "e2t", 19.739f, 2}, Case{"R", "e2t", 19.74f, 3},
+        Case{"R", "e2t", 11.361f, 2}, Case{"S", "e2t", 10.332f, 2}, Case{"S", "e2t", 10.331f, 1},
         Case{"B", "e2t", 0.29f, 0}, Case{"B", "e2t", 0.2899f, -1}, Case{"B", "e2t", 2.431f, 1},
         Case{"E", "e2t", 0.0f, 1}, Case{"N", "e2t", 0.0f, 1}, Case{"J", "e2t", 0.0f, 1},
         Case{"T", "e2t", 0.0f, 1}, Case{"T", "e2t", -0.001f, 0},

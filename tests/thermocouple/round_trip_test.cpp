@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "tests/thermocouple/its90_file.h"
 #include "thermocouple/thermocouple_catalogue.h"
 #include "thermocouple/thermocouple_engine.h"

@@ -55,9 +55,9 @@ TEST_F(ThermocouplePanelTest, each_type_change_converts_zero) {
 // reference function gives 18.6935 mV.
 TEST_F(ThermocouplePanelTest, upper_temperature_limits_give_the_upper_emf_limits) {
     const std::tuple<const char*, const char*, const char*> expected[] = {
-        {"S", "1768", "18.693"},  {"S", "1768.1", "18.694"}, {"R", "1768.1", "21.103"},
-        {"B", "1820", "13.820"},  {"K", "1372", "54.886"},   {"N", "1300", "47.513"},
-        {"E", "1000", "76.373"},  {"J", "1200", "69.553"},   {"T", "400", "20.872"}};
+        {"S", "1768", "18.693"}, {"S", "1768.1", "18.694"}, {"R", "1768.1", "21.103"},
+        {"B", "1820", "13.820"}, {"K", "1372", "54.886"},   {"N", "1300", "47.513"},
+        {"E", "1000", "76.373"}, {"J", "1200", "69.553"},   {"T", "400", "20.872"}};
     for (const auto& [letter, temperature, emf] : expected) {
         choose(letter);
         c.Text3.setText(temperature);
@@ -67,7 +67,7 @@ TEST_F(ThermocouplePanelTest, upper_temperature_limits_give_the_upper_emf_limits
 
 struct Case {
     const char* type;
-    bool emfInput;             // type into Text4 after clicking it, else into Text3
+    bool emfInput;  // type into Text4 after clicking it, else into Text3
     const char* text;
     const char* expected;      // the other field afterwards; nullptr: it keeps its text
     const char* warningTitle;  // nullptr: no box
@@ -104,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Case{"K", false, "100", "4.096", nullptr}, Case{"K", false, "1372", "54.886", nullptr},
         Case{"K", false, "1372.0001", nullptr, "你够狠：)"},
-        Case{"K", false, "-270.01", nullptr, "你够狠：)"},
-        Case{"T", false, "0", "0.000", nullptr}, Case{"K", false, "0", "0.000", nullptr},
+        Case{"K", false, "-270.01", nullptr, "你够狠：)"}, Case{"T", false, "0", "0.000", nullptr},
+        Case{"K", false, "0", "0.000", nullptr},
         Case{"N", false, "-250", "-4.313", nullptr},  // caption says from -200
         Case{"B", false, "100", "0.033", nullptr},    // caption says from 250
         Case{"B", false, "20", "-0.003", nullptr},
@@ -116,8 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"K", false, "-1e400", nullptr, "你够狠：)"},
         Case{"K", true, "-5.891", "-199.93", nullptr},
         Case{"K", true, "-5.8911", nullptr, "你够狠：)"},
-        Case{"K", true, "54.886", "1372.04", nullptr},
-        Case{"K", true, "4.096", "99.96", nullptr},
+        Case{"K", true, "54.886", "1372.04", nullptr}, Case{"K", true, "4.096", "99.96", nullptr},
         Case{"B", true, "0", nullptr, nullptr}, Case{"B", true, "0.", nullptr, nullptr},
         Case{"B", true, "0.2", nullptr, nullptr}, Case{"B", true, "abc", nullptr, nullptr},
         Case{"B", true, "0.1", nullptr, "B型逆向最低-250℃)"},

@@ -46,7 +46,8 @@ TYPED_TEST_P(ControlContract, writing_the_text_already_held_runs_nothing) {
     EXPECT_EQ(changes, 0);
 }
 
-TYPED_TEST_P(ControlContract, a_write_inside_a_change_handler_completes_before_the_outer_one_goes_on) {
+TYPED_TEST_P(ControlContract,
+             a_write_inside_a_change_handler_completes_before_the_outer_one_goes_on) {
     auto input = this->backend.field();
     auto output = this->backend.field();
     std::vector<std::string> order;

@@ -44,14 +44,20 @@ struct QtBackend {
         }
         return o;
     }
-    std::unique_ptr<Label> label() { return std::make_unique<QtLabel>(window.get(), QStringLiteral("Label")); }
+    std::unique_ptr<Label> label() {
+        return std::make_unique<QtLabel>(window.get(), QStringLiteral("Label"));
+    }
 
     void click(TextField& f) { clickWidget(static_cast<QtTextField&>(f).widget()); }
     void type(TextField& f, const std::string& keys) {
         QTest::keyClicks(static_cast<QtTextField&>(f).widget(), QString::fromStdString(keys));
     }
-    void choose(ChoiceList& l, int index) { chooseEntry(static_cast<QtChoiceList&>(l).widget(), index); }
-    void click(OptionGroup& o, int index) { clickOption(static_cast<QtOptionGroup&>(o).button(index)); }
+    void choose(ChoiceList& l, int index) {
+        chooseEntry(static_cast<QtChoiceList&>(l).widget(), index);
+    }
+    void click(OptionGroup& o, int index) {
+        clickOption(static_cast<QtOptionGroup&>(o).button(index));
+    }
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Qt, ControlContract, QtBackend);

@@ -2,11 +2,12 @@
 
 #include "thermocouple/coefficient_set.h"
 
-// Type B (platinum-30% rhodium / platinum-6% rhodium): the ITS-90 reference functions E(t) and their inverse
-// functions t(E) as published in NIST Monograph 175 (IEC 60584-1), each coefficient as
-// printed there. E in mV with the reference junction at 0 °C, t in °C.
+// Type B (platinum-30% rhodium / platinum-6% rhodium): the ITS-90 reference functions E(t) and
+// their inverse functions t(E) as published in NIST Monograph 175 (IEC 60584-1), each coefficient
+// as printed there. E in mV with the reference junction at 0 °C, t in °C.
 namespace kelvora::thermocouple::type_b {
 
+// clang-format off
 // E(t) = sum c_i t^i for 0 to 630.615 °C: c0..c6.
 inline constexpr double kForward1[] = {
     0.000000000000E+00,
@@ -69,5 +70,6 @@ inline constexpr CoefficientSet kInverse[] = {
 };
 
 inline constexpr TypeTable kTable{kForward, kInverse, false};
+// clang-format on
 
 }  // namespace kelvora::thermocouple::type_b

@@ -7,6 +7,7 @@
 // printed there. E in mV with the reference junction at 0 °C, t in °C.
 namespace kelvora::thermocouple::type_e {
 
+// clang-format off
 // E(t) = sum c_i t^i for -270 to 0 °C: c0..c13.
 inline constexpr double kForward1[] = {
     0.000000000000E+00,
@@ -78,5 +79,6 @@ inline constexpr CoefficientSet kInverse[] = {
 };
 
 inline constexpr TypeTable kTable{kForward, kInverse, false};
+// clang-format on
 
 }  // namespace kelvora::thermocouple::type_e

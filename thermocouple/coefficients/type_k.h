@@ -2,11 +2,12 @@
 
 #include "thermocouple/coefficient_set.h"
 
-// Type K (nickel-chromium / nickel-aluminium): the ITS-90 reference functions E(t) and their inverse
-// functions t(E) as published in NIST Monograph 175 (IEC 60584-1), each coefficient as
+// Type K (nickel-chromium / nickel-aluminium): the ITS-90 reference functions E(t) and their
+// inverse functions t(E) as published in NIST Monograph 175 (IEC 60584-1), each coefficient as
 // printed there. E in mV with the reference junction at 0 °C, t in °C.
 namespace kelvora::thermocouple::type_k {
 
+// clang-format off
 // E(t) = sum c_i t^i for 0 to 1372 °C, plus a0 exp(a1 (t - a2)^2): c0..c9.
 inline constexpr double kForward1[] = {
     -0.176004136860E-01,
@@ -90,5 +91,6 @@ inline constexpr CoefficientSet kInverse[] = {
 };
 
 inline constexpr TypeTable kTable{kForward, kInverse, true};
+// clang-format on
 
 }  // namespace kelvora::thermocouple::type_k

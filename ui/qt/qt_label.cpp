@@ -16,6 +16,8 @@ QtLabel::QtLabel(QWidget* parent, const QString& objectName)
 }
 
 void QtLabel::setCaption(std::string_view caption) { m_label->setText(QString::fromUtf8(caption)); }
-void QtLabel::setToolTip(std::string_view toolTip) { m_label->setToolTip(QString::fromUtf8(toolTip)); }
+void QtLabel::setToolTip(std::string_view toolTip) {
+    m_label->setToolTip(QString::fromUtf8(toolTip));
+}
 
 }  // namespace kelvora::ui

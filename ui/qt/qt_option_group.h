@@ -12,10 +12,13 @@ namespace kelvora::ui {
 // It lives as a child of `parent`, beside its buttons.
 class QtOptionGroup : public QObject, public OptionGroup {
 public:
-    QtOptionGroup(QWidget* parent, const QString& arrayName, const std::vector<std::string>& captions);
+    QtOptionGroup(QWidget* parent, const QString& arrayName,
+                  const std::vector<std::string>& captions);
 
     int count() const override { return static_cast<int>(m_buttons.size()); }
-    std::string caption(int index) const override { return m_buttons.at(index)->text().toStdString(); }
+    std::string caption(int index) const override {
+        return m_buttons.at(index)->text().toStdString();
+    }
     int selected() const override;
     void select(int index) override { m_buttons.at(index)->setChecked(true); }
 

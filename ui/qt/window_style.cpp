@@ -17,10 +17,11 @@ void styleWindow(QWidget* window, const QColor& frameCaption) {
     window->setPalette(palette);
     window->setAutoFillBackground(true);
     window->setStyleSheet(
-        QStringLiteral("#%1 { background: %2; }"
-                       "QGroupBox { background: %2; border: 1px solid rgb(150, 162, 196);"
-                       " border-radius: 3px; margin-top: 8px; }"
-                       "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; color: %3; }")
+        QStringLiteral(
+            "#%1 { background: %2; }"
+            "QGroupBox { background: %2; border: 1px solid rgb(150, 162, 196);"
+            " border-radius: 3px; margin-top: 8px; }"
+            "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; color: %3; }")
             .arg(window->objectName(), kWindowBackground.name(), frameCaption.name()));
 }
 
@@ -97,7 +98,8 @@ QtTextField* createContractField(QWidget* parent, const FieldSpec& spec) {
 }
 
 PictureButton* createPicture(QWidget* parent, const PictureSpec& spec) {
-    auto* picture = new PictureButton(parent, QString::fromLatin1(spec.name), QString::fromLatin1(spec.resource));
+    auto* picture = new PictureButton(parent, QString::fromLatin1(spec.name),
+                                      QString::fromLatin1(spec.resource));
     picture->setGeometry(spec.box.rect());
     picture->setToolTip(QString::fromUtf8(spec.toolTip));
     if (spec.acts) picture->setCursor(Qt::PointingHandCursor);
