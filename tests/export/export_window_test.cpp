@@ -29,6 +29,26 @@ QByteArray contents(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// One export through the window: the main window's selections, the half and its table kind,
+// the three texts, and the box it shows.
+struct CheckCase {
+    const char* thermocouple;
+    const char* rtd;
+    bool rtdHalf;
+    bool secondKind;
+    const char* start;
+    const char* end;
+    const char* step;
+    Shown expected;
+    const char* why = "";
+};
+
+std::ostream& operator<<(std::ostream& os, const CheckCase& c) {
+    return os << c.thermocouple << "/" << c.rtd << (c.rtdHalf ? " rtd" : " tc")
+              << (c.secondKind ? " second" : " first") << " [" << c.start << ", " << c.end << ", "
+              << c.step << "] " << c.why;
+}
+
 class ExportWindowTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -70,6 +90,15 @@ protected:
         clickWidget(window->findChild<QWidget*>(rtd ? "Image1" : "Image2"));
         return messages.shown();
     }
+    template <std::size_t N>
+    void expectEach(const CheckCase (&cases)[N]) {
+        for (const CheckCase& c : cases) {
+            selectMain(c.thermocouple, c.rtd);
+            EXPECT_EQ(exportWith(c.start, c.end, c.step, c.rtdHalf, c.secondKind),
+                      std::vector<Shown>{c.expected})
+                << c;
+        }
+    }
     void selectMain(const char* letter, const char* rtdCaption) {
         auto* combo = main.findChild<QComboBox*>("Combo1");
         chooseEntry(combo, combo->findText(QString::fromLatin1(letter)));
@@ -101,26 +130,6 @@ TEST_F(ExportWindowTest, opens_empty_with_the_main_windows_types_as_frame_captio
     auto again = open();
     EXPECT_EQ(again->findChild<QGroupBox*>("Frame1")->title(), "Cu50热电阻分度表");
     EXPECT_EQ(again->findChild<QGroupBox*>("Frame4")->title(), "B型热电偶分度表");
-}
-
-// One export through the window: the main window's selections, the half and its table kind,
-// the three texts, and the box it shows.
-struct CheckCase {
-    const char* thermocouple;
-    const char* rtd;
-    bool rtdHalf;
-    bool secondKind;
-    const char* start;
-    const char* end;
-    const char* step;
-    Shown expected;
-    const char* why = "";
-};
-
-std::ostream& operator<<(std::ostream& os, const CheckCase& c) {
-    return os << c.thermocouple << "/" << c.rtd << (c.rtdHalf ? " rtd" : " tc")
-              << (c.secondKind ? " second" : " first") << " [" << c.start << ", " << c.end << ", "
-              << c.step << "] " << c.why;
 }
 
 const Shown kEmpty{"参数不能为空", "导出分度表"};
@@ -180,23 +189,11 @@ const CheckCase kPasses[] = {
 };
 
 TEST_F(ExportWindowTest, a_refused_export_shows_only_its_first_failure_and_touches_no_file) {
-    for (const CheckCase& c : kRefusals) {
-        selectMain(c.thermocouple, c.rtd);
-        EXPECT_EQ(exportWith(c.start, c.end, c.step, c.rtdHalf, c.secondKind),
-                  std::vector<Shown>{c.expected})
-            << c;
-    }
+    expectEach(kRefusals);
     EXPECT_TRUE(QDir(directory.path()).isEmpty());
 }
 
-TEST_F(ExportWindowTest, the_limits_are_the_panels_not_the_captions) {
-    for (const CheckCase& c : kPasses) {
-        selectMain(c.thermocouple, c.rtd);
-        EXPECT_EQ(exportWith(c.start, c.end, c.step, c.rtdHalf, c.secondKind),
-                  std::vector<Shown>{c.expected})
-            << c;
-    }
-}
+TEST_F(ExportWindowTest, the_limits_are_the_panels_not_the_captions) { expectEach(kPasses); }
 
 TEST_F(ExportWindowTest, a_step_just_above_the_smallest_and_a_blank_field_pass) {
     EXPECT_EQ(exportWith("0", "0.0001", "0.0000101", true), std::vector<Shown>{kDone});

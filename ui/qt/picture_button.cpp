@@ -1,7 +1,8 @@
 #include "ui/qt/picture_button.h"
 
-#include <QMouseEvent>
 #include <QPainter>
+
+#include "ui/qt/click.h"
 
 namespace kelvora::ui {
 
@@ -18,8 +19,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
 }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+    if (isClick(*this, *event)) emit clicked();
 }
 
 }  // namespace kelvora::ui

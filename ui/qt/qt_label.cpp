@@ -1,13 +1,12 @@
 #include "ui/qt/qt_label.h"
 
-#include <QMouseEvent>
+#include "ui/qt/click.h"
 
 namespace kelvora::ui {
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+    if (isClick(*this, *event)) emit clicked();
 }
 
 QtLabel::QtLabel(QWidget* parent, const QString& objectName)

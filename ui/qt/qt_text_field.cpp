@@ -1,13 +1,12 @@
 #include "ui/qt/qt_text_field.h"
 
-#include <QMouseEvent>
+#include "ui/qt/click.h"
 
 namespace kelvora::ui {
 
 void FieldEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+    if (isClick(*this, *event)) emit clicked();
 }
 
 QtTextField::QtTextField(QWidget* parent, const QString& objectName)
