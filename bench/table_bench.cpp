@@ -13,12 +13,18 @@ namespace {
 // Takes the records and keeps nothing: the conversion and formatting cost alone.
 class NullTableFile : public TableFile {
 public:
-    bool create(std::string_view) override { return true; }
-    bool append(std::string_view record) override {
+    bool begin(std::uint64_t) override { return true; }
+    bool write(std::string_view record) override {
         benchmark::DoNotOptimize(record.data());
+        ++m_records;
         return true;
     }
+    bool flush() override { return true; }
+    std::size_t recordsKept() const override { return m_records; }
     std::string lastError() const override { return {}; }
+
+private:
+    std::size_t m_records = 0;
 };
 
 const TableRequest kPt100{TableKind::ResistanceByTemperature, "Pt100热电阻分度表", -200, 850, 0.1f};
@@ -31,7 +37,8 @@ void runTable(benchmark::State& state, const TableRequest& request, const char* 
     QTemporaryDir directory;
     std::size_t rows = 0;
     for (auto _ : state) {
-        GbkTableFile file(directory.filePath(QString::fromStdString(tableFileName(request))));
+        GbkTableFile file(
+            directory.filePath(QString::fromStdString(tableFileName(request))).toStdString());
         NullTableFile nothing;
         rows =
             writeTable(converter.model, request, toFile ? static_cast<TableFile&>(file) : nothing)
@@ -55,14 +62,16 @@ BENCHMARK(BM_Table_Pt100_RofT_WithoutFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Table_Cu100_TofR)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Table_Cu100_TofR_WithoutFile)->Unit(benchmark::kMillisecond);
 
-// The bare per-row file cost: open for appending, write one GBK record, close.
-void BM_TableFile_AppendOneRecord(benchmark::State& state) {
+// The per-row file cost: one record into the open file, which hands records over in batches.
+void BM_TableFile_WriteOneRecord(benchmark::State& state) {
     QTemporaryDir directory;
-    GbkTableFile file(directory.filePath("rows.txt"));
-    file.create("\r\n 温度\t 阻值");
-    for (auto _ : state) file.append("\r\n -200.00\t 18.520");
+    GbkTableFile file(directory.filePath("rows.txt").toStdString());
+    file.begin(0);
+    file.write("\r\n 温度\t 阻值");
+    for (auto _ : state) file.write("\r\n -200.00\t 18.520");
+    file.flush();
 }
-BENCHMARK(BM_TableFile_AppendOneRecord)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TableFile_WriteOneRecord)->Iterations(1000000)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 }  // namespace kelvora::table

@@ -71,6 +71,15 @@ std::string_view leadingNumber(std::string_view text) {
     return s.substr(0, i);
 }
 
+bool readsWhole(std::string_view text) {
+    const std::string_view number = leadingNumber(text);
+    if (number.empty()) return false;
+    const std::size_t rest = std::size_t(number.data() - text.data()) + number.size();
+    for (char c : text.substr(rest))
+        if (!isBlank(c)) return false;
+    return true;
+}
+
 double fieldValue(std::string_view text) {
     std::string_view number = leadingNumber(text);
     if (number.empty()) return 0.0;

@@ -14,4 +14,7 @@ double fieldValue(std::string_view text);
 // empty when there is none.
 std::string_view leadingNumber(std::string_view text);
 
+// Whether fieldValue reads all of `text`: one number, with nothing but blanks around it.
+bool readsWhole(std::string_view text);
+
 }  // namespace kelvora

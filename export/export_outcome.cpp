@@ -18,10 +18,15 @@ Notice outcomeNotice(const TableOutcome& outcome, std::string_view path, bool fe
             return {fillText(kCancelledMessage,
                              {{"rows", std::to_string(outcome.rows)}, {"path", path}}),
                     std::string(kExportTitle)};
+        case TableOutcome::Status::Refused:
+            return {fillText(kRefusedMessage, {{"path", path}, {"reason", outcome.error}}),
+                    std::string(kExportTitle)};
         case TableOutcome::Status::Failed:
             break;
     }
-    return {fillText(kFailedMessage, {{"path", path}, {"reason", outcome.error}}),
+    return {fillText(kFailedMessage, {{"path", path},
+                                      {"reason", outcome.error},
+                                      {"rows", std::to_string(outcome.rows)}}),
             std::string(kExportTitle)};
 }
 

@@ -19,7 +19,24 @@ inline constexpr std::string_view kResistanceRangeMessage = "起点值或终点�
 inline constexpr std::string_view kDoneMessage = "导出完毕！";
 inline constexpr std::string_view kDoneTitle = "恭喜";
 inline constexpr std::string_view kCancelledMessage = "导出已取消，文件中有 {rows} 行：\n{path}";
-inline constexpr std::string_view kFailedMessage = "无法写入文件：\n{path}\n{reason}";
+inline constexpr std::string_view kRefusedMessage = "无法导出到文件：\n{path}\n{reason}";
+inline constexpr std::string_view kFailedMessage =
+    "无法写入文件：\n{path}\n{reason}\n文件中保留了前 {rows} 行。";
+inline constexpr std::string_view kUnusableDirectoryMessage =
+    "分度表无处可写：程序目录不可写，文档目录的名称无法使用：\n{path}";
+
+// Why a table file was refused or failed.
+inline constexpr std::string_view kReasonLink = "它是一个符号链接，分度表不写到链接指向的文件";
+inline constexpr std::string_view kReasonNotRegular = "它不是普通文件";
+inline constexpr std::string_view kReasonBusy = "另一个导出正在写这个文件";
+inline constexpr std::string_view kReasonNoRoom = "磁盘空间不足：分度表约需 {needed}，可用 {free}";
+inline constexpr std::string_view kReasonRemoved = "文件在导出过程中被删除";
+inline constexpr std::string_view kReasonEncoding = "有文字无法以 GBK 编码写入";
+inline constexpr std::string_view kReasonNoSpace = "磁盘空间不足";
+inline constexpr std::string_view kReasonPermission = "权限不足";
+inline constexpr std::string_view kReasonMissing = "找不到文件或目录";
+inline constexpr std::string_view kReasonReadOnly = "文件系统只读";
+inline constexpr std::string_view kReasonTooLarge = "文件超出允许的大小";
 
 inline constexpr std::string_view kProgressLabel =
     "正在导出分度表：已写入 {rows} 行，共约 {expected} 行";

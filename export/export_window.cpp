@@ -157,13 +157,15 @@ void ExportWindow::exportFrom(const Half& half) {
 
 void ExportWindow::write(const TableRequest& request) {
     const TableDirectory directory = m_directory();
-    GbkTableFile file(
-        QDir(directory.path).filePath(QString::fromStdString(tableFileName(request))));
+    if (!directory.problem.empty()) {
+        m_messageBox.show(directory.problem, kExportTitle);
+        return;
+    }
+    GbkTableFile file(directory.path / tableFileName(request));
     ExportProgress progress(this);
     const TableOutcome outcome = writeTable(m_model, request, file, &progress);
     progress.finish();
-    const Notice notice = outcomeNotice(
-        outcome, QDir::toNativeSeparators(file.path()).toStdString(), directory.fellBack);
+    const Notice notice = outcomeNotice(outcome, displayPath(file.path()), directory.fellBack);
     m_messageBox.show(notice.message, notice.title);
 }
 

@@ -1,43 +1,82 @@
 #pragma once
 
-#include <QString>
 #include <QStringEncoder>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "export/table_writer.h"
 
 namespace kelvora::table {
 
-// A table file in GBK without a byte-order mark ("℃" is A1 E6, "Ω" A6 B8), opened and closed
-// again for every record.
+// The free bytes of the file system that holds `directory`, if the system can tell.
+using FreeSpace =
+    std::function<std::optional<std::uint64_t>(const std::filesystem::path& directory)>;
+std::optional<std::uint64_t> systemFreeSpace(const std::filesystem::path& directory);
+
+// A table file in GBK without a byte-order mark ("℃" is A1 E6, "Ω" A6 B8), opened once for
+// the whole export. It is never reached through a symbolic link and must be a regular file;
+// an exclusive lock keeps a second export of it, from any program, away; a table that would
+// not fit in the free space is refused before anything is written. Records wait in memory
+// until 64 KiB have gathered or 0.1 s has passed, and are handed over whole: after a failed
+// write the file is cut back to its last whole record, and a file removed meanwhile ends the
+// export.
 class GbkTableFile : public TableFile {
 public:
-    explicit GbkTableFile(QString path) : m_path(std::move(path)) {}
+    explicit GbkTableFile(std::filesystem::path path, FreeSpace freeSpace = systemFreeSpace);
+    ~GbkTableFile() override;
+    GbkTableFile(const GbkTableFile&) = delete;
+    GbkTableFile& operator=(const GbkTableFile&) = delete;
 
-    bool create(std::string_view record) override;
-    bool append(std::string_view record) override;
-    std::string lastError() const override { return m_error.toStdString(); }
+    bool begin(std::uint64_t expectedBytes) override;
+    bool write(std::string_view record) override;
+    bool flush() override;
+    std::size_t recordsKept() const override { return m_kept; }
+    std::string lastError() const override { return m_error; }
 
-    const QString& path() const { return m_path; }
+    const std::filesystem::path& path() const { return m_path; }
 
 private:
-    bool write(std::string_view record, bool replace);
+    bool fail(std::string reason);
 
-    QString m_path;
+    std::filesystem::path m_path;
+    FreeSpace m_freeSpace;
+    int m_fd = -1;
     QStringEncoder m_encoder{"GBK"};
-    QString m_error;
+    std::string m_waiting;                   // whole records not yet handed over
+    std::vector<std::size_t> m_waitingEnds;  // where each of them ends in m_waiting
+    std::chrono::steady_clock::time_point m_lastFlush;
+    std::size_t m_kept = 0;
+    std::uint64_t m_keptBytes = 0;
+    std::string m_error;
 };
 
+// The reason for a failed system call as the user reads it: in Chinese for the common ones,
+// else the system's own text.
+std::string systemReason(int error);
+
 // Where the tables go, and whether that is the documents folder in place of the program's.
+// `problem` says why there is nowhere to put them.
 struct TableDirectory {
-    QString path;
-    bool fellBack;
+    std::filesystem::path path;
+    bool fellBack = false;
+    std::string problem;
 };
 
 // `programDirectory`, or, when that is not a writable directory (an installed program),
 // `documents`, created if missing.
-TableDirectory tableDirectory(const QString& programDirectory, const QString& documents);
+TableDirectory tableDirectory(const std::filesystem::path& programDirectory,
+                              const std::filesystem::path& documents);
 
-// The same for this program: its own directory, else the user's documents folder.
+// The same for this program: its own directory, else the user's documents folder. Both keep
+// their names byte for byte; a documents folder whose name Qt cannot hold is refused.
 TableDirectory tableDirectory();
+
+// A path as the user reads it, for messages: its bytes as UTF-8, invalid ones replaced.
+std::string displayPath(const std::filesystem::path& path);
 
 }  // namespace kelvora::table

@@ -64,29 +64,54 @@ std::size_t expectedRows(double start, double end, float step) {
     return std::isfinite(rows) && rows > 0 ? static_cast<std::size_t>(std::min(rows, kMost)) : 0;
 }
 
+std::uint64_t expectedBytes(const TableRequest& request) {
+    const KindInfo& kind = kindInfo(request.kind);
+    const double headers = double(kind.header1.size() + kind.header2.size()) + 2 * kFraming.size();
+    // CR LF, a space, the first column, a tab and a space, then the result: "3904.809" at most.
+    constexpr double kResultWidth = 10;
+    const double firstColumn =
+        double(std::max(formatFixed(request.start, kind.firstColumnDecimals).size(),
+                        formatFixed(request.end, kind.firstColumnDecimals).size()));
+    const double row = double(kFraming.size()) + 3 + firstColumn + kResultWidth;
+    const double bytes =
+        headers + row * double(expectedRows(request.start, request.end, request.step));
+    constexpr double kMost = 1e19;  // within uint64_t, beyond any disk
+    return static_cast<std::uint64_t>(std::min(bytes, kMost));
+}
+
 TableOutcome writeTable(ConverterModel& model, const TableRequest& request, TableFile& file,
                         RowProgress* progress) {
     const KindInfo& kind = kindInfo(request.kind);
     const Route route = markInput(model, request.kind);
-
-    if (!file.create(framed(kind.header1)) || !file.append(framed(kind.header2)))
-        return {TableOutcome::Status::Failed, 0, file.lastError()};
+    if (!file.begin(expectedBytes(request)))
+        return {TableOutcome::Status::Refused, 0, file.lastError()};
+    const auto failed = [&file] {
+        constexpr std::size_t kHeaders = 2;
+        const std::size_t kept = file.recordsKept();
+        return TableOutcome{TableOutcome::Status::Failed, kept > kHeaders ? kept - kHeaders : 0,
+                            file.lastError()};
+    };
+    if (!file.write(framed(kind.header1)) || !file.write(framed(kind.header2))) return failed();
 
     const std::size_t expected = expectedRows(request.start, request.end, request.step);
     const double step = request.step;  // the float, widened exactly
     std::size_t rows = 0;
+    std::string row;
     for (double value = request.start; value <= request.end; value += step) {
         route.input.setText(rowValueText(value));
-        std::string row(kFraming);
+        row.assign(kFraming);
         row += ' ';
         row += formatFixed(value, kind.firstColumnDecimals);
         row += "\t ";
         row += route.result.text();
-        if (!file.append(row)) return {TableOutcome::Status::Failed, rows, file.lastError()};
+        if (!file.write(row)) return failed();
         ++rows;
-        if (progress != nullptr && !progress->keepGoing(rows, expected))
+        if (progress != nullptr && !progress->keepGoing(rows, expected)) {
+            if (!file.flush()) return failed();
             return {TableOutcome::Status::Cancelled, rows, {}};
+        }
     }
+    if (!file.flush()) return failed();
     return {TableOutcome::Status::Completed, rows, {}};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,15 +20,21 @@ struct TableRequest {
     float step;
 };
 
-// The file a table is written to. create() replaces any file of that name and writes the first
-// record; append() adds one. Each call opens and closes the file again, so every record that
-// returned true is on disk. Records arrive as UTF-8; the file holds GBK.
+// The file a table is written to, opened once for the whole export. At every moment it holds a
+// clean prefix of the table: whole records, in order. Records arrive as UTF-8.
 class TableFile {
 public:
     virtual ~TableFile() = default;
-    virtual bool create(std::string_view record) = 0;
-    virtual bool append(std::string_view record) = 0;
-    virtual std::string lastError() const = 0;  // the system's reason for the last failure
+    // Takes the file for an export of about `expectedBytes`, replacing what it held. False,
+    // with nothing written, when the file cannot be taken.
+    virtual bool begin(std::uint64_t expectedBytes) = 0;
+    // Adds one record; records may wait a moment (at most about 0.1 s) before they reach the
+    // system. False once the file has failed.
+    virtual bool write(std::string_view record) = 0;
+    // Hands every waiting record to the system; false when that failed.
+    virtual bool flush() = 0;
+    virtual std::size_t recordsKept() const = 0;  // whole records the file holds
+    virtual std::string lastError() const = 0;    // why the file was refused or failed
 };
 
 // Told after each row; returning false ends the export there (the user cancelled).
@@ -38,10 +45,10 @@ public:
 };
 
 struct TableOutcome {
-    enum class Status { Completed, Cancelled, Failed };
+    enum class Status { Completed, Cancelled, Refused, Failed };
     Status status;
-    std::size_t rows;   // rows on disk
-    std::string error;  // Failed: the system's reason
+    std::size_t rows;   // rows the file holds
+    std::string error;  // Refused (nothing written) or Failed: the reason
 };
 
 std::string tableFileName(const TableRequest& request);  // prefix and the kind's suffix
@@ -54,6 +61,9 @@ std::string rowValueText(double value);
 // The rows start, start + s, ... up to end, as the double accumulation gives them, estimated
 // for a progress display.
 std::size_t expectedRows(double start, double end, float step);
+
+// About how many bytes the table's file will take, for a check of the free space.
+std::uint64_t expectedBytes(const TableRequest& request);
 
 // Writes the table by driving the converter's panel row by row: the marking click handler
 // first, each running value written into the input field, the result field copied unchanged.

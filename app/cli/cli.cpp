@@ -1,7 +1,10 @@
 #include "app/cli/cli.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ostream>
 
+#include "app/cli/printable.h"
 #include "app/cli/usage.h"
 
 namespace kelvora::cli {
@@ -40,6 +43,13 @@ int usageError(std::ostream& err, const std::string& problem) {
     return kExitUsage;
 }
 
+int outputError(std::ostream& err) {
+    const int error = errno;
+    err << "kelvora-cli: cannot write the output: "
+        << (error != 0 ? std::strerror(error) : "the write failed") << '\n';
+    return kExitOutput;
+}
+
 int run(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err) {
     if (args.empty()) return usageError(err, "no command given");
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
@@ -48,7 +58,7 @@ int run(std::span<const std::string> args, std::istream& in, std::ostream& out, 
     }
     if (args[0] == "convert") return convert(args.subspan(1), in, out, err);
     if (args[0] == "table") return table(args.subspan(1), out, err);
-    return usageError(err, "unknown command '" + args[0] + "'");
+    return usageError(err, "unknown command '" + printable(args[0]) + "'");
 }
 
 }  // namespace kelvora::cli

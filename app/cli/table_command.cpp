@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/cli/cli.h"
+#include "app/cli/printable.h"
 #include "app/cli/usage.h"
 #include "export/export_checks.h"
 #include "export/gbk_table_file.h"
@@ -58,21 +59,22 @@ int table(std::span<const std::string> args, std::ostream& out, std::ostream& er
     if (positional.size() != 5) return usageError(err, "table needs TYPE KIND START END STEP");
     const std::string& type = positional[0];
     const table::KindInfo* kind = findKind(positional[1]);
-    if (kind == nullptr) return usageError(err, "unknown table kind '" + positional[1] + "'");
+    if (kind == nullptr)
+        return usageError(err, "unknown table kind '" + printable(positional[1]) + "'");
 
     HeadlessConverter converter;
     HeadlessControls& c = converter.controls;
     if (kind->thermocouple) {
         const int index = thermocouple::findThermocoupleIndex(type);
         if (index < 0)
-            return usageError(err,
-                              "'" + type + "' is not a thermocouple type for " + positional[1]);
+            return usageError(
+                err, "'" + printable(type) + "' is not a thermocouple type for " + positional[1]);
         c.Combo1.choose(index);
     } else {
         const int index = rtd::findRtdType(type);
         if (index < 0)
-            return usageError(
-                err, "'" + type + "' is not a resistance thermometer for " + positional[1]);
+            return usageError(err, "'" + printable(type) +
+                                       "' is not a resistance thermometer for " + positional[1]);
         c.Option1.click(index);
     }
     const table::CheckResult checked = table::checkExport(
@@ -83,20 +85,29 @@ int table(std::span<const std::string> args, std::ostream& out, std::ostream& er
     }
 
     const auto& request = std::get<table::TableRequest>(checked);
-    const QString path = QDir(QString::fromStdString(directory))
-                             .filePath(QString::fromStdString(table::tableFileName(request)));
+    const std::filesystem::path path =
+        std::filesystem::path(directory) / table::tableFileName(request);
     table::GbkTableFile file(path);
     TerminalProgress progress(err);
     const table::TableOutcome outcome = table::writeTable(
         converter.model, request, file, isatty(STDERR_FILENO) ? &progress : nullptr);
     for (const auto& shown : converter.messages.shown())
         err << shown.title << ": " << shown.message << '\n';
-    if (outcome.status != table::TableOutcome::Status::Completed) {
-        err << "kelvora-cli: cannot write " << path.toStdString() << ": " << outcome.error << " ("
-            << outcome.rows << " rows written)\n";
-        return kExitMessage;
+    switch (outcome.status) {
+        case table::TableOutcome::Status::Completed:
+            break;
+        case table::TableOutcome::Status::Refused:
+            err << "kelvora-cli: cannot export to " << printable(path.native()) << ": "
+                << outcome.error << " (nothing written)\n";
+            return kExitMessage;
+        case table::TableOutcome::Status::Cancelled:
+        case table::TableOutcome::Status::Failed:
+            err << "kelvora-cli: cannot write " << printable(path.native()) << ": " << outcome.error
+                << " (the file holds " << outcome.rows << " rows)\n";
+            return kExitMessage;
     }
-    out << path.toStdString() << '\n';
+    out << path.native() << '\n';
+    if (!out.flush()) return outputError(err);
     return converter.messages.shown().empty() ? 0 : kExitMessage;
 }
 

@@ -60,7 +60,7 @@ protected:
     // A fresh export window over the main window, writing into `directory`.
     std::unique_ptr<ExportWindow> open() {
         auto window = std::make_unique<ExportWindow>(main.model(), messages, &main, [this] {
-            return TableDirectory{directory.path(), fallBack};
+            return TableDirectory{directory.path().toStdString(), fallBack};
         });
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -247,7 +247,8 @@ TEST_F(ExportWindowTest, a_file_that_cannot_be_written_is_named_with_the_reason)
     EXPECT_EQ(shown[0].title, "导出分度表");
     EXPECT_NE(shown[0].message.find("Pt100热电阻分度表R(t).txt"), std::string::npos)
         << shown[0].message;
-    EXPECT_NE(shown[0].message.find("无法写入文件"), std::string::npos);
+    EXPECT_NE(shown[0].message.find("无法导出到文件"), std::string::npos);
+    EXPECT_NE(shown[0].message.find("它不是普通文件"), std::string::npos);
     EXPECT_EQ(main.findChild<QLineEdit*>("Text2")->text(), "100.000") << "no row was converted";
 }
 
@@ -261,14 +262,15 @@ TEST_F(ExportWindowTest, a_table_written_to_the_documents_folder_says_where) {
 
 TEST(TableDirectory, falls_back_to_documents_when_the_program_directory_is_unusable) {
     QTemporaryDir root;
-    const TableDirectory program = tableDirectory(root.path(), root.filePath("docs"));
-    EXPECT_EQ(program.path, root.path());
+    const std::filesystem::path base = root.path().toStdString();
+    const TableDirectory program = tableDirectory(base, base / "docs");
+    EXPECT_EQ(program.path, base);
     EXPECT_FALSE(program.fellBack);
-    const QString documents = root.filePath("home/Documents");
-    const TableDirectory fallback = tableDirectory(root.filePath("missing"), documents);
+    const std::filesystem::path documents = base / "home/Documents";
+    const TableDirectory fallback = tableDirectory(base / "missing", documents);
     EXPECT_EQ(fallback.path, documents);
     EXPECT_TRUE(fallback.fellBack);
-    EXPECT_TRUE(QFileInfo(documents).isDir()) << "created";
+    EXPECT_TRUE(std::filesystem::is_directory(documents)) << "created";
 }
 
 TEST_F(ExportWindowTest, a_long_export_shows_its_progress_and_can_be_cancelled) {

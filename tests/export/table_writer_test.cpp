@@ -15,21 +15,24 @@ namespace {
 class MemoryTableFile : public TableFile {
 public:
     explicit MemoryTableFile(std::size_t failAt = 0) : m_failAt(failAt) {}
-    bool create(std::string_view record) override {
+    bool begin(std::uint64_t bytes) override {
+        expectedBytes = bytes;
         records.clear();
-        return take(record);
+        return true;
     }
-    bool append(std::string_view record) override { return take(record); }
-    std::string lastError() const override { return "No space left on device"; }
-
-    std::vector<std::string> records;
-
-private:
-    bool take(std::string_view record) {
+    bool write(std::string_view record) override {
         if (m_failAt != 0 && records.size() + 1 >= m_failAt) return false;
         records.emplace_back(record);
         return true;
     }
+    bool flush() override { return true; }
+    std::size_t recordsKept() const override { return records.size(); }
+    std::string lastError() const override { return "磁盘空间不足"; }
+
+    std::vector<std::string> records;
+    std::uint64_t expectedBytes = 0;
+
+private:
     std::size_t m_failAt;
 };
 
@@ -115,7 +118,7 @@ TEST_F(TableWriterTest, a_write_failure_ends_the_export_and_keeps_the_rows_writt
     const TableOutcome outcome = writeTable(converter.model, rt(0, 10, 1), file);
     EXPECT_EQ(outcome.status, TableOutcome::Status::Failed);
     EXPECT_EQ(outcome.rows, 3u);
-    EXPECT_EQ(outcome.error, "No space left on device");
+    EXPECT_EQ(outcome.error, "磁盘空间不足");
     EXPECT_EQ(file.records.size(), 5u);
     EXPECT_EQ(file.records.back(), "\r\n 2.00\t 100.781");
 }
