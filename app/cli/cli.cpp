@@ -24,17 +24,24 @@ constexpr const char* kHelp =
     "TYPE is a thermocouple letter (S R B K N E J T) or a resistance thermometer\n"
     "(Pt10 Pt100 Pt1000 Pt500 Pt800 Cu10 Cu50 Cu100 BA1 BA2 G53).\n"
     "Each VALUE is pasted into the field as the desktop program would take it, and the\n"
-    "text the conversion put into the other field is printed, one line per value; an\n"
-    "empty line when it put nothing there. A VALUE of - reads values from standard input,\n"
-    "one per line. A message the program would show goes to standard error as\n"
-    "TITLE: MESSAGE, and the exit code is then 1; bad usage exits with 2.\n"
+    "text the other field then shows is printed, one line per value; an empty line when\n"
+    "the conversion put nothing there. So a thermocouple value out of range prints an\n"
+    "empty line, and a resistance thermometer's temperature out of range prints 0.000.\n"
+    "A value the field reads only in part (1,5 reads 1, abc reads 0) converts the same\n"
+    "way and gives a warning on standard error.\n"
+    "A VALUE of - reads values from standard input, one per line, and prints each answer\n"
+    "as soon as its line is read. A message the program would show goes to standard error\n"
+    "as TITLE: MESSAGE, and the exit code is then 1; bad usage exits with 2, and output\n"
+    "that cannot be written (a full disk, a closed pipe) with 3.\n"
     "\n"
     "  kelvora-cli table TYPE KIND START END STEP [--dir DIR]\n"
     "\n"
     "writes the graduation table the export window writes, byte for byte and under the same\n"
     "name, into DIR (default: the current directory), and prints the path written. KIND is\n"
     "R(t) or t(R) for a resistance thermometer, E(t) or t(E) for a thermocouple; the export\n"
-    "window's checks apply, and a refusal goes to standard error with exit code 1.\n";
+    "window's checks apply, and a refusal goes to standard error with exit code 1. The file\n"
+    "is written as the window writes it: never through a link, one export at a time, not at\n"
+    "all when it would not fit, and after a failure it holds whole rows only.\n";
 
 }  // namespace
 

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -13,16 +15,27 @@ namespace {
 // directory of its own.
 class SingleInstanceTest : public testing::Test {
 protected:
-    QProcess* start() {
+    // `runtimeDirectory` for XDG_RUNTIME_DIR, or none at all when it is empty; the temporary
+    // directory is a private one either way.
+    QProcess* start(const QString& runtimeDirectory) {
         auto* process = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("TMPDIR"), temporary.path());
+        if (runtimeDirectory.isEmpty())
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        else
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDirectory);
         process->setProcessEnvironment(env);
         process->start(QStringLiteral(KELVORA_PROGRAM), {});
         EXPECT_TRUE(process->waitForStarted());
         processes.emplace_back(process);
         return process;
+    }
+    QProcess* start() { return start(runtime.path()); }
+    // Still running after a while: it did not take itself for a second instance.
+    static bool keepsRunning(QProcess* process) {
+        return !process->waitForFinished(1500) && process->state() == QProcess::Running;
     }
     bool lockExists() { return QFile::exists(runtime.filePath(QStringLiteral("kelvora.lock"))); }
     void waitForLock() {
@@ -39,6 +52,7 @@ protected:
     }
 
     QTemporaryDir runtime;
+    QTemporaryDir temporary;
     std::vector<std::unique_ptr<QProcess>> processes;
 };
 
@@ -82,6 +96,36 @@ TEST_F(SingleInstanceTest, of_ten_programs_started_at_once_exactly_one_keeps_run
         }
     }
     EXPECT_EQ(running, 1);
+}
+
+TEST_F(SingleInstanceTest, without_a_runtime_directory_the_lock_is_in_a_private_one_of_the_user) {
+    QProcess* first = start(QString());
+    const QString own = temporary.filePath(QStringLiteral("kelvora-%1").arg(getuid()));
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFile::exists(own + "/kelvora.lock") && timer.elapsed() < 10000) QThread::msleep(20);
+    struct stat info {};
+    ASSERT_EQ(lstat(QFile::encodeName(own).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    QProcess* second = start(QString());
+    ASSERT_TRUE(second->waitForFinished(5000));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(first->state(), QProcess::Running);
+}
+
+// Whatever keeps the lock from being made, the program starts and says why.
+TEST_F(SingleInstanceTest, a_lock_that_cannot_be_made_is_reported_and_the_program_starts) {
+    const QString notADirectory = temporary.filePath(QStringLiteral("file"));
+    QFile(notADirectory).open(QIODevice::WriteOnly);
+    const QString someoneElses = temporary.filePath(QStringLiteral("kelvora-%1").arg(getuid()));
+    ASSERT_TRUE(QDir().mkdir(someoneElses));
+    ASSERT_EQ(chmod(QFile::encodeName(someoneElses).constData(), 0777), 0);
+    for (const QString& runtimeDirectory : {notADirectory, QStringLiteral("/sys"), QString()}) {
+        QProcess* process = start(runtimeDirectory);
+        EXPECT_TRUE(keepsRunning(process)) << runtimeDirectory.toStdString();
+        EXPECT_TRUE(process->readAllStandardError().contains("starting without it"))
+            << runtimeDirectory.toStdString();
+    }
 }
 
 }  // namespace

@@ -56,14 +56,72 @@ TEST(ConvertCommand, a_dash_reads_a_pasted_column_from_standard_input) {
     EXPECT_EQ(r.code, kExitMessage);
 }
 
+TEST(ConvertCommand, a_value_read_in_part_shows_what_the_window_would_and_warns) {
+    const Result r = runCli({"convert", "K", "--temp", "1,5", "abc", "１００", " 100 ", "1e2x"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "0.039\n0.000\n0.000\n4.096\n4.096\n");
+    EXPECT_EQ(r.err,
+              "kelvora-cli: warning: the value '1,5' is read as 1\n"
+              "kelvora-cli: warning: the value 'abc' is read as 0\n"
+              "kelvora-cli: warning: the value '１００' is read as 0\n"
+              "kelvora-cli: warning: the value '1e2x' is read as 1e2\n");
+}
+
+TEST(ConvertCommand, names_and_values_in_messages_reach_the_terminal_escaped) {
+    const Result type = runCli({"convert", "\x1b[2J", "--temp", "1"});
+    EXPECT_EQ(type.code, kExitUsage);
+    EXPECT_NE(type.err.find("unknown type '\\x1B[2J'"), std::string::npos) << type.err;
+    const Result value = runCli({"convert", "K", "--temp", "1\x07\xff\xc2\x9b"});
+    EXPECT_EQ(value.err, "kelvora-cli: warning: the value '1\\x07\\xFF\\xC2\\x9B' is read as 1\n");
+    for (const Result& r : {type, value})
+        for (char c : r.err) EXPECT_FALSE((c >= 0 && c < 0x20 && c != '\n') || c == 0x7f) << int(c);
+}
+
+TEST(ConvertCommand, an_empty_value_converts_each_time_it_is_given) {
+    EXPECT_EQ(runCli({"convert", "Pt100", "--temp", "", ""}).out, "100.000\n100.000\n");
+    EXPECT_EQ(runCli({"convert", "K", "--temp", "", ""}).out, "\n\n")
+        << "an empty Text3 converts nothing";
+}
+
+TEST(ConvertCommand, the_answers_so_far_go_out_before_the_next_line_is_awaited) {
+    // A stream that holds one line at a time, as a slow producer's pipe does, and records how
+    // much output had been flushed when each line was asked for.
+    struct OneLineAtATime : std::stringbuf {
+        explicit OneLineAtATime(std::ostringstream& out) : out(out) {}
+        std::ostringstream& out;
+        std::vector<std::string> seenBefore;
+        std::vector<std::string> lines{"100\n", "0\n"};
+        std::streamsize showmanyc() override { return 0; }
+        int_type underflow() override {
+            if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+            seenBefore.push_back(out.str());
+            if (lines.empty()) return traits_type::eof();
+            current = lines.front();
+            lines.erase(lines.begin());
+            setg(current.data(), current.data(), current.data() + current.size());
+            return traits_type::to_int_type(*gptr());
+        }
+        std::string current;
+    };
+    std::ostringstream out, err;
+    OneLineAtATime source(out);
+    std::istream in(&source);
+    const std::vector<std::string> args{"convert", "K", "--temp", "-"};
+    EXPECT_EQ(run(args, in, out, err), 0);
+    EXPECT_EQ(source.seenBefore, (std::vector<std::string>{"", "4.096\n", "4.096\n0.000\n"}));
+}
+
 TEST(ConvertCommand, bad_usage_exits_with_2) {
-    const std::vector<std::vector<std::string>> bad = {{},
-                                                       {"convert"},
-                                                       {"convert", "K", "--temp"},
-                                                       {"convert", "X", "--temp", "1"},
-                                                       {"convert", "K", "--res", "1"},
-                                                       {"convert", "Pt100", "--emf", "1"},
-                                                       {"table"}};
+    const std::vector<std::vector<std::string>> bad = {
+        {},
+        {"convert"},
+        {"convert", "K", "--temp"},
+        {"convert", "X", "--temp", "1"},
+        {"convert", "K", "--res", "1"},
+        {"convert", "Pt100", "--emf", "1"},
+        {"convert", "K", "--temp", "1", "--emf", "2"},
+        {"convert", "Pt100", "--res", "--res"},
+        {"table"}};
     for (const auto& args : bad) {
         const Result r = runCli(args);
         EXPECT_EQ(r.code, kExitUsage) << (args.empty() ? "" : args.back());
