@@ -3,14 +3,13 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "ui/qt/fonts.h"
+#include "ui/qt/look.h"
 
 namespace kelvora {
 
-void setUpApplication() {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+void setUpApplication(QApplication& application) {
+    ui::setUpLook(application);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
-    ui::installFontSubstitutions();
 }
 
 }  // namespace kelvora

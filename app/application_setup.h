@@ -1,9 +1,11 @@
 #pragma once
 
+class QApplication;
+
 namespace kelvora {
 
-// The look every window shares: the Fusion style, the program's icon and the CJK stand-ins
-// for 黑体 and 宋体. Called once, after the QApplication exists.
-void setUpApplication();
+// The look every window shares and the program's icon. Called once, after the QApplication
+// exists.
+void setUpApplication(QApplication& application);
 
 }  // namespace kelvora

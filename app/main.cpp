@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     if (!instance.acquire(std::cerr)) return 0;
 
     QApplication app(argc, argv);
-    kelvora::setUpApplication();
+    kelvora::setUpApplication(app);
     kelvora::MainWindow window;
     window.show();
     return app.exec();

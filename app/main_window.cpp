@@ -3,9 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QRadioButton>
-#include <QScreen>
 
 #include "common/version.h"
 #include "export/export_window.h"
@@ -15,6 +13,8 @@
 #include "info/notes_window.h"
 #include "info/recommendations_window.h"
 #include "rtd/rtd_types.h"
+#include "ui/qt/caption_frame.h"
+#include "ui/qt/frame_placement.h"
 #include "ui/qt/picture_button.h"
 #include "ui/qt/qt_choice_list.h"
 #include "ui/qt/qt_label.h"
@@ -33,7 +33,7 @@ using ui::TwipsBox;
 // Form1's layout in twips, from the top-left corner of the client area or of the enclosing
 // frame.
 // clang-format off
-constexpr int kClientHeight = 4455;  // the frames' bottom, 4335, and a 120 margin
+constexpr int kHeight = 4755;  // outer: the frames' bottom, 4335, a 120 margin and a caption bar
 constexpr int kWidthMargin = 160;    // beyond Frame1's right edge
 constexpr int kLogoShift = 180;      // the logo sits this far left of the centre
 
@@ -63,7 +63,7 @@ constexpr ui::PictureSpec kShowPanel{"Image1", kToggle, ":/pictures/arrow_show.s
 constexpr ui::PictureSpec kHidePanel{"Image2", kToggle, ":/pictures/arrow_hide.svg"};
 
 // The thermocouple panel.
-constexpr ui::FrameSpec kFrame2{"Frame2", {120, 1080, 3855, 3255}, "热电偶分度", kFrameFont};
+constexpr ui::FrameSpec kFrame2{"Frame2", {120, 1080, 3855, 3255}, "热电偶分度", kFrameFont, kFrameCaption};
 constexpr TwipsBox kCombo1{600, 240, 2775, 435};
 constexpr ui::LabelSpec kTypeLabels[] = {
     {"Label8", {120, 780, 1215, 330}, "", {Face::Heiti, 12, true}, {0, 0, 192}},
@@ -75,7 +75,7 @@ constexpr ui::LabelSpec kTypeLabels[] = {
 constexpr ui::FrameSpec kFrame3{"Frame3", {120, 1680, 3615, 1455}, "", kFrameFont};
 
 // The resistance-thermometer panel.
-constexpr ui::FrameSpec kFrame1{"Frame1", {4200, 1080, 4335, 3255}, "热电阻分度", kFrameFont};
+constexpr ui::FrameSpec kFrame1{"Frame1", {4200, 1080, 4335, 3255}, "热电阻分度", kFrameFont, kFrameCaption};
 constexpr std::pair<const char*, TwipsBox> kShapes[] = {
     {"Shape1", {120, 240, 4095, 615}}, {"Shape3", {120, 840, 4095, 375}}, {"Shape2", {120, 1200, 4095, 375}}};
 // Option1(i) by index: row tops 360, 600, 960, 1320 and columns 240, 1560, 3000.
@@ -123,11 +123,11 @@ int wideWidth() { return kFrame1.box.left + kFrame1.box.width + kWidthMargin; } 
 MainWindow::MainWindow(ui::MessageBox* messageBox, info::LinkOpener openLink)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                           Qt::MSWindowsFixedSizeDialogHint),
+                           Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint),
       m_messageBox(messageBox ? *messageBox : m_qtMessageBox),
       m_openLink(openLink ? std::move(openLink) : info::desktopOpener()) {
     setObjectName(QStringLiteral("Form1"));
-    ui::styleWindow(this, kFrameCaption);
+    ui::styleWindow(this);
 
     createToolbar();
     createThermocouplePanel();
@@ -138,9 +138,6 @@ MainWindow::MainWindow(ui::MessageBox* messageBox, info::LinkOpener openLink)
         MainControls{*m_Combo1, *m_Option1, *m_Text1, *m_Text2, *m_Text3, *m_Text4, *m_Label5,
                      *m_Label6, *m_Label8, *m_Label9, *m_Label10, m_messageBox});
     load();
-
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 }
 
 MainWindow::~MainWindow() = default;
@@ -161,16 +158,15 @@ void MainWindow::createToolbar() {
 }
 
 void MainWindow::createThermocouplePanel() {
-    QGroupBox* frame2 = ui::createFrame(this, kFrame2);
+    m_Frame2 = ui::createFrame(this, kFrame2);
+    QGroupBox* frame2 = m_Frame2;
 
     m_Combo1 = new ui::QtChoiceList(frame2, QStringLiteral("Combo1"));
     QComboBox* combo = m_Combo1->widget();
     combo->setGeometry(kCombo1.rect());
     combo->setFont(ui::font(kListFont));
-    combo->setStyleSheet(
-        QStringLiteral("QComboBox { background: %1; color: %2; padding-left: 6px; }"
-                       "QComboBox QAbstractItemView { background: %1; color: %2; }")
-            .arg(kListBackground.name(), kGreenText.name()));
+    ui::setColours(combo, QPalette::Button, kListBackground, QPalette::ButtonText, kGreenText);
+    ui::setColours(combo, QPalette::Base, kListBackground, QPalette::Text, kGreenText);
 
     ui::QtLabel** labels[] = {&m_Label8, &m_Label5, &m_Label6, &m_Label9, &m_Label10};
     for (std::size_t i = 0; i < std::size(kTypeLabels); ++i)
@@ -212,7 +208,16 @@ void MainWindow::createPanelToggle() {
 // The start-up: the width, the caption, the logo's place, the converter's type list, guard
 // flags and first selections (K and Pt100 at 0 °C), and the toggle.
 void MainWindow::load() {
-    setFixedSize(ui::px(wideWidth()), ui::px(kClientHeight));
+    // The panels need their room; the toolbar's right end is cut off by design while Frame1
+    // is hidden.
+    const auto panels = [this] {
+        QRect needed = m_Frame2->geometry().united(m_Image1->geometry());
+        if (m_Frame1->isVisibleTo(this)) needed = needed.united(m_Frame1->geometry());
+        return QSize(needed.right() + 1, needed.bottom() + 1);
+    };
+    m_placement =
+        new ui::FramePlacement(this, QSize(ui::px(wideWidth()), ui::px(kHeight)),
+                               ui::FramePlacement::Size::Outer, ui::centredOnScreen, panels);
     setWindowTitle(QStringLiteral("%1\u3000V%2.%3")
                        .arg(QString::fromLatin1(kProductName))
                        .arg(kVersionMajor)
@@ -225,15 +230,15 @@ void MainWindow::load() {
 }
 
 void MainWindow::hidePanel() {
-    setFixedWidth(ui::px(kFrame1.box.left));
     m_Frame1->hide();
+    m_placement->setOuterWidth(ui::px(kFrame1.box.left));
     m_Image2->hide();
     m_Image1->show();
 }
 
 void MainWindow::showPanel() {
-    setFixedWidth(ui::px(wideWidth()));
     m_Frame1->show();
+    m_placement->setOuterWidth(ui::px(wideWidth()));
     m_Image1->hide();
     m_Image2->show();
 }

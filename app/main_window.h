@@ -10,6 +10,7 @@
 class QGroupBox;
 
 namespace kelvora::ui {
+class FramePlacement;
 class PictureButton;
 class QtChoiceList;
 class QtLabel;
@@ -63,10 +64,12 @@ private:
     ui::QtTextField *m_Text1 = nullptr, *m_Text2 = nullptr, *m_Text3 = nullptr, *m_Text4 = nullptr;
     ui::QtLabel *m_Label5 = nullptr, *m_Label6 = nullptr, *m_Label8 = nullptr, *m_Label9 = nullptr,
                 *m_Label10 = nullptr;
-    QGroupBox* m_Frame1 = nullptr;          // the resistance-thermometer panel
-    ui::PictureButton* m_Image1 = nullptr;  // shows Frame1
-    ui::PictureButton* m_Image2 = nullptr;  // hides Frame1
-    ui::PictureButton* m_Image5 = nullptr;  // the logo
+    QGroupBox* m_Frame1 = nullptr;              // the resistance-thermometer panel
+    QGroupBox* m_Frame2 = nullptr;              // the thermocouple panel
+    ui::FramePlacement* m_placement = nullptr;  // the outer width follows the panel
+    ui::PictureButton* m_Image1 = nullptr;      // shows Frame1
+    ui::PictureButton* m_Image2 = nullptr;      // hides Frame1
+    ui::PictureButton* m_Image5 = nullptr;      // the logo
     std::unique_ptr<ConverterModel> m_model;
 };
 

@@ -10,6 +10,8 @@
 #include "export/export_progress.h"
 #include "export/export_texts.h"
 #include "export/table_writer.h"
+#include "ui/qt/caption_frame.h"
+#include "ui/qt/frame_placement.h"
 #include "ui/qt/picture_button.h"
 #include "ui/qt/window_style.h"
 
@@ -56,7 +58,7 @@ struct HalfSpec {
 };
 
 constexpr HalfSpec kThermocoupleHalf{
-    {"Frame4", {0, 0, 2415, 3255}, "", kHalfFont},
+    {"Frame4", {0, 0, 2415, 3255}, "", kHalfFont, kHalfCaption},
     {"Frame6", kChoiceFrame},
     {{"Option2_0", kFirstOption, "E(t)分度表", kCaptionFont, kThermocoupleOptions},
      {"Option2_1", kSecondOption, "t(E)分度表", kCaptionFont, kThermocoupleOptions}},
@@ -72,7 +74,7 @@ constexpr HalfSpec kThermocoupleHalf{
 };
 
 constexpr HalfSpec kRtdHalf{
-    {"Frame1", {2520, 0, 2415, 3255}, "", kHalfFont},
+    {"Frame1", {2520, 0, 2415, 3255}, "", kHalfFont, kHalfCaption},
     {"Frame2", kChoiceFrame},
     {{"Option1_0", kFirstOption, "R(t)分度表", kCaptionFont, kRtdOptions},
      {"Option1_1", kSecondOption, "t(R)分度表", kCaptionFont, kRtdOptions}},
@@ -116,15 +118,15 @@ BuiltHalf createHalf(QWidget* window, const HalfSpec& spec) {
 ExportWindow::ExportWindow(ConverterModel& model, ui::MessageBox& messageBox, QWidget* parent,
                            DirectoryChoice directory)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint |
+                          Qt::CustomizeWindowHint),
       m_model(model),
       m_messageBox(messageBox),
       m_directory(std::move(directory)) {
     setObjectName(QStringLiteral("FrmOutput"));
     setWindowTitle(QString::fromUtf8(kExportTitle));
     setModal(true);
-    ui::styleWindow(this, kHalfCaption);
-    setFixedSize(ui::px(kClientWidth), ui::px(kClientHeight));
+    ui::styleWindow(this);
 
     const BuiltHalf thermocouple = createHalf(this, kThermocoupleHalf);
     m_thermocouple = thermocouple.half;
@@ -135,7 +137,11 @@ ExportWindow::ExportWindow(ConverterModel& model, ui::MessageBox& messageBox, QW
     connect(rtd.button, &ui::PictureButton::clicked, this, [this] { exportFrom(m_rtd); });
 
     load();
-    if (parent != nullptr) move(parent->geometry().center() - rect().center());
+    new ui::FramePlacement(this, QSize(ui::px(kClientWidth), ui::px(kClientHeight)),
+                           ui::FramePlacement::Size::Client, [this](QSize frame) {
+                               return parentWidget() ? ui::centredOver(*parentWidget(), frame)
+                                                     : ui::centredOnScreen(frame);
+                           });
 }
 
 // The frame captions name the main window's selected types; they are the file name prefixes.

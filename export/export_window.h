@@ -7,9 +7,12 @@
 #include "export/table_kinds.h"
 #include "model/converter_model.h"
 
-class QGroupBox;
 class QLineEdit;
 class QRadioButton;
+
+namespace kelvora::ui {
+class CaptionFrame;
+}
 
 namespace kelvora::table {
 
@@ -30,7 +33,7 @@ public:
 
     // One half's controls: its frame, its two table kinds, start, end and step.
     struct Half {
-        QGroupBox* frame = nullptr;
+        ui::CaptionFrame* frame = nullptr;
         QRadioButton* first = nullptr;
         TableKind firstKind;
         TableKind secondKind;

@@ -4,6 +4,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "common/fixed_format.h"
+#include "rtd/rtd_messages.h"
+#include "rtd/rtd_types.h"
+#include "thermocouple/thermocouple_catalogue.h"
+#include "ui/qt/frame_placement.h"
 #include "ui/qt/qt_label.h"
 #include "ui/qt/qt_text_field.h"
 #include "ui/qt/window_style.h"
@@ -52,23 +57,39 @@ ui::QtLabel* createTypeCaption(QWidget* window, const char* name, const TwipsBox
         window, {name, box, "", kCaptionFont, kCaptionText, Qt::AlignCenter});
     ui::ClickLabel* widget = label->widget();
     widget->setCursor(Qt::PointingHandCursor);
-    widget->setStyleSheet(
-        QStringLiteral("color: %1; background: %2;")
-            .arg(kCaptionText.name(), window->palette().color(QPalette::ButtonText).name()));
+    ui::setColours(widget, QPalette::Window, window->palette().color(QPalette::ButtonText),
+                   QPalette::WindowText, kCaptionText);
+    widget->setAutoFillBackground(true);
     return label;
 }
 
 }  // namespace
 
+QStringList FloatingWindow::widestTexts() {
+    QStringList texts{QString::fromUtf8(rtd::kBeyondRangeMarker)};
+    const auto add = [&texts](const std::string& text) { texts << QString::fromStdString(text); };
+    for (const auto& type : thermocouple::kThermocoupleTypes) {
+        for (double t : {type.temperature.low, type.temperature.high}) add(formatTemperature(t));
+        for (double e : {type.emf.low, type.emf.high}) add(formatSignal(e));
+    }
+    for (const auto& type : rtd::kRtdTypes) {
+        for (double t : {type.group->temperature.low, type.group->temperature.high})
+            add(formatTemperature(t));
+        for (double r : {type.exportResistance.low, type.exportResistance.high})
+            add(formatSignal(r));
+    }
+    return texts;
+}
+
 FloatingWindow::FloatingWindow(ConverterModel& model, QWidget* mainWindow)
     : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint |
+                           Qt::CustomizeWindowHint),
       m_mainWindow(mainWindow) {
     setObjectName(QStringLiteral("FrmXF"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("分度表-[Orvik]"));
-    ui::styleWindow(this, Qt::black);
-    setFixedSize(ui::px(kWidth), ui::px(kHeight));
+    ui::styleWindow(this);
 
     ui::QtLabel* Label2 = createTypeCaption(this, "Label2", kLabel2);
     ui::QtLabel* Label1 = createTypeCaption(this, "Label1", kLabel1);
@@ -82,12 +103,27 @@ FloatingWindow::FloatingWindow(ConverterModel& model, QWidget* mainWindow)
     ui::QtTextField* Text4 = ui::createContractField(this, kText4);
     ui::QtTextField* Text1 = ui::createContractField(this, kText1);
     ui::QtTextField* Text2 = ui::createContractField(this, kText2);
+    // The font's size is chosen for the fields' width: every text they can show fits whole.
+    const QStringList widest = widestTexts();
+    for (ui::QtTextField* field : {Text1, Text2, Text3, Text4})
+        field->widget()->setFont(
+            ui::fitFont(field->widget()->font(), widest, field->widget()->textWidth()));
 
     m_panel = std::make_unique<FloatingPanel>(
         model, FloatingControls{*Text1, *Text2, *Text3, *Text4, *Label1, *Label2});
     connect(Label1->widget(), &ui::ClickLabel::clicked, this, [this] { m_panel->Label1_Click(); });
     connect(Label2->widget(), &ui::ClickLabel::clicked, this, [this] { m_panel->Label2_Click(); });
     m_panel->load();
+
+    // The frame's top-right corner 50 twips in from the screen's top and right edges.
+    new ui::FramePlacement(
+        this, QSize(ui::px(kWidth), ui::px(kHeight)), ui::FramePlacement::Size::Outer,
+        [](QSize frame) {
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+            return QPoint(area.right() + 1 - ui::px(kScreenMargin) - frame.width(),
+                          area.top() + ui::px(kScreenMargin));
+        });
 }
 
 FloatingWindow::~FloatingWindow() = default;
@@ -95,11 +131,6 @@ FloatingWindow::~FloatingWindow() = default;
 // Placed once its frame is known: 50 twips in from the screen's right and top edges.
 void FloatingWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.right() + 1 - frameGeometry().width() - ui::px(kScreenMargin),
-             area.top() + ui::px(kScreenMargin));
-    }
     m_mainWindow->hide();
 }
 

@@ -15,6 +15,9 @@ public:
     FloatingWindow(ConverterModel& model, QWidget* mainWindow);
     ~FloatingWindow() override;
 
+    // The widest texts a field can show: every type's range ends in both directions, "超限".
+    static QStringList widestTexts();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 
 #include "common/version.h"
+#include "ui/qt/caption_frame.h"
 #include "ui/qt/picture_button.h"
 #include "ui/qt/qt_label.h"
 #include "ui/qt/window_style.h"

@@ -12,7 +12,8 @@ class ClickLabel;
 namespace kelvora::info {
 
 // The frame the About, notes and recommendations windows share: fixed single border, close
-// box only, the window colour, modal, centred on the screen when shown.
+// box only, the window colour, modal, its frame centred on the screen when shown. The size
+// given is the outer one, frame included.
 class InfoWindow : public QDialog {
     Q_OBJECT
 public:
@@ -20,8 +21,6 @@ public:
                LinkOpener opener);
 
 protected:
-    void showEvent(QShowEvent* event) override;
-
     // A click on `label` opens `url`; the label shows the pointing hand.
     void makeLink(ui::ClickLabel* label, const QUrl& url);
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QScreen>
 
 #include "tests/support/qt_actions.h"
 #include "ui/memory/memory_controls.h"
@@ -60,8 +62,10 @@ TEST_F(MainWindowTest, starts_with_k_and_pt100_at_zero_and_both_temperatures_as_
 
 TEST_F(MainWindowTest, caption_size_logo_and_colours_are_as_designed) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Kelvora\u3000V5.2"));
-    EXPECT_EQ(window.width(), 580);                    // 8695 twips
-    EXPECT_EQ(window.height(), 297);                   // 4455 twips
+    // The outer size, frame included: 8695 by 4755 twips, centred on the screen by its frame.
+    EXPECT_EQ(window.frameGeometry().size(), QSize(580, 317));
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((window.frameGeometry().center() - centre).manhattanLength(), 1);
     EXPECT_EQ(find("Image5")->pos(), QPoint(141, 0));  // 2120 twips from the left
     EXPECT_EQ(find("Frame1")->geometry(), QRect(280, 72, 289, 217));
     EXPECT_EQ(find("Text3")->geometry(), QRect(72, 16, 129, 33));
@@ -116,13 +120,13 @@ TEST_F(MainWindowTest, the_toggle_narrows_and_widens_the_window_and_keeps_the_pa
     clickWidget(field("Text2"));
     typeOver(field("Text2"), "138.5055");
     clickWidget(find("Image2"));
-    EXPECT_EQ(window.width(), 280);  // Frame1's left, 4200 twips
+    EXPECT_EQ(window.frameGeometry().width(), 280);  // Frame1's left, 4200 twips
     EXPECT_FALSE(find("Frame1")->isVisible());
     EXPECT_FALSE(find("Image2")->isVisible());
     EXPECT_TRUE(find("Image1")->isVisible());
 
     clickWidget(find("Image1"));
-    EXPECT_EQ(window.width(), 580);
+    EXPECT_EQ(window.frameGeometry().width(), 580);
     EXPECT_TRUE(find("Frame1")->isVisible());
     EXPECT_TRUE(find("Image2")->isVisible());
     EXPECT_EQ(text("Text1"), "100.00");

@@ -50,7 +50,7 @@ TEST_F(FloatingWindowTest,
     EXPECT_EQ(label("Label2")->text(), "K");
     for (const char* name : {"Text1", "Text2", "Text3", "Text4"})
         EXPECT_TRUE(floatText(name).isEmpty()) << name;
-    EXPECT_EQ(floating->size(), QSize(162, 74));
+    EXPECT_EQ(floating->frameGeometry().size(), QSize(162, 74)) << "the outer size";
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(floating->frameGeometry().right(), screen.right() - 3);  // 50 twips in
     EXPECT_EQ(floating->frameGeometry().top(), screen.top() + 3);

@@ -1,5 +1,5 @@
 // main() for the widget tests: real Qt widgets on the offscreen platform, with the program's
-// style and font substitutions, and a watchdog against modal dialogs nobody closes.
+// look, and a watchdog against modal dialogs nobody closes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "ui/qt/fonts.h"
+#include "ui/qt/look.h"
 
 namespace {
 
@@ -53,8 +53,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    kelvora::ui::installFontSubstitutions();
+    kelvora::ui::setUpLook(app);
     testing::UnitTest::GetInstance()->listeners().Append(new ModalWatchdog);
     return RUN_ALL_TESTS();
 }

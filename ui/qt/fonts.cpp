@@ -1,6 +1,8 @@
 #include "ui/qt/fonts.h"
 
+#include <QFontMetrics>
 #include <QString>
+#include <algorithm>
 
 namespace kelvora::ui {
 namespace {
@@ -22,6 +24,23 @@ QFont font(const FontSpec& spec) {
     f.setUnderline(spec.underline);
     f.setItalic(spec.italic);
     return f;
+}
+
+QFont fitFont(QFont font, const QStringList& texts, int width) {
+    constexpr double kSmallest = 5;
+    const auto widest = [&texts](const QFont& f) {
+        const QFontMetrics metrics(f);
+        int most = 0;
+        for (const QString& text : texts) most = std::max(most, metrics.horizontalAdvance(text));
+        return most;
+    };
+    while (font.pointSizeF() > kSmallest && widest(font) > width)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    return font;
+}
+
+QFont fitFont(QFont font, std::initializer_list<QString> texts, int width) {
+    return fitFont(std::move(font), QStringList(texts), width);
 }
 
 }  // namespace kelvora::ui

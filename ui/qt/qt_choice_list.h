@@ -6,7 +6,17 @@
 
 namespace kelvora::ui {
 
-// The contract's drop-down list on a QComboBox that takes no typing. Only a user's choice
+// A drop-down list drawn flat in its palette's Button and ButtonText colours, the arrow at the
+// right; its open list takes Base and Text.
+class ChoiceBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The contract's drop-down list on a ChoiceBox that takes no typing. Only a user's choice
 // (activated) runs the click handlers; a selection from code runs none. It creates its box on
 // `parent` and lives as the box's child.
 class QtChoiceList : public QObject, public ChoiceList {
@@ -20,10 +30,10 @@ public:
     int currentIndex() const override { return m_box->currentIndex(); }
     void setCurrentIndex(int index) override { m_box->setCurrentIndex(index); }
 
-    QComboBox* widget() const { return m_box; }
+    ChoiceBox* widget() const { return m_box; }
 
 private:
-    QComboBox* m_box;
+    ChoiceBox* m_box;
 };
 
 }  // namespace kelvora::ui

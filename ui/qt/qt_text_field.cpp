@@ -1,8 +1,35 @@
 #include "ui/qt/qt_text_field.h"
 
+#include <QPainter>
+
 #include "ui/qt/click.h"
 
 namespace kelvora::ui {
+namespace {
+
+constexpr QColor kEdgeColour(128, 144, 176);
+
+}  // namespace
+
+FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {
+    setFrame(false);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
+    setTextMargins(kEdge + kPadding, kEdge, kEdge + kPadding, kEdge);
+}
+
+int FieldEdit::textWidth() const {
+    constexpr int kLineEditMargin = 2;  // QLineEdit's own, each side of the text
+    const QMargins margins = textMargins();
+    return width() - margins.left() - margins.right() - 2 * kLineEditMargin;
+}
+
+void FieldEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(kEdgeColour);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
 
 void FieldEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);

@@ -6,17 +6,24 @@
 
 namespace kelvora::ui {
 
-// A QLineEdit that reports a mouse click; keyboard focus alone reports nothing.
+// A flat single-line field in the program's look, a 1 px edge around its colours, that
+// reports a mouse click; keyboard focus alone reports nothing.
 class FieldEdit : public QLineEdit {
     Q_OBJECT
 public:
-    using QLineEdit::QLineEdit;
+    explicit FieldEdit(QWidget* parent);
+
+    static constexpr int kEdge = 1;     // px
+    static constexpr int kPadding = 3;  // px of field colour between the edge and the text
+
+    int textWidth() const;  // px the text may take without being scrolled
 
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // The contract's text field on a FieldEdit: typing and writes from code both run the change

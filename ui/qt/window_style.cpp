@@ -1,32 +1,54 @@
 #include "ui/qt/window_style.h"
 
-#include <QGroupBox>
 #include <QLineEdit>
-#include <QPalette>
 #include <QRadioButton>
 
+#include "ui/qt/caption_frame.h"
 #include "ui/qt/picture_button.h"
 #include "ui/qt/qt_label.h"
 #include "ui/qt/qt_text_field.h"
 
 namespace kelvora::ui {
+namespace {
 
-void styleWindow(QWidget* window, const QColor& frameCaption) {
+void placeField(QLineEdit* field, const FieldSpec& spec) {
+    field->setObjectName(QString::fromLatin1(spec.name));
+    field->setGeometry(spec.box.rect());
+    field->setAlignment(spec.alignment | Qt::AlignVCenter);
+    field->setFont(font(spec.font));
+    setColours(field, QPalette::Base, spec.background, QPalette::Text, spec.text);
+}
+
+// A label's text centred in its box, or, where the font's line is taller than the box, set on
+// the box's bottom: the CJK fonts' lines carry room above the glyphs, and this keeps the
+// underline and the descenders inside.
+void placeLabel(QLabel* label, const LabelSpec& spec) {
+    label->setObjectName(QString::fromLatin1(spec.name));
+    label->setGeometry(spec.box.rect());
+    styleLabel(label, spec.font, spec.colour);
+    const bool tall = label->fontMetrics().height() > label->height();
+    label->setAlignment(spec.alignment | (tall ? Qt::AlignBottom : Qt::AlignVCenter));
+}
+
+}  // namespace
+
+void setColours(QWidget* widget, QPalette::ColorRole backgroundRole, const QColor& background,
+                QPalette::ColorRole textRole, const QColor& text) {
+    QPalette palette = widget->palette();
+    palette.setColor(backgroundRole, background);
+    palette.setColor(textRole, text);
+    widget->setPalette(palette);
+}
+
+void styleWindow(QWidget* window) {
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, kWindowBackground);
     window->setPalette(palette);
     window->setAutoFillBackground(true);
-    window->setStyleSheet(
-        QStringLiteral(
-            "#%1 { background: %2; }"
-            "QGroupBox { background: %2; border: 1px solid rgb(150, 162, 196);"
-            " border-radius: 3px; margin-top: 8px; }"
-            "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; color: %3; }")
-            .arg(window->objectName(), kWindowBackground.name(), frameCaption.name()));
 }
 
-QGroupBox* createFrame(QWidget* parent, const FrameSpec& spec) {
-    auto* frame = new QGroupBox(QString::fromUtf8(spec.caption), parent);
+CaptionFrame* createFrame(QWidget* parent, const FrameSpec& spec) {
+    auto* frame = new CaptionFrame(QString::fromUtf8(spec.caption), spec.captionColour, parent);
     frame->setObjectName(QString::fromLatin1(spec.name));
     frame->setGeometry(spec.box.rect());
     frame->setFont(font(spec.font));
@@ -35,26 +57,22 @@ QGroupBox* createFrame(QWidget* parent, const FrameSpec& spec) {
 
 ClickLabel* createLabel(QWidget* parent, const LabelSpec& spec) {
     auto* label = new ClickLabel(QString::fromUtf8(spec.text), parent);
-    label->setObjectName(QString::fromLatin1(spec.name));
-    label->setGeometry(spec.box.rect());
-    label->setAlignment(spec.alignment | Qt::AlignVCenter);
-    styleLabel(label, spec.font, spec.colour);
+    placeLabel(label, spec);
     return label;
 }
 
 QtLabel* createContractLabel(QWidget* parent, const LabelSpec& spec) {
     auto* label = new QtLabel(parent, QString::fromLatin1(spec.name));
-    ClickLabel* widget = label->widget();
-    widget->setText(QString::fromUtf8(spec.text));
-    widget->setGeometry(spec.box.rect());
-    widget->setAlignment(spec.alignment | Qt::AlignVCenter);
-    styleLabel(widget, spec.font, spec.colour);
+    label->widget()->setText(QString::fromUtf8(spec.text));
+    placeLabel(label->widget(), spec);
     return label;
 }
 
 void styleLabel(QLabel* label, const FontSpec& spec, const QColor& colour) {
     label->setFont(font(spec));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
 }
 
 QRadioButton* createOption(QWidget* parent, const OptionSpec& spec) {
@@ -67,26 +85,11 @@ QRadioButton* createOption(QWidget* parent, const OptionSpec& spec) {
 
 void styleOption(QRadioButton* button, const FontSpec& spec, const QColor& colour) {
     button->setFont(font(spec));
-    button->setStyleSheet(QStringLiteral("QRadioButton { color: %1; background: %2; }")
-                              .arg(colour.name(), kWindowBackground.name()));
+    setColours(button, QPalette::Button, kWindowBackground, QPalette::WindowText, colour);
 }
-
-namespace {
-
-void placeField(QLineEdit* field, const FieldSpec& spec) {
-    field->setObjectName(QString::fromLatin1(spec.name));
-    field->setGeometry(spec.box.rect());
-    field->setAlignment(spec.alignment | Qt::AlignVCenter);
-    field->setFont(font(spec.font));
-    field->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2;"
-                                        " border: 1px solid rgb(128, 144, 176); padding: 0 3px; }")
-                             .arg(spec.background.name(), spec.text.name()));
-}
-
-}  // namespace
 
 QLineEdit* createField(QWidget* parent, const FieldSpec& spec) {
-    auto* field = new QLineEdit(parent);
+    auto* field = new FieldEdit(parent);
     placeField(field, spec);
     return field;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 #include <QString>
 
 #include "ui/qt/fonts.h"
@@ -16,21 +17,24 @@ class QWidget;
 // controls in constexpr tables of these descriptions and builds them with the functions below.
 namespace kelvora::ui {
 
+class CaptionFrame;
 class ClickLabel;
 class PictureButton;
 class QtLabel;
 class QtTextField;
 
-// The window background and its frames' look, their captions drawn in `frameCaption`.
-void styleWindow(QWidget* window, const QColor& frameCaption);
+// The window background, which its frames and option buttons take too. Colours are set
+// through palettes: style sheets cost start-up time and draw in the style's own gradients.
+void styleWindow(QWidget* window);
 
 struct FrameSpec {
     const char* name;
     TwipsBox box;
     const char* caption = "";  // UTF-8, as every text in these descriptions
     FontSpec font{Face::Heiti, 9};
+    QColor captionColour{0, 0, 0};
 };
-QGroupBox* createFrame(QWidget* parent, const FrameSpec& spec);
+CaptionFrame* createFrame(QWidget* parent, const FrameSpec& spec);
 
 // A label with a transparent background; it reports clicks, for the labels that act.
 struct LabelSpec {
@@ -56,6 +60,10 @@ struct OptionSpec {
 };
 QRadioButton* createOption(QWidget* parent, const OptionSpec& spec);
 void styleOption(QRadioButton* button, const FontSpec& font, const QColor& colour);
+
+// Text in `colour` on `background`, through the palette roles the widget paints with.
+void setColours(QWidget* widget, QPalette::ColorRole backgroundRole, const QColor& background,
+                QPalette::ColorRole textRole, const QColor& text);
 
 // A single-line field: `text` on `background`.
 struct FieldSpec {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QGroupBox>
+
+namespace kelvora::ui {
+
+// A frame with its caption on the top edge, drawn to fit: the caption takes only the height
+// of its glyphs, so a control placed just below the edge does not cover it, and a caption
+// wider than the frame is drawn in a smaller size of its font until it fits between the
+// corners.
+class CaptionFrame : public QGroupBox {
+public:
+    CaptionFrame(const QString& caption, const QColor& captionColour, QWidget* parent);
+
+    // Where the caption is drawn, in the frame's coordinates; empty for a frame without one.
+    QRect captionRect() const;
+    QFont captionFont() const;  // the frame's font, smaller where the caption needs it
+    void setTitle(const QString& title);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitCaption();
+
+    QColor m_captionColour;
+    QFont m_captionFont;
+};
+
+}  // namespace kelvora::ui
