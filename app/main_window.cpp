@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+#include "app/close_while_modal.h"
 #include "common/version.h"
 #include "export/export_window.h"
 #include "export/gbk_table_file.h"
@@ -138,6 +139,7 @@ MainWindow::MainWindow(ui::MessageBox* messageBox, info::LinkOpener openLink)
         MainControls{*m_Combo1, *m_Option1, *m_Text1, *m_Text2, *m_Text3, *m_Text4, *m_Label5,
                      *m_Label6, *m_Label8, *m_Label9, *m_Label10, m_messageBox});
     load();
+    m_closeWhileModal = std::make_unique<CloseWhileModal>(*this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -262,7 +264,8 @@ void MainWindow::openFloating() {
     floating->show();
 }
 
-// Closing the main window ends the program at once, whatever else is open.
+// Closing the main window ends the program at once; while a modal window is open the close
+// request goes through CloseWhileModal instead.
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     QCoreApplication::exit(0);

@@ -20,6 +20,8 @@ class QtTextField;
 
 namespace kelvora {
 
+class CloseWhileModal;
+
 // Form1, the start-up window and hub: the thermocouple panel (Frame2) and the resistance
 // thermometer panel (Frame1) side by side, the toolbar pictures, and the toggle that hides
 // and shows Frame1. It holds the converter model, so all conversion state lives here for the
@@ -71,6 +73,7 @@ private:
     ui::PictureButton* m_Image2 = nullptr;      // hides Frame1
     ui::PictureButton* m_Image5 = nullptr;      // the logo
     std::unique_ptr<ConverterModel> m_model;
+    std::unique_ptr<CloseWhileModal> m_closeWhileModal;
 };
 
 }  // namespace kelvora

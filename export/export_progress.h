@@ -18,6 +18,9 @@ public:
     void finish();
 
 private:
+    static QString label(std::size_t rowsWritten, std::size_t rowsExpected);
+    void open(std::size_t rowsExpected, std::size_t scale);
+
     QWidget* m_parent;
     QElapsedTimer m_clock;
     qint64 m_lastUpdate = 0;

@@ -40,8 +40,10 @@ NotesWindow::NotesWindow(QWidget* parent, LinkOpener opener)
     text->setGeometry(kText1.rect());
     text->setReadOnly(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Only the vertical scroll bar: a line a little too long for the field wraps.
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     text->setFont(ui::font(kNotesFont));
     QPalette palette = text->palette();
     palette.setColor(QPalette::Base, kNotesBackground);

@@ -9,6 +9,7 @@
 
 #include "tests/support/qt_actions.h"
 #include "ui/memory/memory_controls.h"
+#include "ui/qt/caption_frame.h"
 
 namespace kelvora {
 namespace {
@@ -75,6 +76,27 @@ TEST_F(MainWindowTest, caption_size_logo_and_colours_are_as_designed) {
     EXPECT_EQ(QColor(shot.pixel(3, 3)), QColor(213, 222, 242)) << "window background";
     const QPoint inText3 = find("Text3")->mapTo(&window, QPoint(4, 4));
     EXPECT_EQ(QColor(shot.pixel(inText3)), QColor(192, 255, 255)) << "field background";
+}
+
+TEST_F(MainWindowTest, the_frame_captions_show_whole_above_the_controls_below_them) {
+    for (const auto& [frameName, below] : {std::pair{"Frame2", "Combo1"}, {"Frame1", "Shape1"}}) {
+        auto* frame = find<ui::CaptionFrame>(frameName);
+        const QRect caption = frame->captionRect();
+        ASSERT_FALSE(caption.isEmpty()) << frameName;
+        EXPECT_FALSE(caption.intersects(find(below)->geometry()))
+            << below << " covers " << frameName;
+        EXPECT_GE(caption.height(), QFontMetrics(frame->captionFont()).ascent() * 3 / 4)
+            << "the caption holds its glyphs";
+    }
+}
+
+TEST_F(MainWindowTest, the_type_list_is_a_flat_light_green_face) {
+    auto* combo = find<QComboBox>("Combo1");
+    const QImage face = combo->grab().toImage();
+    // Away from the edge, the letter and the arrow: the face's own colour, the same all over.
+    for (const QPoint p : {QPoint(face.width() / 2, 3), QPoint(face.width() / 2, face.height() - 4),
+                           QPoint(face.width() - 40, face.height() / 2)})
+        EXPECT_EQ(QColor(face.pixel(p)), QColor(192, 255, 192)) << p.x() << "," << p.y();
 }
 
 TEST_F(MainWindowTest, typing_into_text3_converts_on_every_keystroke) {

@@ -17,6 +17,7 @@
 #include "export/gbk_table_file.h"
 #include "tests/support/qt_actions.h"
 #include "ui/memory/memory_controls.h"
+#include "ui/qt/caption_frame.h"
 
 namespace kelvora::table {
 namespace {
@@ -187,6 +188,23 @@ const CheckCase kPasses[] = {
     {"B", "Cu50", true, true, "39.242", "82.135", "10", kDone, "Cu50's whole range"},
     {"N", "Pt100", false, false, "-270", "-269", "1", kDone, "N from -270 °C"},
 };
+
+TEST_F(ExportWindowTest, sits_centred_over_the_main_window_and_every_caption_fits_its_frame) {
+    for (const char* rtdCaption : {"Pt100", "Pt1000", "Cu100"}) {
+        selectMain("K", rtdCaption);
+        auto window = open();
+        EXPECT_LE(
+            (window->frameGeometry().center() - main.frameGeometry().center()).manhattanLength(),
+            1);
+        for (const char* name : {"Frame1", "Frame4"}) {
+            auto* frame = window->findChild<ui::CaptionFrame*>(name);
+            const QRect caption = frame->captionRect();
+            EXPECT_GE(caption.left(), 8) << name;
+            EXPECT_LE(caption.right(), frame->width() - 9)
+                << rtdCaption << ": " << frame->title().toStdString();
+        }
+    }
+}
 
 TEST_F(ExportWindowTest, a_refused_export_shows_only_its_first_failure_and_touches_no_file) {
     expectEach(kRefusals);

@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "tests/support/qt_actions.h"
 #include "ui/memory/memory_controls.h"
+#include "ui/qt/qt_text_field.h"
 
 namespace kelvora::floating {
 namespace {
@@ -58,6 +59,26 @@ TEST_F(FloatingWindowTest,
     EXPECT_EQ(floating->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     EXPECT_FALSE(main.isVisible());
     EXPECT_EQ(label("Label4")->toolTip(), "Ω");
+}
+
+TEST_F(FloatingWindowTest, every_text_a_field_can_show_fits_whole) {
+    QStringList texts = FloatingWindow::widestTexts();
+    texts << "1385.055"
+          << "3904.809"
+          << "1820.00"
+          << "-200.00"
+          << "54.886"
+          << "超限";
+    for (const char* name : {"Text1", "Text2", "Text3", "Text4"}) {
+        auto* field = floating->findChild<ui::FieldEdit*>(name);
+        for (const QString& text : texts)
+            EXPECT_LE(field->fontMetrics().horizontalAdvance(text), field->textWidth())
+                << name << ": " << text.toStdString();
+    }
+    clickOption(main.findChild<QRadioButton*>("Option1_2"));  // Pt1000, with the main window hidden
+    clickWidget(field(floating, "Text1"));
+    QTest::keyClicks(field(floating, "Text1"), "100");
+    EXPECT_EQ(floatText("Text2"), "1385.055");
 }
 
 TEST_F(FloatingWindowTest, typing_after_a_click_converts_in_the_main_window_and_copies_back) {

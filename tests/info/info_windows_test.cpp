@@ -2,8 +2,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "app/main_window.h"
@@ -59,6 +61,24 @@ TEST_F(InfoWindowsTest, about_shows_the_version_and_opens_the_stored_addresses) 
     EXPECT_EQ(opened[1], QUrl("https://its90.nist.gov/")) << "the address, not the caption";
 }
 
+// The underline lies inside the label: a row near its bottom that is mostly the link's colour.
+TEST_F(InfoWindowsTest, the_backup_home_page_shows_its_underline) {
+    auto about = open<AboutWindow>();
+    auto* backup = about->findChild<QLabel*>("Label4");
+    const QImage shot = backup->grab().toImage();
+    const int textWidth = backup->fontMetrics().horizontalAdvance(backup->text());
+    int underline = -1;
+    for (int y = shot.height() - 1; y >= shot.height() / 2 && underline < 0; --y) {
+        int magenta = 0;
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 200 && c.blue() > 200 && c.green() < 120) ++magenta;
+        }
+        if (magenta > textWidth * 8 / 10) underline = y;
+    }
+    EXPECT_GE(underline, 0) << "no underline drawn in the label's " << shot.height() << " rows";
+}
+
 TEST_F(InfoWindowsTest, the_notes_can_be_read_selected_and_copied_but_not_changed) {
     auto notes = open<NotesWindow>();
     EXPECT_EQ(notes->windowTitle(), "热工资料");
@@ -69,6 +89,9 @@ TEST_F(InfoWindowsTest, the_notes_can_be_read_selected_and_copied_but_not_change
     EXPECT_TRUE(original.startsWith("★"));
     EXPECT_EQ(original.count(QStringLiteral("★")), 11);
     EXPECT_TRUE(original.contains("    ")) << "paragraphs are indented by four spaces";
+    EXPECT_TRUE(text->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(text->horizontalScrollBar()->isVisible()) << "only the vertical scroll bar";
+    EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0) << "no line runs out of sight";
 
     clickWidget(text->viewport());
     QTest::keyClicks(text, "abc");

@@ -1,7 +1,9 @@
 #include "ui/qt/caption_frame.h"
 
 #include <QEvent>
+#include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 #include "ui/qt/fonts.h"
 
@@ -35,19 +37,39 @@ void CaptionFrame::resizeEvent(QResizeEvent* event) {
 }
 
 void CaptionFrame::fitCaption() {
-    m_captionFont = title().isEmpty() ? font()
-                                      : fitFont(font(), {title()},
-                                                width() - 2 * kCaptionLeft - 2 * kCaptionPadding);
+    if (title().isEmpty()) {
+        m_captionFont = font();
+        return;
+    }
+    m_captionFont = fitFont(font(), {title()}, width() - 2 * kCaptionLeft - 2 * kCaptionPadding);
+    const QFontMetrics metrics(m_captionFont);
+    const QRect box = metrics.tightBoundingRect(title());
+    QImage ink(box.width() + 2, box.height() + 2, QImage::Format_Alpha8);
+    ink.fill(0);
+    QPainter painter(&ink);
+    painter.setFont(m_captionFont);
+    painter.drawText(QPoint(1 - box.left(), 1 - box.top()), title());
+    painter.end();
+    m_inkTop = box.bottom();
+    m_inkBottom = box.top();
+    for (int y = 0; y < ink.height(); ++y) {
+        const uchar* row = ink.constScanLine(y);
+        for (int x = 0; x < ink.width(); ++x)
+            if (row[x] >= 128) {  // at least half covered: a row the eye sees
+                m_inkTop = std::min(m_inkTop, y - 1 + box.top());
+                m_inkBottom = std::max(m_inkBottom, y - 1 + box.top());
+                break;
+            }
+    }
 }
 
 QFont CaptionFrame::captionFont() const { return m_captionFont; }
 
 QRect CaptionFrame::captionRect() const {
     if (title().isEmpty()) return {};
-    const QFontMetrics metrics(captionFont());
-    const QRect ink = metrics.tightBoundingRect(title());
-    return QRect(kCaptionLeft, 0, metrics.horizontalAdvance(title()) + 2 * kCaptionPadding,
-                 ink.height() + 2);
+    return QRect(kCaptionLeft, 0,
+                 QFontMetrics(m_captionFont).horizontalAdvance(title()) + 2 * kCaptionPadding,
+                 m_inkBottom - m_inkTop + 1);
 }
 
 void CaptionFrame::paintEvent(QPaintEvent*) {
@@ -61,11 +83,9 @@ void CaptionFrame::paintEvent(QPaintEvent*) {
                             kCornerRadius, kCornerRadius);
     if (caption.isEmpty()) return;
     painter.fillRect(caption, palette().color(QPalette::Window));
-    const QFont f = captionFont();
-    painter.setFont(f);
+    painter.setFont(m_captionFont);
     painter.setPen(m_captionColour);
-    const QRect ink = QFontMetrics(f).tightBoundingRect(title());
-    painter.drawText(QPoint(caption.left() + kCaptionPadding, 1 - ink.top()), title());
+    painter.drawText(QPoint(caption.left() + kCaptionPadding, -m_inkTop), title());
 }
 
 }  // namespace kelvora::ui

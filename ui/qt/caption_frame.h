@@ -5,10 +5,10 @@
 
 namespace kelvora::ui {
 
-// A frame with its caption on the top edge, drawn to fit: the caption takes only the height
-// of its glyphs, so a control placed just below the edge does not cover it, and a caption
-// wider than the frame is drawn in a smaller size of its font until it fits between the
-// corners.
+// A frame with its caption on the top edge, drawn to fit: the caption takes only the rows its
+// glyphs cover, from the frame's top down, so a control placed just below the edge does not
+// cover it, and a caption wider than the frame is drawn in a smaller size of its font until it
+// fits between the corners.
 class CaptionFrame : public QGroupBox {
 public:
     CaptionFrame(const QString& caption, const QColor& captionColour, QWidget* parent);
@@ -28,6 +28,10 @@ private:
 
     QColor m_captionColour;
     QFont m_captionFont;
+    // The rows the caption's glyphs really cover, from its baseline: font metrics give the
+    // glyphs' boxes, which run a pixel or two beyond the ink of CJK faces.
+    int m_inkTop = 0;
+    int m_inkBottom = 0;
 };
 
 }  // namespace kelvora::ui

@@ -20,7 +20,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QSvgRenderer m_renderer;
+    QSvgRenderer* m_renderer;  // shared by every button showing the same picture
 };
 
 }  // namespace kelvora::ui

@@ -19,15 +19,16 @@ void placeField(QLineEdit* field, const FieldSpec& spec) {
     setColours(field, QPalette::Base, spec.background, QPalette::Text, spec.text);
 }
 
-// A label's text centred in its box, or, where the font's line is taller than the box, set on
-// the box's bottom: the CJK fonts' lines carry room above the glyphs, and this keeps the
-// underline and the descenders inside.
+// A label's text centred in its box; an underlined one whose font's line is taller than the
+// box is set on the box's bottom instead: the CJK fonts' lines carry room above the glyphs, and
+// centred the underline would fall below the box.
 void placeLabel(QLabel* label, const LabelSpec& spec) {
     label->setObjectName(QString::fromLatin1(spec.name));
     label->setGeometry(spec.box.rect());
     styleLabel(label, spec.font, spec.colour);
-    const bool tall = label->fontMetrics().height() > label->height();
-    label->setAlignment(spec.alignment | (tall ? Qt::AlignBottom : Qt::AlignVCenter));
+    const bool underlineCut =
+        spec.font.underline && label->fontMetrics().height() > label->height();
+    label->setAlignment(spec.alignment | (underlineCut ? Qt::AlignBottom : Qt::AlignVCenter));
 }
 
 }  // namespace

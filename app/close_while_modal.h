@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+
+class QWidget;
+
+namespace kelvora {
+
+// Closing the main window ends the program at once, whatever is open. While a modal window is
+// open, Qt drops the window manager's close request for the windows it blocks before any
+// widget sees it; this filter takes the request off the X11 connection first. Elsewhere it
+// does nothing.
+class CloseWhileModal : public QAbstractNativeEventFilter {
+public:
+    explicit CloseWhileModal(const QWidget& mainWindow);
+    ~CloseWhileModal() override;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    const QWidget& m_mainWindow;
+    unsigned m_deleteWindow = 0;  // the WM_DELETE_WINDOW atom, 0 off X11
+};
+
+}  // namespace kelvora
