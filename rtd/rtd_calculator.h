@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rtd/rtd_formula.h"
 #include "rtd/rtd_selection.h"
 #include "ui/controls.h"
 
@@ -19,9 +20,7 @@ public:
     double GetTr(double R) const;
 
 private:
-    double quadratic(double R) const;
-    double ferrari(double R) const;
-    double cardano(double R) const;
+    RtdCoefficients coefficients() const;  // the registers; a type is selected
 
     const RtdSelection& m_selection;
     const ui::OptionGroup& m_Option1;

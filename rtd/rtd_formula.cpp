@@ -1,8 +1,7 @@
+#include "rtd/rtd_formula.h"
+
 #include <cmath>
 #include <initializer_list>
-
-#include "rtd/rtd_calculator.h"
-#include "rtd/rtd_messages.h"
 
 namespace kelvora::rtd {
 namespace {
@@ -20,27 +19,10 @@ bool allFinite(std::initializer_list<double> values) {
 // later division by infinity.
 constexpr double kFailed = NAN;
 
-}  // namespace
-
-double RtdCalculator::GetTr(double R) const {
-    const RtdGroup* group = m_selection.group();
-    if (group == nullptr) return 0.0;
-    double t;
-    if (group->form == FormulaForm::Copper)
-        t = cardano(R);
-    else
-        t = R > m_selection.RtdR0 ? quadratic(R) : ferrari(R);
-    if (std::isnan(t)) {
-        m_messageBox.show(kUnrealisticResistanceMessage, kFriendlyNoticeTitle);
-        return 0.0;
-    }
-    return t;
-}
-
 // The platinum form above 0 °C, R0·(1 + A·t + B·t²) = R, by the root nearer to 0 °C (B < 0).
 // Its square root fails above about 7.61·R0 (platinum) or 7.73·R0 (BA).
-double RtdCalculator::quadratic(double R) const {
-    const double R0 = m_selection.RtdR0, A = m_selection.RtdA, B = m_selection.RtdB;
+double quadratic(const RtdCoefficients& k, double R) {
+    const double R0 = k.R0, A = k.A, B = k.B;
     const double radicand = std::pow(A, 2) + (4 * B) * (R / R0 - 1);
     const double t = (std::sqrt(radicand) - A) / (2 * B);
     return allFinite({radicand, t}) ? t : kFailed;
@@ -50,9 +32,8 @@ double RtdCalculator::quadratic(double R) const {
 // Ferrari's method: the real root y of the resolvent cubic (Cardano), the split into
 // (t² + e·t + f)(t² + e'·t + f'), and the first factor's root with the minus sign, which is
 // the physical one for 0 < R ≤ R0.
-double RtdCalculator::ferrari(double R) const {
-    const double R0 = m_selection.RtdR0, A = m_selection.RtdA, B = m_selection.RtdB,
-                 C = m_selection.RtdC;
+double ferrari(const RtdCoefficients& k, double R) {
+    const double R0 = k.R0, A = k.A, B = k.B, C = k.C;
     const int a = -100;
     const double b = B / C;
     const double c = A / C;
@@ -71,9 +52,8 @@ double RtdCalculator::ferrari(double R) const {
 // The copper coefficients taken as a plain power series, C·t³ + B·t² + A·t + 1 = R/R0, as the
 // monic cubic t³ + a·t² + b·t + c = 0 by Cardano's formula. This is not the copper form GetR
 // evaluates: the result is a starting value, up to about 0.32 °C off, that the panel refines.
-double RtdCalculator::cardano(double R) const {
-    const double R0 = m_selection.RtdR0, A = m_selection.RtdA, B = m_selection.RtdB,
-                 C = m_selection.RtdC;
+double cardano(const RtdCoefficients& k, double R) {
+    const double R0 = k.R0, A = k.A, B = k.B, C = k.C;
     const double a = B / C;
     const double b = A / C;
     const double c = (R0 - R) / (C * R0);
@@ -84,6 +64,25 @@ double RtdCalculator::cardano(double R) const {
     const double v = cubeRoot(q / 2 + std::sqrt(D));
     const double t = u - v - a / 3;
     return allFinite({a, b, c, p, q, D, u, v, t}) ? t : kFailed;
+}
+
+}  // namespace
+
+double resistanceAt(const RtdCoefficients& c, double t) {
+    double s = 1 + c.A * t;
+    if (c.form == FormulaForm::Copper) {
+        s = s + (c.B * t) * (t - 100);
+        s = s + (t * t * c.C) * (t - 100);
+    } else {
+        s = s + c.B * (t * t);
+        if (t < 0) s = s + (t * t * t) * ((t - 100) * c.C);  // Callendar–Van Dusen below 0 °C
+    }
+    return c.R0 * s;
+}
+
+double closedFormTemperature(const RtdCoefficients& c, double R) {
+    if (c.form == FormulaForm::Copper) return cardano(c, R);
+    return R > c.R0 ? quadratic(c, R) : ferrari(c, R);
 }
 
 }  // namespace kelvora::rtd

@@ -1,0 +1,42 @@
+#include "rtd/rtd_calculator.h"
+
+#include <cmath>
+
+#include "rtd/rtd_formula.h"
+#include "rtd/rtd_messages.h"
+
+namespace kelvora::rtd {
+
+double RtdCalculator::GetR(double t) const {
+    const RtdGroup* group = m_selection.group();
+    if (group == nullptr) return 0.0;
+    if (!group->temperature.contains(t)) {
+        m_messageBox.show(rangeWarning(m_Option1.caption(m_selection.RtdTypeIndex), *group),
+                          kOutOfRangeTitle);
+        return 0.0;
+    }
+
+    const double R = resistanceAt(coefficients(), t);
+    if (!std::isfinite(R)) {
+        m_messageBox.show(kUnrealisticTemperatureMessage, kFriendlyNoticeTitle);
+        return 0.0;
+    }
+    return R;
+}
+
+double RtdCalculator::GetTr(double R) const {
+    if (m_selection.group() == nullptr) return 0.0;
+    const double t = closedFormTemperature(coefficients(), R);
+    if (std::isnan(t)) {
+        m_messageBox.show(kUnrealisticResistanceMessage, kFriendlyNoticeTitle);
+        return 0.0;
+    }
+    return t;
+}
+
+RtdCoefficients RtdCalculator::coefficients() const {
+    return {double(m_selection.RtdR0), m_selection.RtdA, m_selection.RtdB, m_selection.RtdC,
+            m_selection.group()->form};
+}
+
+}  // namespace kelvora::rtd
