@@ -32,10 +32,6 @@ public:
     bool RtdResIsInput = false;
 
 private:
-    // Refines the starting value t against GetR and shows the result, "超限" when it leaves
-    // the range, or nothing when the arithmetic fails.
-    void refine(double R, double t);
-
     RtdSelection& m_selection;
     RtdControls m_controls;
     RtdCalculator m_calculator;
