@@ -8,7 +8,7 @@
 #include "app/close_while_modal.h"
 #include "common/version.h"
 #include "export/export_window.h"
-#include "export/gbk_table_file.h"
+#include "export/table_file.h"
 #include "floating/floating_window.h"
 #include "info/about_window.h"
 #include "info/notes_window.h"

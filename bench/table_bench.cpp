@@ -4,7 +4,7 @@
 
 #include <QTemporaryDir>
 
-#include "export/gbk_table_file.h"
+#include "export/table_file.h"
 #include "model/headless_converter.h"
 
 namespace kelvora::table {
@@ -37,7 +37,7 @@ void runTable(benchmark::State& state, const TableRequest& request, const char* 
     QTemporaryDir directory;
     std::size_t rows = 0;
     for (auto _ : state) {
-        GbkTableFile file(
+        DiskTableFile file(
             directory.filePath(QString::fromStdString(tableFileName(request))).toStdString());
         NullTableFile nothing;
         rows =
@@ -65,7 +65,7 @@ BENCHMARK(BM_Table_Cu100_TofR_WithoutFile)->Unit(benchmark::kMillisecond);
 // The per-row file cost: one record into the open file, which hands records over in batches.
 void BM_TableFile_WriteOneRecord(benchmark::State& state) {
     QTemporaryDir directory;
-    GbkTableFile file(directory.filePath("rows.txt").toStdString());
+    DiskTableFile file(directory.filePath("rows.txt").toStdString());
     file.begin(0);
     file.write("\r\n 温度\t 阻值");
     for (auto _ : state) file.write("\r\n -200.00\t 18.520");

@@ -167,7 +167,7 @@ void ExportWindow::write(const TableRequest& request) {
         m_messageBox.show(directory.problem, kExportTitle);
         return;
     }
-    GbkTableFile file(directory.path / tableFileName(request));
+    DiskTableFile file(directory.path / tableFileName(request));
     ExportProgress progress(this);
     const TableOutcome outcome = writeTable(m_model, request, file, &progress);
     progress.finish();

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "export/gbk_table_file.h"
+#include "export/table_file.h"
 #include "export/table_kinds.h"
 #include "model/converter_model.h"
 

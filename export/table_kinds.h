@@ -23,14 +23,16 @@ struct KindInfo {
     std::string_view header2;
     int firstColumnDecimals;
     bool thermocouple;
+    bool byTemperature;       // the first column is the temperature
+    std::string_view signal;  // the signal column of a CSV table: "R/Ω", "E/mV"
 };
 
 // clang-format off
 inline constexpr std::array<KindInfo, 4> kKinds{{
-    {TableKind::ResistanceByTemperature, "R(t)", "R(t).txt", " 温度\t 阻值", " (℃) \t (Ω)", 2, false},
-    {TableKind::TemperatureByResistance, "t(R)", "t(R).txt", " 阻值\t 温度", " (Ω) \t (℃)", 3, false},
-    {TableKind::EmfByTemperature, "E(t)", "E(t).txt", " 温度\t 电势值  (参考温度0℃)", " (℃) \t (mV)", 2, true},
-    {TableKind::TemperatureByEmf, "t(E)", "t(E).txt", " 电势值\t 温度  (参考温度0℃)", " (mV) \t (℃)", 3, true},
+    {TableKind::ResistanceByTemperature, "R(t)", "R(t).txt", " 温度\t 阻值", " (℃) \t (Ω)", 2, false, true, "R/Ω"},
+    {TableKind::TemperatureByResistance, "t(R)", "t(R).txt", " 阻值\t 温度", " (Ω) \t (℃)", 3, false, false, "R/Ω"},
+    {TableKind::EmfByTemperature, "E(t)", "E(t).txt", " 温度\t 电势值  (参考温度0℃)", " (℃) \t (mV)", 2, true, true, "E/mV"},
+    {TableKind::TemperatureByEmf, "t(E)", "t(E).txt", " 电势值\t 温度  (参考温度0℃)", " (mV) \t (℃)", 3, true, false, "E/mV"},
 }};
 // clang-format on
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 #include "common/fixed_format.h"
 
@@ -17,6 +18,31 @@ std::string framed(std::string_view text) {
     std::string record(kFraming);
     record += text;
     return record;
+}
+
+// `text` with every `from` replaced by `to`.
+std::string replaced(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    for (std::size_t at; (at = text.find(from)) != std::string_view::npos;
+         text.remove_prefix(at + from.size()))
+        result.append(text.substr(0, at)).append(to);
+    return result.append(text);
+}
+
+// The records before the rows. The export window's: the two header records, the temperature
+// unit and the reference temperature as they are; the CSV file's: one line of column names.
+std::vector<std::string> headerRecords(const KindInfo& kind, const TableLayout& layout) {
+    if (layout.format == TableFormat::Csv) {
+        const std::string temperature = "t/" + std::string(layout.csvTemperatureUnit);
+        const std::string signal(kind.signal);
+        return {kind.byTemperature ? temperature + "," + signal + "\n"
+                                   : signal + "," + temperature + "\n"};
+    }
+    const std::string reference =
+        "参考温度" + layout.referenceTemperature + std::string(layout.temperatureUnit);
+    std::string title = replaced(kind.header1, "参考温度0℃", reference);
+    title += layout.titleNote;
+    return {framed(title), framed(replaced(kind.header2, "℃", layout.temperatureUnit))};
 }
 
 // The panel a kind drives: which click marks the input, which field takes the row value and
@@ -79,31 +105,46 @@ std::uint64_t expectedBytes(const TableRequest& request) {
     return static_cast<std::uint64_t>(std::min(bytes, kMost));
 }
 
+RowConversion panelRows(ConverterModel& model, TableKind kind) {
+    const Route route = markInput(model, kind);
+    return [route](double value) {
+        route.input.setText(rowValueText(value));
+        return route.result.text();
+    };
+}
+
 TableOutcome writeTable(ConverterModel& model, const TableRequest& request, TableFile& file,
                         RowProgress* progress) {
+    return writeTable(request, file, panelRows(model, request.kind), TableLayout{}, progress);
+}
+
+TableOutcome writeTable(const TableRequest& request, TableFile& file, const RowConversion& convert,
+                        const TableLayout& layout, RowProgress* progress) {
     const KindInfo& kind = kindInfo(request.kind);
-    const Route route = markInput(model, request.kind);
     if (!file.begin(expectedBytes(request)))
         return {TableOutcome::Status::Refused, 0, file.lastError()};
-    const auto failed = [&file] {
-        constexpr std::size_t kHeaders = 2;
+    const std::vector<std::string> headers = headerRecords(kind, layout);
+    const auto failed = [&file, &headers] {
         const std::size_t kept = file.recordsKept();
-        return TableOutcome{TableOutcome::Status::Failed, kept > kHeaders ? kept - kHeaders : 0,
-                            file.lastError()};
+        return TableOutcome{TableOutcome::Status::Failed,
+                            kept > headers.size() ? kept - headers.size() : 0, file.lastError()};
     };
-    if (!file.write(framed(kind.header1)) || !file.write(framed(kind.header2))) return failed();
+    for (const std::string& header : headers)
+        if (!file.write(header)) return failed();
 
+    const bool csv = layout.format == TableFormat::Csv;
     const std::size_t expected = expectedRows(request.start, request.end, request.step);
     const double step = request.step;  // the float, widened exactly
     std::size_t rows = 0;
     std::string row;
     for (double value = request.start; value <= request.end; value += step) {
-        route.input.setText(rowValueText(value));
-        row.assign(kFraming);
-        row += ' ';
+        const std::string result = convert(value);
+        row.assign(csv ? "" : kFraming);
+        if (!csv) row += ' ';
         row += formatFixed(value, kind.firstColumnDecimals);
-        row += "\t ";
-        row += route.result.text();
+        row += csv ? "," : "\t ";
+        row += result;
+        if (csv) row += '\n';
         if (!file.write(row)) return failed();
         ++rows;
         if (progress != nullptr && !progress->keepGoing(rows, expected)) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -69,5 +70,28 @@ std::uint64_t expectedBytes(const TableRequest& request);
 // first, each running value written into the input field, the result field copied unchanged.
 TableOutcome writeTable(ConverterModel& model, const TableRequest& request, TableFile& file,
                         RowProgress* progress = nullptr);
+
+// How a table's records are laid out. The default is the export window's file: GBK text,
+// records framed by CR LF, two tab-separated columns under two header records. CSV is one
+// header line naming the columns with their units, then "first,result" lines ended by LF.
+enum class TableFormat { Gbk, Csv };
+struct TableLayout {
+    TableFormat format = TableFormat::Gbk;
+    std::string_view temperatureUnit = "℃";      // in the GBK headers
+    std::string_view csvTemperatureUnit = "°C";  // in the CSV header
+    std::string referenceTemperature = "0";  // the thermocouple titles' 参考温度, in the unit
+    std::string titleNote;                   // added to the title record, "" for none
+};
+
+// The text the other column shows for one row value.
+using RowConversion = std::function<std::string(double value)>;
+
+// Rows through the converter's panel: the marking click handler runs now, and each row value is
+// written into the input field and the result field copied unchanged.
+RowConversion panelRows(ConverterModel& model, TableKind kind);
+
+// Writes the table with each row's result from `convert`.
+TableOutcome writeTable(const TableRequest& request, TableFile& file, const RowConversion& convert,
+                        const TableLayout& layout, RowProgress* progress = nullptr);
 
 }  // namespace kelvora::table

@@ -65,6 +65,7 @@ int run(std::span<const std::string> args, std::istream& in, std::ostream& out, 
     }
     if (args[0] == "convert") return convert(args.subspan(1), in, out, err);
     if (args[0] == "table") return table(args.subspan(1), out, err);
+    if (args[0] == "types") return types(args.subspan(1), out, err);
     return usageError(err, "unknown command '" + printable(args[0]) + "'");
 }
 

@@ -15,8 +15,12 @@ int run(std::span<const std::string> args, std::istream& in, std::ostream& out, 
 int convert(std::span<const std::string> args, std::istream& in, std::ostream& out,
             std::ostream& err);
 
-// `table TYPE KIND START END STEP [--dir DIR]`, args starting after "table".
+// `table TYPE KIND START END STEP [--dir DIR | --out FILE] [--format gbk|csv] [options]`, args
+// starting after "table".
 int table(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+
+// `types`: every type with its ranges, from the catalogues.
+int types(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
 inline constexpr int kExitMessage = 1;
 inline constexpr int kExitUsage = 2;

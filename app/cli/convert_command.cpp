@@ -1,8 +1,11 @@
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/cli/cli.h"
+#include "app/cli/conversion_options.h"
 #include "app/cli/printable.h"
 #include "app/cli/usage.h"
 #include "common/field_value.h"
@@ -31,23 +34,16 @@ void warnIfReadInPart(const std::string& value, std::ostream& err) {
         << (number.empty() ? std::string_view("0") : number) << '\n';
 }
 
-// Converts one value as a user who clicks the field and pastes it, and prints what the other
+// Converts one value as a user who clicks the field and pastes it, and returns what the other
 // field then shows. Emptying the fields first lets a repeated value convert again and shows
 // when a conversion wrote nothing; an empty value already in the field goes over "0", which
 // every type takes without a message.
-bool convertValue(HeadlessConverter& converter, const Direction& direction,
-                  const std::string& value, std::ostream& out, std::ostream& err) {
-    warnIfReadInPart(value, err);
+std::string pasteInto(const Direction& direction, const std::string& value) {
     direction.input.click();
     if (direction.input.text() == value) direction.input.setText(value.empty() ? "0" : "");
     direction.output.setText("");
     direction.input.setText(value);
-    out << direction.output.text() << '\n';
-    const bool shown = !converter.messages.shown().empty();
-    for (const auto& box : converter.messages.shown())
-        err << box.title << ": " << box.message << '\n';
-    converter.messages.forget();
-    return shown;
+    return direction.output.text();
 }
 
 }  // namespace
@@ -56,12 +52,25 @@ int convert(std::span<const std::string> args, std::istream& in, std::ostream& o
             std::ostream& err) {
     if (args.size() < 3) return usageError(err, "convert needs a type, an option and a value");
     const std::string& type = args[0];
-    const std::string& option = args[1];
-    const std::span<const std::string> values = args.subspan(2);
-    for (const std::string& value : values)
-        if (isDirectionOption(value))
-            return usageError(err,
-                              "'" + value + "' among the values: give one of --temp, --emf, --res");
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    std::string option;
+    std::vector<std::string> values;
+    ConversionOptions options;
+    for (std::size_t i = 0; i < rest.size();) {
+        std::string problem;
+        if (takeOption(rest, i, options, problem)) {
+            if (!problem.empty()) return usageError(err, problem);
+        } else if (isDirectionOption(rest[i])) {
+            if (!option.empty())
+                return usageError(err, "'" + rest[i] + "' after " + option +
+                                           ": give one of --temp, --emf, --res");
+            option = rest[i++];
+        } else {
+            values.push_back(rest[i++]);
+        }
+    }
+    if (option.empty() || values.empty())
+        return usageError(err, "convert needs a type, an option and a value");
 
     HeadlessConverter converter;
     HeadlessControls& c = converter.controls;
@@ -84,10 +93,26 @@ int convert(std::span<const std::string> args, std::istream& in, std::ostream& o
     }
     if (direction == nullptr)
         return usageError(err, "option '" + printable(option) + "' does not fit type " + type);
+    if (const std::string misfit = checkFit(options, type); !misfit.empty())
+        return usageError(err, misfit + ", not " + type);
+
+    // Without options the panels convert, as in the window; with them, the same messages come
+    // from the calculation that the options ask for.
+    OptionConverter withOptions(type, option == "--temp", options, converter.messages);
+    const std::function<std::string(const std::string&)> conversion =
+        options.any() ? std::function<std::string(const std::string&)>(
+                            [&](const std::string& value) { return withOptions.convert(value); })
+                      : [&](const std::string& value) { return pasteInto(*direction, value); };
 
     int exitCode = 0;
     const auto convertOne = [&](const std::string& value) {
-        if (convertValue(converter, *direction, value, out, err)) exitCode = kExitMessage;
+        warnIfReadInPart(value, err);
+        out << conversion(value) << '\n';
+        for (const auto& box : converter.messages.shown()) {
+            err << box.title << ": " << box.message << '\n';
+            exitCode = kExitMessage;
+        }
+        converter.messages.forget();
         return out.good();
     };
     for (const std::string& value : values) {

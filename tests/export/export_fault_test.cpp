@@ -18,7 +18,7 @@
 #include <functional>
 
 #include "export/export_texts.h"
-#include "export/gbk_table_file.h"
+#include "export/table_file.h"
 #include "model/headless_converter.h"
 
 namespace kelvora::table {
@@ -46,7 +46,7 @@ QByteArray expectedPrefix(std::size_t rows) {
     QTemporaryDir reference;
     const QString path = reference.filePath(QStringLiteral("prefix.txt"));
     HeadlessConverter converter;
-    GbkTableFile file(path.toStdString());
+    DiskTableFile file(path.toStdString());
     AtRow stop(rows, [] { return false; });
     writeTable(converter.model, kLongTable, file, &stop);
     return contents(path);
@@ -149,7 +149,7 @@ class RefusedFileTest : public testing::Test {
 protected:
     TableOutcome exportTo(const QString& path, FreeSpace freeSpace = systemFreeSpace) {
         HeadlessConverter converter;
-        GbkTableFile file(path.toStdString(), std::move(freeSpace));
+        DiskTableFile file(path.toStdString(), TextEncoding::Gbk, std::move(freeSpace));
         return writeTable(converter.model, kLongTable, file);
     }
     void expectRefused(const TableOutcome& outcome, std::string_view reason) {
@@ -206,7 +206,7 @@ TEST(ExportFaults, a_file_removed_during_the_export_ends_it_and_is_not_made_agai
     QTemporaryDir directory;
     const QString path = directory.filePath(kLongTableName);
     HeadlessConverter converter;
-    GbkTableFile file(path.toStdString());
+    DiskTableFile file(path.toStdString());
     AtRow remove(5, [&] { return QFile::remove(path); });
     const TableOutcome outcome = writeTable(converter.model, kLongTable, file, &remove);
     EXPECT_EQ(outcome.status, TableOutcome::Status::Failed);

@@ -14,7 +14,7 @@
 
 #include "app/cli/cli.h"
 #include "app/main_window.h"
-#include "export/gbk_table_file.h"
+#include "export/table_file.h"
 #include "tests/support/qt_actions.h"
 #include "ui/memory/memory_controls.h"
 #include "ui/qt/caption_frame.h"

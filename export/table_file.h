@@ -18,19 +18,32 @@ using FreeSpace =
     std::function<std::optional<std::uint64_t>(const std::filesystem::path& directory)>;
 std::optional<std::uint64_t> systemFreeSpace(const std::filesystem::path& directory);
 
-// A table file in GBK without a byte-order mark ("℃" is A1 E6, "Ω" A6 B8), opened once for
-// the whole export. It is never reached through a symbolic link and must be a regular file;
-// an exclusive lock keeps a second export of it, from any program, away; a table that would
-// not fit in the free space is refused before anything is written. Records wait in memory
-// until 64 KiB have gathered or 0.1 s has passed, and are handed over whole: after a failed
-// write the file is cut back to its last whole record, and a file removed meanwhile ends the
-// export.
-class GbkTableFile : public TableFile {
+// The bytes of a record: GBK without a byte-order mark ("℃" is A1 E6, "Ω" A6 B8), the export
+// window's, or UTF-8 as it arrives (CSV). False when a character has no GBK code.
+enum class TextEncoding { Gbk, Utf8 };
+class RecordEncoder {
 public:
-    explicit GbkTableFile(std::filesystem::path path, FreeSpace freeSpace = systemFreeSpace);
-    ~GbkTableFile() override;
-    GbkTableFile(const GbkTableFile&) = delete;
-    GbkTableFile& operator=(const GbkTableFile&) = delete;
+    explicit RecordEncoder(TextEncoding encoding) : m_encoding(encoding) {}
+    bool append(std::string_view record, std::string& bytes);
+
+private:
+    TextEncoding m_encoding;
+    QStringEncoder m_gbk{"GBK"};
+};
+
+// A table file, GBK unless asked otherwise, opened once for the whole export. It is never reached
+// through a symbolic link and must be a regular file; an exclusive lock keeps a second export of
+// it, from any program, away; a table that would not fit in the free space is refused before
+// anything is written. Records wait in memory until 64 KiB have gathered or 0.1 s has passed, and
+// are handed over whole: after a failed write the file is cut back to its last whole record, and a
+// file removed meanwhile ends the export.
+class DiskTableFile : public TableFile {
+public:
+    explicit DiskTableFile(std::filesystem::path path, TextEncoding encoding = TextEncoding::Gbk,
+                           FreeSpace freeSpace = systemFreeSpace);
+    ~DiskTableFile() override;
+    DiskTableFile(const DiskTableFile&) = delete;
+    DiskTableFile& operator=(const DiskTableFile&) = delete;
 
     bool begin(std::uint64_t expectedBytes) override;
     bool write(std::string_view record) override;
@@ -46,7 +59,7 @@ private:
     std::filesystem::path m_path;
     FreeSpace m_freeSpace;
     int m_fd = -1;
-    QStringEncoder m_encoder{"GBK"};
+    RecordEncoder m_encoder;
     std::string m_waiting;                   // whole records not yet handed over
     std::vector<std::size_t> m_waitingEnds;  // where each of them ends in m_waiting
     std::chrono::steady_clock::time_point m_lastFlush;

@@ -1,4 +1,4 @@
-#include "export/gbk_table_file.h"
+#include "export/table_file.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -65,21 +65,32 @@ std::string systemReason(int error) {
     }
 }
 
-GbkTableFile::GbkTableFile(std::filesystem::path path, FreeSpace freeSpace)
-    : m_path(std::move(path)), m_freeSpace(std::move(freeSpace)) {}
+bool RecordEncoder::append(std::string_view record, std::string& bytes) {
+    if (m_encoding == TextEncoding::Utf8 || isAscii(record)) {  // GBK keeps ASCII as it is
+        bytes.append(record);
+        return true;
+    }
+    const QByteArray encoded = m_gbk.encode(QString::fromUtf8(record));
+    if (m_gbk.hasError()) return false;
+    bytes.append(encoded.constData(), std::size_t(encoded.size()));
+    return true;
+}
 
-GbkTableFile::~GbkTableFile() {
+DiskTableFile::DiskTableFile(std::filesystem::path path, TextEncoding encoding, FreeSpace freeSpace)
+    : m_path(std::move(path)), m_freeSpace(std::move(freeSpace)), m_encoder(encoding) {}
+
+DiskTableFile::~DiskTableFile() {
     if (m_fd >= 0) ::close(m_fd);  // and with it the lock
 }
 
-bool GbkTableFile::fail(std::string reason) {
+bool DiskTableFile::fail(std::string reason) {
     m_error = std::move(reason);
     m_waiting.clear();
     m_waitingEnds.clear();
     return false;
 }
 
-bool GbkTableFile::begin(std::uint64_t expectedBytes) {
+bool DiskTableFile::begin(std::uint64_t expectedBytes) {
     // What is there now: a link or anything but a regular file is left alone.
     struct stat existing {};
     std::uint64_t replaced = 0;
@@ -108,15 +119,9 @@ bool GbkTableFile::begin(std::uint64_t expectedBytes) {
     return true;
 }
 
-bool GbkTableFile::write(std::string_view record) {
+bool DiskTableFile::write(std::string_view record) {
     if (m_fd < 0 || !m_error.empty()) return false;
-    if (isAscii(record)) {  // GBK keeps ASCII as it is
-        m_waiting.append(record);
-    } else {
-        const QByteArray bytes = m_encoder.encode(QString::fromUtf8(record));
-        if (m_encoder.hasError()) return fail(std::string(kReasonEncoding));
-        m_waiting.append(bytes.constData(), std::size_t(bytes.size()));
-    }
+    if (!m_encoder.append(record, m_waiting)) return fail(std::string(kReasonEncoding));
     m_waitingEnds.push_back(m_waiting.size());
     if (m_waiting.size() >= kFlushBytes ||
         std::chrono::steady_clock::now() - m_lastFlush >= kFlushEvery)
@@ -124,7 +129,7 @@ bool GbkTableFile::write(std::string_view record) {
     return true;
 }
 
-bool GbkTableFile::flush() {
+bool DiskTableFile::flush() {
     if (m_fd < 0 || !m_error.empty()) return false;
     m_lastFlush = std::chrono::steady_clock::now();
     struct stat info {};
