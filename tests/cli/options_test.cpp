@@ -1,0 +1,167 @@
+// kelvora-cli beyond the window: reference junction, units, calibrated sensors, exact
+// inverses, open table formats and the type list.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/cli/cli.h"
+#include "common/fixed_format.h"
+#include "rtd/rtd_formula.h"
+#include "rtd/rtd_types.h"
+#include "thermocouple/thermocouple_catalogue.h"
+
+namespace kelvora::cli {
+namespace {
+
+struct Result {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+Result runCli(std::vector<std::string> args) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    const int code = run(args, in, out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::string convertOne(std::vector<std::string> args) {
+    args.insert(args.begin(), "convert");
+    const Result r = runCli(args);
+    EXPECT_EQ(r.code, 0) << r.err;
+    return r.out.empty() ? r.out : r.out.substr(0, r.out.size() - 1);
+}
+
+struct Example {
+    std::vector<std::string> args;
+    const char* printed;
+};
+
+TEST(ConvertOptions, every_example_prints_what_the_manual_says) {
+    const Example examples[] = {
+        {{"K", "--temp", "100", "--cj", "25"}, "3.096"},
+        {{"K", "--emf", "3.096", "--cj", "25"}, "99.97"},
+        {{"K", "--emf", "3.096", "--cj", "25", "--exact"}, "100.00"},
+        {{"K", "--temp", "212", "--unit", "F"}, "4.096"},
+        {{"K", "--emf", "4.096", "--unit", "F"}, "211.93"},
+        {{"Pt100", "--temp", "373.15", "--unit", "K"}, "138.506"},
+        {{"Pt1000", "--cvd", "1000,3.9083e-3,-5.775e-7,-4.183e-12", "--temp", "-200"}, "185.201"},
+        {{"K", "--emf", "4.096", "--exact"}, "99.99"},
+        {{"K", "--emf", "4.096"}, "99.96"},
+    };
+    for (const Example& e : examples)
+        EXPECT_EQ(convertOne(e.args), e.printed) << e.args[0] << " " << e.args[1];
+}
+
+TEST(ConvertOptions, a_reference_junction_in_fahrenheit_combines_with_the_exact_inverse) {
+    EXPECT_EQ(convertOne({"K", "--temp", "212", "--cj", "77", "--unit", "F"}), "3.096");
+    EXPECT_EQ(convertOne({"K", "--emf", "3.096", "--cj", "77", "--unit", "F", "--exact"}),
+              "212.00");
+    EXPECT_EQ(convertOne({"K", "--emf", "3.096", "--cj", "77", "--unit", "F"}), "211.94")
+        << "the standard inverse without --exact";
+    EXPECT_EQ(convertOne({"T", "--emf", "0", "--cj", "273.15", "--unit", "K", "--exact"}),
+              "273.15");
+}
+
+TEST(ConvertOptions, limits_are_checked_in_celsius_with_the_panels_messages) {
+    Result r = runCli({"convert", "K", "--temp", "100", "--cj", "2000"});
+    EXPECT_EQ(r.code, kExitMessage);
+    EXPECT_EQ(r.out, "\n");
+    EXPECT_EQ(r.err, "你够狠：): 超出规定使用范围！\n");
+    r = runCli({"convert", "K", "--temp", "2600", "--unit", "F"});  // 1426.7 °C
+    EXPECT_EQ(r.err, "你够狠：): 超出规定使用范围！\n");
+    r = runCli({"convert", "K", "--emf", "54", "--cj", "50"});  // 54 + 2.023 mV
+    EXPECT_EQ(r.err, "你够狠：): 超出规定使用范围！\n");
+    r = runCli({"convert", "Pt100", "--temp", "1000", "--unit", "K"});  // 726.85 °C: inside
+    EXPECT_EQ(r.code, 0);
+    r = runCli({"convert", "Pt100", "--temp", "1200", "--unit", "K"});
+    EXPECT_EQ(r.out, "0.000\n") << "as the panel shows it";
+    EXPECT_EQ(r.err, "超出范围: 超出Pt100　-200℃～850℃　的范围！\n");
+}
+
+// R on a grid of 0.01 °C goes back to its temperature and on to the same R.
+TEST(ConvertOptions, exact_inverses_round_trip_resistance_to_temperature_and_back) {
+    const std::string cvd = "100.0123,3.9080e-3,-5.780e-7,-4.180e-12";
+    const rtd::RtdCoefficients certificate{100.0123, 3.9080e-3, -5.780e-7, -4.180e-12,
+                                           rtd::FormulaForm::Platinum};
+    const rtd::RtdType& cu100 = rtd::kRtdTypes[rtd::findRtdType("Cu100")];
+    const rtd::RtdCoefficients copper{100, cu100.group->A, cu100.group->B, cu100.group->C,
+                                      cu100.group->form};
+    for (double t : {-199.87, -40.05, 0.01, 123.45, 849.99}) {
+        const std::string R = formatSignal(rtd::resistanceAt(certificate, t));
+        const std::string back = convertOne({"Pt100", "--cvd", cvd, "--exact", "--res", R});
+        EXPECT_EQ(back, formatTemperature(t)) << R;
+        EXPECT_EQ(convertOne({"Pt100", "--cvd", cvd, "--temp", back}), R);
+    }
+    for (double t : {-49.99, -12.34, 77.77, 149.99}) {
+        const std::string R = formatSignal(rtd::resistanceAt(copper, t));
+        EXPECT_EQ(convertOne({"Cu100", "--exact", "--res", R}), formatTemperature(t)) << R;
+    }
+    EXPECT_EQ(convertOne({"Cu100", "--exact", "--res", "200"}), "150.00")
+        << "beyond the range: its end";
+}
+
+TEST(ConvertOptions, misfits_and_malformed_values_are_bad_usage) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"convert", "Pt100", "--cj", "25", "--temp", "1"},
+        {"convert", "Cu50", "--cvd", "50,4e-3,1e-7,1e-9", "--temp", "1"},
+        {"convert", "K", "--cvd", "50,4e-3,1e-7,1e-9", "--temp", "1"},
+        {"convert", "Pt100", "--unit", "R", "--temp", "1"},
+        {"convert", "K", "--cj", "warm", "--temp", "1"},
+        {"convert", "K", "--temp", "1", "--cj"},
+    };
+    for (const auto& args : bad) EXPECT_EQ(runCli(args).code, kExitUsage) << args[2];
+    const Result r = runCli({"convert", "Pt100", "--cvd", "100,3.9e-3,abc,1", "--temp", "1"});
+    EXPECT_NE(r.err.find("the 3rd number 'abc' is not a number"), std::string::npos) << r.err;
+    EXPECT_NE(
+        runCli({"convert", "Pt100", "--cvd", "100,1,2", "--temp", "1"}).err.find("four numbers"),
+        std::string::npos);
+}
+
+TEST(TableOptions, a_csv_table_names_its_columns_with_their_units) {
+    const Result r = runCli({"table", "Pt100", "R(t)", "32", "36", "2", "--unit", "F", "--format",
+                             "csv", "--out", "-"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "t/°F,R/Ω\n32.00,100.000\n34.00,100.434\n36.00,100.868\n");
+    const Result emf =
+        runCli({"table", "K", "t(E)", "4.096", "4.096", "1", "--format", "csv", "--out", "-"});
+    EXPECT_EQ(emf.out, "E/mV,t/°C\n4.096,99.96\n") << "the window's rows without options";
+}
+
+TEST(TableOptions, an_option_shows_in_the_title_and_the_units_in_the_headers) {
+    QTemporaryDir directory;
+    const std::string path = directory.filePath("k.txt").toStdString();
+    const Result r = runCli({"table", "K", "E(t)", "0", "2", "1", "--cj", "25", "--out", path});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, path + "\n");
+    const Result shown = runCli({"table", "K", "E(t)", "0", "2", "1", "--cj", "25", "--out", "-"});
+    EXPECT_EQ(shown.out.substr(0, 2), "\r\n");
+    EXPECT_NE(shown.out.find(" 0.00\t -1.000"), std::string::npos) << "E(0) - E(25)";
+    // " 温度\t 电势值  (参考温度25℃)  (参考端 25℃)" in GBK
+    EXPECT_NE(shown.out.find("\xB2\xCE\xBF\xBC\xCE\xC2\xB6\xC8"
+                             "25\xA1\xE6"),
+              std::string::npos);
+    const Result fahrenheit =
+        runCli({"table", "Pt100", "R(t)", "32", "34", "2", "--unit", "F", "--out", "-"});
+    EXPECT_NE(fahrenheit.out.find(" (\xA8\x48) \t (\xA6\xB8)"), std::string::npos)
+        << "(℉) in the header";
+}
+
+TEST(TypesCommand, lists_every_type_from_the_catalogues) {
+    const Result r = runCli({"types"});
+    ASSERT_EQ(r.code, 0);
+    std::istringstream lines(r.out);
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(lines, line);) rows.push_back(line);
+    ASSERT_EQ(rows.size(), thermocouple::kThermocoupleTypes.size() + rtd::kRtdTypes.size());
+    EXPECT_EQ(rows[3], "K\tthermocouple\t-270..1372 °C\t-5.891..54.886 mV\tK型热电偶分度表");
+    EXPECT_EQ(rows[9],
+              "Pt100\tresistance thermometer\t-200..850 °C\t18.52..390.48 Ω\tPt100热电阻分度表");
+}
+
+}  // namespace
+}  // namespace kelvora::cli
