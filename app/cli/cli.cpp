@@ -11,8 +11,10 @@ namespace kelvora::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kelvora-cli convert TYPE --temp|--emf|--res VALUE...\n"
-    "       kelvora-cli table TYPE KIND START END STEP [--dir DIR]   (kelvora-cli --help)\n";
+    "usage: kelvora-cli convert TYPE --temp|--emf|--res VALUE... [OPTIONS]\n"
+    "       kelvora-cli table TYPE KIND START END STEP [--dir DIR|--out FILE] [--format gbk|csv]\n"
+    "                         [OPTIONS]\n"
+    "       kelvora-cli types                                     (kelvora-cli --help)\n";
 
 constexpr const char* kHelp =
     "kelvora-cli: Kelvora's converter, driven from the command line.\n"
@@ -34,14 +36,43 @@ constexpr const char* kHelp =
     "as TITLE: MESSAGE, and the exit code is then 1; bad usage exits with 2, and output\n"
     "that cannot be written (a full disk, a closed pipe) with 3.\n"
     "\n"
-    "  kelvora-cli table TYPE KIND START END STEP [--dir DIR]\n"
+    "OPTIONS, each usable with the others (without them everything is as in the window):\n"
+    "  --cj T        thermocouples: the reference junction at T instead of 0 °C. With --temp\n"
+    "                the EMF printed is E(t) - E(T); with --emf the temperature whose E(t) is\n"
+    "                the reading plus E(T).   convert K --temp 100 --cj 25          3.096\n"
+    "  --unit C|F|K  the temperatures read and printed, T of --cj among them, in °C, °F or K;\n"
+    "                the limits are checked in °C.   convert K --temp 212 --unit F   4.096\n"
+    "  --cvd R0,A,B,C  platinum types: a calibrated sensor's Callendar-Van Dusen coefficients\n"
+    "                from its certificate, in place of the type's R0 and coefficients; the\n"
+    "                type's range stays.\n"
+    "                convert Pt1000 --cvd 1000,3.9083e-3,-5.775e-7,-4.183e-12 --temp -200\n"
+    "                                                                  185.201\n"
+    "  --exact       EMF and resistance to temperature solve the forward function itself, to\n"
+    "                1e-9 mV or Ω, instead of the standard's inverse polynomial or the copper\n"
+    "                refinement.   convert K --emf 4.096 --exact   99.99 (without: 99.96)\n"
+    "With options a resistance beyond the type's range gives the range end, with two\n"
+    "decimals like every temperature.\n"
+    "\n"
+    "  kelvora-cli table TYPE KIND START END STEP [--dir DIR|--out FILE] [--format gbk|csv]\n"
+    "                    [OPTIONS]\n"
     "\n"
     "writes the graduation table the export window writes, byte for byte and under the same\n"
     "name, into DIR (default: the current directory), and prints the path written. KIND is\n"
     "R(t) or t(R) for a resistance thermometer, E(t) or t(E) for a thermocouple; the export\n"
     "window's checks apply, and a refusal goes to standard error with exit code 1. The file\n"
     "is written as the window writes it: never through a link, one export at a time, not at\n"
-    "all when it would not fit, and after a failure it holds whole rows only.\n";
+    "all when it would not fit, and after a failure it holds whole rows only.\n"
+    "  --out FILE    writes FILE instead (--out - : standard output).\n"
+    "  --format csv  UTF-8, comma-separated, one header line naming each column with its unit\n"
+    "                (t/°C,R/Ω), LF line ends, values as in the GBK table; a .csv name.\n"
+    "The OPTIONS above apply to every table kind; START, END and STEP of a temperature are in\n"
+    "the --unit, and the title record names the options used.\n"
+    "                table K 'E(t)' 0 100 1 --cj 25 --format csv --out -\n"
+    "\n"
+    "  kelvora-cli types\n"
+    "\n"
+    "lists every type, one tab-separated line each: name, kind, temperature range, signal\n"
+    "range and its table's caption.\n";
 
 }  // namespace
 
