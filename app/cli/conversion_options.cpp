@@ -63,28 +63,19 @@ double fromCelsius(double celsius, Unit unit) {
     return celsius;
 }
 
-std::string_view unitSymbol(Unit unit) {
-    switch (unit) {
-        case Unit::Fahrenheit:
-            return "℉";
-        case Unit::Kelvin:
-            return "K";
-        case Unit::Celsius:
-            break;
-    }
-    return "℃";
+const UnitInfo& unitInfo(Unit unit) {
+    for (const UnitInfo& info : kUnits)
+        if (info.unit == unit) return info;
+    return kUnits[0];
 }
 
 std::string parseUnit(std::string_view text, Unit& unit) {
-    if (text == "C")
-        unit = Unit::Celsius;
-    else if (text == "F")
-        unit = Unit::Fahrenheit;
-    else if (text == "K")
-        unit = Unit::Kelvin;
-    else
-        return "--unit takes C, F or K";
-    return {};
+    for (const UnitInfo& info : kUnits)
+        if (info.letter == text) {
+            unit = info.unit;
+            return {};
+        }
+    return "--unit takes C, F or K";
 }
 
 std::string parseCalibration(std::string_view text, rtd::RtdCoefficients& calibration) {

@@ -25,7 +25,20 @@ struct ConversionOptions {
 
 double toCelsius(double value, Unit unit);
 double fromCelsius(double celsius, Unit unit);
-std::string_view unitSymbol(Unit unit);  // "℃", "℉", "K"
+
+// How a unit is named: on the command line, in a GBK table, in a CSV header.
+struct UnitInfo {
+    Unit unit;
+    std::string_view letter;     // --unit C
+    std::string_view symbol;     // ℃
+    std::string_view csvSymbol;  // °C
+};
+inline constexpr UnitInfo kUnits[] = {
+    {Unit::Celsius, "C", "℃", "°C"},
+    {Unit::Fahrenheit, "F", "℉", "°F"},
+    {Unit::Kelvin, "K", "K", "K"},
+};
+const UnitInfo& unitInfo(Unit unit);
 
 // Reads the value of --unit and --cvd; empty on success, else what is wrong.
 std::string parseUnit(std::string_view text, Unit& unit);

@@ -74,7 +74,7 @@ const table::KindInfo* findKind(const std::string& name) {
 // What the title record adds when options change the table: each of them, in Chinese.
 std::string titleNote(const ConversionOptions& options) {
     std::vector<std::string> notes;
-    const std::string unit(unitSymbol(options.unit));
+    const std::string unit(unitInfo(options.unit).symbol);
     if (options.referenceJunction)
         notes.push_back("参考端 " + table::rowValueText(*options.referenceJunction) + unit);
     if (options.unit != Unit::Celsius) notes.push_back("温度单位 " + unit);
@@ -87,18 +87,6 @@ std::string titleNote(const ConversionOptions& options) {
     std::string note = "  (";
     for (std::size_t i = 0; i < notes.size(); ++i) note += (i ? "，" : "") + notes[i];
     return note + ")";
-}
-
-std::string_view csvUnit(Unit unit) {
-    switch (unit) {
-        case Unit::Fahrenheit:
-            return "°F";
-        case Unit::Kelvin:
-            return "K";
-        case Unit::Celsius:
-            break;
-    }
-    return "°C";
 }
 
 }  // namespace
@@ -193,8 +181,8 @@ int table(std::span<const std::string> args, std::ostream& out, std::ostream& er
                       : table::panelRows(converter.model, kind->kind);
     table::TableLayout layout;
     layout.format = csv ? table::TableFormat::Csv : table::TableFormat::Gbk;
-    layout.temperatureUnit = unitSymbol(options.unit);
-    layout.csvTemperatureUnit = csvUnit(options.unit);
+    layout.temperatureUnit = unitInfo(options.unit).symbol;
+    layout.csvTemperatureUnit = unitInfo(options.unit).csvSymbol;
     if (options.referenceJunction)
         layout.referenceTemperature = table::rowValueText(*options.referenceJunction);
     layout.titleNote = titleNote(options);

@@ -4,23 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/cli/cli.h"
+#include "tests/cli/run_cli.h"
 
 namespace kelvora::cli {
 namespace {
-
-struct Result {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Result runCli(std::vector<std::string> args, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int code = run(args, in, out, err);
-    return {code, out.str(), err.str()};
-}
 
 TEST(ConvertCommand, converts_each_value_into_one_line) {
     const Result r = runCli({"convert", "K", "--temp", "100", "0", "100", "1372"});

@@ -7,27 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "app/cli/cli.h"
 #include "common/fixed_format.h"
 #include "rtd/rtd_formula.h"
 #include "rtd/rtd_types.h"
+#include "tests/cli/run_cli.h"
 #include "thermocouple/thermocouple_catalogue.h"
 
 namespace kelvora::cli {
 namespace {
-
-struct Result {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Result runCli(std::vector<std::string> args) {
-    std::istringstream in;
-    std::ostringstream out, err;
-    const int code = run(args, in, out, err);
-    return {code, out.str(), err.str()};
-}
 
 std::string convertOne(std::vector<std::string> args) {
     args.insert(args.begin(), "convert");

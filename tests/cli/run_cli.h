@@ -1,0 +1,25 @@
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/cli/cli.h"
+
+namespace kelvora::cli {
+
+// kelvora-cli run in this process: its exit code and what it printed.
+struct Result {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+inline Result runCli(std::vector<std::string> args, const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int code = run(args, in, out, err);
+    return {code, out.str(), err.str()};
+}
+
+}  // namespace kelvora::cli
