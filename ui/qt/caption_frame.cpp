@@ -18,25 +18,27 @@ constexpr qreal kCornerRadius = 3;
 
 }  // namespace
 
-CaptionFrame::CaptionFrame(const QString& caption, const QColor& captionColour, QWidget* parent)
-    : QGroupBox(caption, parent), m_captionColour(captionColour) {}
+CaptionFrame::CaptionFrame(const QColor& captionColour, QWidget* parent)
+    : QGroupBox(parent), m_captionColour(captionColour) {}
 
 void CaptionFrame::setTitle(const QString& title) {
     QGroupBox::setTitle(title);
-    fitCaption();
+    m_fitted = false;
 }
 
 void CaptionFrame::changeEvent(QEvent* event) {
     QGroupBox::changeEvent(event);
-    if (event->type() == QEvent::FontChange) fitCaption();
+    if (event->type() == QEvent::FontChange) m_fitted = false;
 }
 
 void CaptionFrame::resizeEvent(QResizeEvent* event) {
     QGroupBox::resizeEvent(event);
-    fitCaption();
+    m_fitted = false;
 }
 
-void CaptionFrame::fitCaption() {
+void CaptionFrame::fitCaption() const {
+    if (m_fitted) return;
+    m_fitted = true;
     if (title().isEmpty()) {
         m_captionFont = font();
         return;
@@ -63,10 +65,14 @@ void CaptionFrame::fitCaption() {
     }
 }
 
-QFont CaptionFrame::captionFont() const { return m_captionFont; }
+QFont CaptionFrame::captionFont() const {
+    fitCaption();
+    return m_captionFont;
+}
 
 QRect CaptionFrame::captionRect() const {
     if (title().isEmpty()) return {};
+    fitCaption();
     return QRect(kCaptionLeft, 0,
                  QFontMetrics(m_captionFont).horizontalAdvance(title()) + 2 * kCaptionPadding,
                  m_inkBottom - m_inkTop + 1);

@@ -11,7 +11,7 @@ namespace kelvora::ui {
 // fits between the corners.
 class CaptionFrame : public QGroupBox {
 public:
-    CaptionFrame(const QString& caption, const QColor& captionColour, QWidget* parent);
+    CaptionFrame(const QColor& captionColour, QWidget* parent);
 
     // Where the caption is drawn, in the frame's coordinates; empty for a frame without one.
     QRect captionRect() const;
@@ -24,14 +24,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void fitCaption();
+    void fitCaption() const;  // when the title, font or width has changed since the last fit
 
     QColor m_captionColour;
-    QFont m_captionFont;
+    mutable bool m_fitted = false;
+    mutable QFont m_captionFont;
     // The rows the caption's glyphs really cover, from its baseline: font metrics give the
     // glyphs' boxes, which run a pixel or two beyond the ink of CJK faces.
-    int m_inkTop = 0;
-    int m_inkBottom = 0;
+    mutable int m_inkTop = 0;
+    mutable int m_inkBottom = 0;
 };
 
 }  // namespace kelvora::ui

@@ -49,10 +49,12 @@ void styleWindow(QWidget* window) {
 }
 
 CaptionFrame* createFrame(QWidget* parent, const FrameSpec& spec) {
-    auto* frame = new CaptionFrame(QString::fromUtf8(spec.caption), spec.captionColour, parent);
+    // The font before the caption: the frame measures its caption in whatever font it has.
+    auto* frame = new CaptionFrame(spec.captionColour, parent);
     frame->setObjectName(QString::fromLatin1(spec.name));
-    frame->setGeometry(spec.box.rect());
     frame->setFont(font(spec.font));
+    frame->setGeometry(spec.box.rect());
+    frame->setTitle(QString::fromUtf8(spec.caption));
     return frame;
 }
 
