@@ -14,7 +14,9 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
 
 #include "export/export_texts.h"
@@ -233,6 +235,14 @@ TEST(ExportFaults, a_write_that_fails_part_way_leaves_whole_records_and_says_how
     EXPECT_TRUE(err.contains(QString::fromUtf8(kReasonTooLarge))) << err.toStdString();
     EXPECT_TRUE(err.contains(QStringLiteral("the file holds %1 rows").arg(rows)))
         << err.toStdString();
+}
+
+TEST(SystemReason, is_in_chinese_for_the_common_failures_and_the_systems_text_otherwise) {
+    EXPECT_EQ(systemReason(ENOSPC), "磁盘空间不足");
+    EXPECT_EQ(systemReason(EACCES), "权限不足");
+    EXPECT_EQ(systemReason(EPERM), "权限不足");
+    EXPECT_EQ(systemReason(ENOENT), "找不到文件或目录");
+    EXPECT_EQ(systemReason(EIO), std::strerror(EIO));
 }
 
 }  // namespace
