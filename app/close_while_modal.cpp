@@ -14,20 +14,25 @@ namespace kelvora {
 CloseWhileModal::CloseWhileModal(const QWidget& mainWindow) : m_mainWindow(mainWindow) {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (connection == nullptr) return;
-    constexpr const char* kName = "WM_DELETE_WINDOW";
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 1, std::strlen(kName), kName);
-    if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr)) {
-        m_deleteWindow = reply->atom;
-        std::free(reply);
-    }
-    if (m_deleteWindow != 0) QCoreApplication::instance()->installNativeEventFilter(this);
+    m_connection = x11 ? x11->connection() : nullptr;
+    if (m_connection != nullptr) QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 CloseWhileModal::~CloseWhileModal() {
-    if (m_deleteWindow != 0) QCoreApplication::instance()->removeNativeEventFilter(this);
+    if (m_connection != nullptr) QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+// Asked of the X server the first time a close request may need it, not at start-up.
+unsigned CloseWhileModal::deleteWindowAtom() {
+    if (m_deleteWindow != 0) return m_deleteWindow;
+    constexpr const char* kName = "WM_DELETE_WINDOW";
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(m_connection, 1, std::strlen(kName), kName);
+    if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(m_connection, cookie, nullptr)) {
+        m_deleteWindow = reply->atom;
+        std::free(reply);
+    }
+    return m_deleteWindow;
 }
 
 bool CloseWhileModal::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
@@ -35,9 +40,10 @@ bool CloseWhileModal::nativeEventFilter(const QByteArray& eventType, void* messa
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
     const auto* client = static_cast<const xcb_client_message_event_t*>(message);
-    if (client->format != 32 || client->data.data32[0] != m_deleteWindow) return false;
-    if (client->window != m_mainWindow.winId() || QApplication::activeModalWidget() == nullptr)
+    if (client->format != 32 || client->window != m_mainWindow.winId() ||
+        QApplication::activeModalWidget() == nullptr)
         return false;  // an unblocked close reaches the main window's closeEvent
+    if (client->data.data32[0] != deleteWindowAtom()) return false;
     // Nothing is saved and a table being written is a clean prefix at every moment: the
     // program ends here, without unwinding the modal loops.
     std::fflush(nullptr);

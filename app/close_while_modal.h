@@ -3,6 +3,7 @@
 #include <QAbstractNativeEventFilter>
 
 class QWidget;
+struct xcb_connection_t;
 
 namespace kelvora {
 
@@ -18,8 +19,11 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
+    unsigned deleteWindowAtom();
+
     const QWidget& m_mainWindow;
-    unsigned m_deleteWindow = 0;  // the WM_DELETE_WINDOW atom, 0 off X11
+    xcb_connection_t* m_connection = nullptr;  // none off X11
+    unsigned m_deleteWindow = 0;               // the WM_DELETE_WINDOW atom, once asked for
 };
 
 }  // namespace kelvora

@@ -1,4 +1,3 @@
-#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -99,10 +98,9 @@ int convert(std::span<const std::string> args, std::istream& in, std::ostream& o
     // Without options the panels convert, as in the window; with them, the same messages come
     // from the calculation that the options ask for.
     OptionConverter withOptions(type, option == "--temp", options, converter.messages);
-    const std::function<std::string(const std::string&)> conversion =
-        options.any() ? std::function<std::string(const std::string&)>(
-                            [&](const std::string& value) { return withOptions.convert(value); })
-                      : [&](const std::string& value) { return pasteInto(*direction, value); };
+    const auto conversion = [&](const std::string& value) {
+        return options.any() ? withOptions.convert(value) : pasteInto(*direction, value);
+    };
 
     int exitCode = 0;
     const auto convertOne = [&](const std::string& value) {
