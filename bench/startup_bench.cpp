@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -29,9 +30,17 @@ double secondsToStart(const char* mode, std::string path = {}) {
 
 void BM_StartUp_MainWindowVersusBareWindow(benchmark::State& state) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const std::string shownTexts =
-        (std::filesystem::temp_directory_path() / "kelvora-startup-texts.bin").string();
+    // A file of our own, so that two benchmarks at once do not share one.
+    std::string shownTexts =
+        (std::filesystem::temp_directory_path() / "kelvora-startup-texts-XXXXXX").string();
+    const int created = mkstemp(shownTexts.data());
+    if (created < 0) {
+        state.SkipWithError("no file for the main window's texts");
+        return;
+    }
+    close(created);
     if (secondsToStart("list", shownTexts) < 0) {
+        std::filesystem::remove(shownTexts);
         state.SkipWithError("startup_probe could not list the main window's texts");
         return;
     }
@@ -42,6 +51,7 @@ void BM_StartUp_MainWindowVersusBareWindow(benchmark::State& state) {
         const double texts = secondsToStart("texts", shownTexts);
         const double main = secondsToStart("main");
         if (bare < 0 || text < 0 || texts < 0 || main < 0) {
+            std::filesystem::remove(shownTexts);
             state.SkipWithError("startup_probe failed");
             return;
         }

@@ -73,6 +73,8 @@ std::unique_ptr<QWidget> windowOfTexts(const char* path) {
         label->setFont(font);
         column->addWidget(label);
     }
+    // A list read only in part would time a lower floor than the main window's.
+    if (in.status() != QDataStream::Ok) return nullptr;
     return window;
 }
 
@@ -94,7 +96,7 @@ int main(int argc, char** argv) {
         kelvora::setUpApplication(app);
         window = windowOfTexts(path);
         if (!window) return 1;
-    } else {
+    } else {  // main, list
         kelvora::setUpApplication(app);
         window = std::make_unique<kelvora::MainWindow>();
     }
