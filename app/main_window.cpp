@@ -161,9 +161,8 @@ void MainWindow::createToolbar() {
 
 void MainWindow::createThermocouplePanel() {
     m_Frame2 = ui::createFrame(this, kFrame2);
-    QGroupBox* frame2 = m_Frame2;
 
-    m_Combo1 = new ui::QtChoiceList(frame2, QStringLiteral("Combo1"));
+    m_Combo1 = new ui::QtChoiceList(m_Frame2, QStringLiteral("Combo1"));
     QComboBox* combo = m_Combo1->widget();
     combo->setGeometry(kCombo1.rect());
     combo->setFont(ui::font(kListFont));
@@ -172,9 +171,9 @@ void MainWindow::createThermocouplePanel() {
 
     ui::QtLabel** labels[] = {&m_Label8, &m_Label5, &m_Label6, &m_Label9, &m_Label10};
     for (std::size_t i = 0; i < std::size(kTypeLabels); ++i)
-        *labels[i] = ui::createContractLabel(frame2, kTypeLabels[i]);
+        *labels[i] = ui::createContractLabel(m_Frame2, kTypeLabels[i]);
 
-    QGroupBox* frame3 = ui::createFrame(frame2, kFrame3);
+    QGroupBox* frame3 = ui::createFrame(m_Frame2, kFrame3);
     m_Text3 = createPanelField(frame3, kText3);
     m_Text4 = createPanelField(frame3, kText4);
 }

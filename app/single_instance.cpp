@@ -61,19 +61,11 @@ bool SingleInstance::acquire(std::ostream& warnings) {
     m_lock = std::make_unique<QLockFile>(directory + QLatin1Char('/') + kLockName);
     m_lock->setStaleLockTime(0);
     if (m_lock->tryLock(0)) return true;
-    switch (m_lock->error()) {
-        case QLockFile::LockFailedError:
-            return false;
-        case QLockFile::PermissionError:
-            warnings << "kelvora: the single-instance lock cannot be made in "
-                     << directory.toStdString() << " (no permission); starting without it\n";
-            break;
-        case QLockFile::NoError:
-        case QLockFile::UnknownError:
-            warnings << "kelvora: the single-instance lock cannot be made in "
-                     << directory.toStdString() << " (the disk may be full); starting without it\n";
-            break;
-    }
+    if (m_lock->error() == QLockFile::LockFailedError) return false;
+    const char* reason =
+        m_lock->error() == QLockFile::PermissionError ? "no permission" : "the disk may be full";
+    warnings << "kelvora: the single-instance lock cannot be made in " << directory.toStdString()
+             << " (" << reason << "); starting without it\n";
     m_lock.reset();
     return true;
 }

@@ -47,7 +47,7 @@ CheckResult checkRtd(const ConverterModel& model, TableKind kind, const Range& r
     if (!rtd::isRtdIndex(index)) return refusal(kEmptyMessage, kExportTitle);
     const rtd::RtdType& type = rtd::kRtdTypes[index];
     const std::string caption = rtdCaption(model);
-    if (kind == TableKind::ResistanceByTemperature) {
+    if (kindInfo(kind).byTemperature) {
         if (outside(range, type.group->temperature))
             return refusal(rtd::rangeWarning(caption, *type.group), kSettingTitle);
     } else if (outside(range, type.exportResistance)) {
@@ -61,7 +61,7 @@ CheckResult checkThermocouple(const ConverterModel& model, TableKind kind, const
     const thermocouple::ThermocoupleType* type =
         thermocouple::findThermocoupleType(c.Combo1.text());
     if (type == nullptr) return refusal(kEmptyMessage, kExportTitle);  // before start-up, as above
-    const bool byTemperature = kind == TableKind::EmfByTemperature;
+    const bool byTemperature = kindInfo(kind).byTemperature;
     if (outside(range, byTemperature ? type->temperature : type->emf)) {
         const std::string rangeCaption = byTemperature ? c.Label9.caption() : c.Label10.caption();
         return refusal(fillText(kThermocoupleRangeMessage,

@@ -128,7 +128,7 @@ FloatingWindow::FloatingWindow(ConverterModel& model, QWidget* mainWindow)
 
 FloatingWindow::~FloatingWindow() = default;
 
-// Placed once its frame is known: 50 twips in from the screen's right and top edges.
+// The floating window stands in for the main window while it is open.
 void FloatingWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     m_mainWindow->hide();

@@ -70,6 +70,11 @@ static_assert([] {
     return true;
 }());
 
+// Type B's inverse starts at 0.29 mV: the readings 0 and 0.2 are ignored without a warning.
+constexpr bool isIgnoredReading(const ThermocoupleType& type, double e) {
+    return type.letter == "B" && (e == 0.0 || e == 0.2);
+}
+
 // The row of a type letter, nullptr for any other text.
 constexpr const ThermocoupleType* findThermocoupleType(std::string_view letter) {
     for (const auto& type : kThermocoupleTypes)

@@ -71,8 +71,7 @@ void ThermocouplePanel::Text4_Change() {
 
     const ThermocoupleType* type = findThermocoupleType(m_controls.Combo1.text());
     if (type == nullptr) return;
-    // Type B's inverse starts at 0.29 mV: the readings 0 and 0.2 are ignored without a warning.
-    if (type->letter == "B" && (e == 0.0 || e == 0.2)) return;
+    if (isIgnoredReading(*type, e)) return;
     if (!type->emf.contains(e)) {
         m_controls.messageBox.show(kOutOfRangeMessage, type->emfWarningTitle);
         return;

@@ -148,13 +148,12 @@ OptionConverter::OptionConverter(std::string_view type, bool fromTemperature,
 std::string OptionConverter::convert(std::string_view text) {
     // As the panels read their fields: an empty thermocouple field or resistance converts
     // nothing, an empty resistance-thermometer temperature reads 0.
-    const bool temperatureIsRead = m_fromTemperature;
-    if (text.empty() && (m_thermocouple >= 0 || !temperatureIsRead)) return {};
+    if (text.empty() && (m_thermocouple >= 0 || !m_fromTemperature)) return {};
     const double value = fieldValue(text);
     if (m_thermocouple >= 0)
-        return temperatureIsRead ? thermocoupleEmf(toCelsius(value, m_options.unit))
+        return m_fromTemperature ? thermocoupleEmf(toCelsius(value, m_options.unit))
                                  : thermocoupleTemperature(value);
-    return temperatureIsRead ? rtdResistance(toCelsius(value, m_options.unit))
+    return m_fromTemperature ? rtdResistance(toCelsius(value, m_options.unit))
                              : rtdTemperature(value);
 }
 
@@ -184,8 +183,7 @@ std::string OptionConverter::thermocoupleTemperature(double reading) {
         }
         e += emfAt(type, junction);
     }
-    // Type B's inverse starts at 0.29 mV: the readings 0 and 0.2 are ignored without a warning.
-    if (type.letter == "B" && (e == 0.0 || e == 0.2)) return {};
+    if (thermocouple::isIgnoredReading(type, e)) return {};
     if (!type.emf.contains(e)) {
         m_messages.show(thermocouple::kOutOfRangeMessage, type.emfWarningTitle);
         return {};

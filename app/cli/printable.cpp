@@ -41,14 +41,14 @@ std::string printable(std::string_view text) {
         const bool control =
             (length == 1 && (lead < 0x20 || lead == 0x7F)) ||
             (length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0);
+        const std::size_t taken = length == 0 ? 1 : length;  // a stray byte alone
         if (length == 0 || control) {
-            for (std::size_t i = 0; i < (length == 0 ? 1 : length); ++i)
+            for (std::size_t i = 0; i < taken; ++i)
                 escapeByte(out, static_cast<unsigned char>(text[i]));
-            text.remove_prefix(length == 0 ? 1 : length);
-            continue;
+        } else {
+            out.append(text.substr(0, taken));
         }
-        out.append(text.substr(0, length));
-        text.remove_prefix(length);
+        text.remove_prefix(taken);
     }
     return out;
 }

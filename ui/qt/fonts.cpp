@@ -39,8 +39,4 @@ QFont fitFont(QFont font, const QStringList& texts, int width) {
     return font;
 }
 
-QFont fitFont(QFont font, std::initializer_list<QString> texts, int width) {
-    return fitFont(std::move(font), QStringList(texts), width);
-}
-
 }  // namespace kelvora::ui

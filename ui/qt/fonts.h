@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QStringList>
-#include <initializer_list>
 
 namespace kelvora::ui {
 
@@ -24,7 +23,6 @@ QFont font(const FontSpec& spec);
 
 // `font`, made smaller in quarter points where it must be, so that each of `texts` is at most
 // `width` pixels wide.
-QFont fitFont(QFont font, std::initializer_list<QString> texts, int width);
 QFont fitFont(QFont font, const QStringList& texts, int width);
 
 }  // namespace kelvora::ui
