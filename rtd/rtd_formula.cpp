@@ -80,6 +80,13 @@ double resistanceAt(const RtdCoefficients& c, double t) {
     return c.R0 * s;
 }
 
+double resistanceSlope(const RtdCoefficients& c, double t) {
+    if (c.form == FormulaForm::Copper)
+        return c.R0 * (c.A + c.B * (2 * t - 100) + c.C * (3 * t * t - 200 * t));
+    const double below = t < 0 ? c.C * (4 * t * t * t - 300 * t * t) : 0;
+    return c.R0 * (c.A + 2 * c.B * t + below);
+}
+
 double closedFormTemperature(const RtdCoefficients& c, double R) {
     if (c.form == FormulaForm::Copper) return cardano(c, R);
     return R > c.R0 ? quadratic(c, R) : ferrari(c, R);

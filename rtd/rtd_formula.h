@@ -18,6 +18,9 @@ struct RtdCoefficients {
 // arithmetic overflows.
 double resistanceAt(const RtdCoefficients& c, double t);
 
+// dR/dt in Ω/°C at t °C by the same formula.
+double resistanceSlope(const RtdCoefficients& c, double t);
+
 // Temperature in °C at R Ω in closed form: the quadratic above R0 and Ferrari's quartic below
 // it for the platinum form, Cardano's cubic of the plain power series for copper (a starting
 // value for refinement). NaN when a step fails.

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <kelvora/limits.h>
+
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "common/limits.h"
 
 namespace kelvora::rtd {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
+#include <kelvora/limits.h>
 
-#include "common/limits.h"
+#include <functional>
 
 namespace kelvora::rtd {
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <kelvora/limits.h>
+
 #include <array>
 #include <string_view>
 
-#include "common/limits.h"
 #include "thermocouple/coefficients/type_b.h"
 #include "thermocouple/coefficients/type_e.h"
 #include "thermocouple/coefficients/type_j.h"

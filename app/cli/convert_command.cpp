@@ -92,12 +92,12 @@ int convert(std::span<const std::string> args, std::istream& in, std::ostream& o
     }
     if (direction == nullptr)
         return usageError(err, "option '" + printable(option) + "' does not fit type " + type);
-    if (const std::string misfit = checkFit(options, type); !misfit.empty())
-        return usageError(err, misfit + ", not " + type);
+    const auto sensor = sensorFor(type, options);
+    if (const auto* problem = std::get_if<std::string>(&sensor)) return usageError(err, *problem);
 
-    // Without options the panels convert, as in the window; with them, the same messages come
-    // from the calculation that the options ask for.
-    OptionConverter withOptions(type, option == "--temp", options, converter.messages);
+    // Without options the panels convert, as in the window; with them, the library.
+    OptionConverter withOptions(std::get<Sensor>(sensor), option == "--temp", options,
+                                converter.messages);
     const auto conversion = [&](const std::string& value) {
         return options.any() ? withOptions.convert(value) : pasteInto(*direction, value);
     };

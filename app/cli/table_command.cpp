@@ -141,8 +141,8 @@ int table(std::span<const std::string> args, std::ostream& out, std::ostream& er
                                        "' is not a resistance thermometer for " + positional[1]);
         c.Option1.click(index);
     }
-    if (const std::string misfit = checkFit(options, type); !misfit.empty())
-        return usageError(err, misfit + ", not " + type);
+    const auto sensor = sensorFor(type, options);
+    if (const auto* problem = std::get_if<std::string>(&sensor)) return usageError(err, *problem);
 
     // The export window's checks, on temperatures in °C.
     table::RangeTexts texts{positional[2], positional[3], positional[4]};
@@ -173,7 +173,8 @@ int table(std::span<const std::string> args, std::ostream& out, std::ostream& er
     table::RowProgress* shownProgress = isatty(STDERR_FILENO) ? &progress : nullptr;
 
     // Without options the rows go through the panel, as in the export window.
-    OptionConverter withOptions(type, kind->byTemperature, options, converter.messages);
+    OptionConverter withOptions(std::get<Sensor>(sensor), kind->byTemperature, options,
+                                converter.messages);
     const table::RowConversion rows =
         options.any() ? table::RowConversion([&withOptions](double value) {
             return withOptions.convert(table::rowValueText(value));

@@ -54,20 +54,87 @@ TEST(ConvertOptions, a_reference_junction_in_fahrenheit_combines_with_the_exact_
               "273.15");
 }
 
-TEST(ConvertOptions, limits_are_checked_in_celsius_with_the_panels_messages) {
-    Result r = runCli({"convert", "K", "--temp", "100", "--cj", "2000"});
+TEST(ConvertOptions, limits_are_checked_in_celsius_and_refusals_name_the_range) {
+    Result r = runCli({"convert", "K", "--temp", "2600", "--unit", "F"});  // 1426.7 °C
     EXPECT_EQ(r.code, kExitMessage);
     EXPECT_EQ(r.out, "\n");
-    EXPECT_EQ(r.err, "你够狠：): 超出规定使用范围！\n");
-    r = runCli({"convert", "K", "--temp", "2600", "--unit", "F"});  // 1426.7 °C
-    EXPECT_EQ(r.err, "你够狠：): 超出规定使用范围！\n");
+    EXPECT_EQ(r.err, "kelvora-cli: the temperature 2600 °F is outside K's −454…2501.6 °F\n");
     r = runCli({"convert", "K", "--emf", "54", "--cj", "50"});  // 54 + 2.023 mV
-    EXPECT_EQ(r.err, "你够狠：): 超出规定使用范围！\n");
+    EXPECT_EQ(r.err,
+              "kelvora-cli: the EMF 54 mV is outside the −7.914…52.8629 mV of K's standard "
+              "inverse with the reference junction at 50 °C\n");
     r = runCli({"convert", "Pt100", "--temp", "1000", "--unit", "K"});  // 726.85 °C: inside
     EXPECT_EQ(r.code, 0);
     r = runCli({"convert", "Pt100", "--temp", "1200", "--unit", "K"});
-    EXPECT_EQ(r.out, "0.000\n") << "as the panel shows it";
-    EXPECT_EQ(r.err, "超出范围: 超出Pt100　-200℃～850℃　的范围！\n");
+    EXPECT_EQ(r.out, "\n") << "no resistance, not the panel's 0.000";
+    EXPECT_EQ(r.err, "kelvora-cli: the temperature 1200 K is outside Pt100's 73.15…1123.15 K\n");
+}
+
+// Each case once gave a wrong number or a refusal where there is an answer.
+TEST(ConvertOptions, answers_where_an_answer_exists_and_refuses_where_none_does) {
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        const char* out;
+        const char* err;  // a part of the message
+    };
+    const Case cases[] = {
+        {{"Pt100", "--cvd", "100,3.9083e-3,-5.775e-7,0", "--res", "90"}, 0, "-25.49\n", ""},
+        {{"Pt100", "--cvd", "100,3.9083e-3,0,0", "--res", "110"}, 0, "25.59\n", ""},
+        {{"Pt100", "--cvd", "100,3.9083e-3,0,0", "--res", "110", "--exact"}, 0, "25.59\n", ""},
+        {{"Pt100", "--temp", "1123.15", "--unit", "K"}, 0, "390.481\n", ""},
+        {{"Pt100", "--temp", "-328", "--unit", "F"}, 0, "18.520\n", ""},
+        {{"K", "--temp", "1645.15", "--unit", "K"}, 0, "54.886\n", ""},
+        {{"K", "--emf", "-6.404", "--exact"}, 0, "-250.08\n", ""},
+        {{"T", "--emf", "-6.2", "--exact"}, 0, "-253.29\n", ""},
+        {{"B", "--emf", "0.1", "--exact"}, 0, "155.36\n", ""},
+        {{"Pt100", "--res", "800", "--exact"},
+         kExitMessage,
+         "\n",
+         "the resistance 800 Ω is outside Pt100's 18.5201…390.4811 Ω (−200…850 °C)"},
+        {{"R", "--emf", "21.103", "--exact"},
+         kExitMessage,
+         "\n",
+         "the EMF 21.103 mV is outside R's −0.2264…21.1027 mV (−50…1768.1 °C)"},
+        {{"Cu100", "--res", "200", "--exact"}, kExitMessage, "\n", "is outside Cu100's"},
+        {{"B", "--emf", "0", "--exact"}, kExitMessage, "\n", "has two temperatures"},
+        {{"Pt100", "--cvd", "100,-3.9e-3,0,0", "--res", "90", "--exact"},
+         kExitUsage,
+         "",
+         "the calibration's A = −0.0039 makes R(t) fall"},
+        {{"Pt100", "--cvd", "100,0,0,0", "--res", "100", "--exact"},
+         kExitUsage,
+         "",
+         "the calibration's A = 0"},
+        {{"Pt100", "--cvd", "100,3.9083e-3,-5.775e-7,-1", "--temp", "-100"},
+         kExitUsage,
+         "",
+         "the calibration's C = −1 makes R(t) fall to"},
+        {{"Pt100", "--cvd", "100,3.9083e-3,1e300,0", "--temp", "10"},
+         kExitUsage,
+         "",
+         "the calibration's B = 1e+300"},
+        {{"Pt100", "--cvd", "0,3.9083e-3,-5.775e-7,0", "--temp", "10"},
+         kExitUsage,
+         "",
+         "R0 = 0 Ω must be above 0 Ω"},
+        {{"K", "--temp", "100", "--cj", "2000"},
+         kExitUsage,
+         "",
+         "kelvora-cli: the reference junction 2000 °C is outside K's −270…1372 °C\n"},
+        {{"K", "--emf", "1", "--cj", "3000", "--unit", "F"},
+         kExitUsage,
+         "",
+         "the reference junction 3000 °F is outside K's −454…2501.6 °F"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), "convert");
+        const Result r = runCli(args);
+        EXPECT_EQ(r.code, c.code) << c.args[0] << " " << c.args[2] << ": " << r.err;
+        EXPECT_EQ(r.out, c.out) << c.args[0] << " " << c.args[2];
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    }
 }
 
 // R on a grid of 0.01 °C goes back to its temperature and on to the same R.
@@ -88,8 +155,6 @@ TEST(ConvertOptions, exact_inverses_round_trip_resistance_to_temperature_and_bac
         const std::string R = formatSignal(rtd::resistanceAt(copper, t));
         EXPECT_EQ(convertOne({"Cu100", "--exact", "--res", R}), formatTemperature(t)) << R;
     }
-    EXPECT_EQ(convertOne({"Cu100", "--exact", "--res", "200"}), "150.00")
-        << "beyond the range: its end";
 }
 
 TEST(ConvertOptions, misfits_and_malformed_values_are_bad_usage) {

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#include "sensor/calibration.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "sensor/messages.h"
+
+namespace kelvora::sensor {
+namespace {
+
+struct Term {
+    const char* name;
+    double coefficient;
+    double value;  // the term's share of R/R0 or of its slope
+};
+
+// The coefficient to blame: one whose term is not finite, else the most negative term.
+const Term& culprit(const std::vector<Term>& terms) {
+    const Term* worst = &terms.front();
+    for (const Term& term : terms) {
+        if (!std::isfinite(term.value)) return term;
+        if (term.value < worst->value) worst = &term;
+    }
+    return *worst;
+}
+
+std::string blame(const std::vector<Term>& terms, const std::string& what, double t, Limits range) {
+    const Term& term = culprit(terms);
+    return std::string("the calibration's ") + term.name + " = " + valueText(term.coefficient) +
+           " makes R(t) " + what + " at " + temperatureText(t, Unit::Celsius) +
+           ": it must rise and stay above 0 Ω over " + temperatureRangeText(range, Unit::Celsius);
+}
+
+// The terms of dR/dt ÷ R0 at t.
+std::vector<Term> slopeTerms(const rtd::RtdCoefficients& c, double t) {
+    std::vector<Term> terms{{"A", c.A, c.A}, {"B", c.B, 2 * c.B * t}};
+    if (t < 0) terms.push_back({"C", c.C, c.C * (4 * t * t * t - 300 * t * t)});
+    return terms;
+}
+
+// The terms of R ÷ R0 at t beside its 1.
+std::vector<Term> resistanceTerms(const rtd::RtdCoefficients& c, double t) {
+    std::vector<Term> terms{{"A", c.A, c.A * t}, {"B", c.B, c.B * t * t}};
+    if (t < 0) terms.push_back({"C", c.C, c.C * (t - 100) * t * t * t});
+    return terms;
+}
+
+// Where the slope can be smallest: the ends, 0 °C, and below 0 °C the turning points of the
+// cubic slope, 25 ± √(625 − B/(6C)).
+std::vector<double> slopeMinima(const rtd::RtdCoefficients& c, Limits range) {
+    std::vector<double> points{range.low, range.high};
+    if (range.contains(0)) points.push_back(0);
+    if (c.C != 0) {
+        const double radicand = 625 - c.B / (6 * c.C);
+        if (radicand >= 0)
+            for (double t : {25 - std::sqrt(radicand), 25 + std::sqrt(radicand)})
+                if (t > range.low && t < 0) points.push_back(t);
+    }
+    return points;
+}
+
+}  // namespace
+
+std::string calibrationProblem(const rtd::RtdCoefficients& c, Limits range) {
+    if (!(c.R0 > 0) || !std::isfinite(c.R0))
+        return "the calibration's R0 = " + valueText(c.R0) + " Ω must be above 0 Ω";
+    for (const Term& term :
+         std::array<Term, 3>{{{"A", c.A, c.A}, {"B", c.B, c.B}, {"C", c.C, c.C}}})
+        if (!std::isfinite(term.coefficient))
+            return std::string("the calibration's ") + term.name + " is not a number";
+    for (double t : slopeMinima(c, range)) {
+        const double slope = rtd::resistanceSlope(c, t);
+        if (!(slope > 0) || !std::isfinite(slope)) return blame(slopeTerms(c, t), "fall", t, range);
+    }
+    // Rising, R(t) is lowest at the low end and highest at the high end.
+    const double lowest = rtd::resistanceAt(c, range.low);
+    if (!(lowest > 0) || !std::isfinite(lowest))
+        return blame(resistanceTerms(c, range.low), "fall to " + valueText(lowest) + " Ω",
+                     range.low, range);
+    if (!std::isfinite(rtd::resistanceAt(c, range.high)))
+        return blame(resistanceTerms(c, range.high), "overflow", range.high, range);
+    return {};
+}
+
+}  // namespace kelvora::sensor

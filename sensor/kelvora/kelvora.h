@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Kelvora's conversions for C++ programs: thermocouples (ITS-90) and resistance thermometers,
+// with reference junctions, units, calibrated sets, exact inverses and tolerance classes.
+#include <kelvora/errors.h>
+#include <kelvora/export.h>
+#include <kelvora/limits.h>
+#include <kelvora/resistance_thermometer.h>
+#include <kelvora/thermocouple.h>
+#include <kelvora/units.h>
+
+#include <string_view>
+#include <vector>
+
+namespace kelvora {
+
+// The 19 type names: the thermocouples in the window's list order, then the resistance
+// thermometers in the order of its option buttons.
+KELVORA_API std::vector<std::string_view> types();
+
+// The library's version, "5.2".
+KELVORA_API std::string_view version();
+
+}  // namespace kelvora

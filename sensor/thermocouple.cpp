@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: MIT
+#include <kelvora/thermocouple.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "common/solve.h"
+#include "sensor/messages.h"
+#include "sensor/tolerance.h"
+#include "thermocouple/reference_function.h"
+#include "thermocouple/thermocouple_catalogue.h"
+
+namespace kelvora {
+namespace {
+
+using thermocouple::kThermocoupleTypes;
+using thermocouple::referenceEmf;
+using thermocouple::ThermocoupleType;
+
+constexpr double kExactTolerance = 1e-9;  // mV
+constexpr double kNotConverted = std::numeric_limits<double>::quiet_NaN();
+
+// Type B's EMF is at or below 0 mV from 0 °C up to here (its minimum, −0.00258 mV, lies at
+// 21.02 °C), so a reading at or below 0 mV has two temperatures.
+constexpr double kTypeBNonPositiveUpTo = 42.14;  // °C
+
+const ThermocoupleType& row(int index) { return kThermocoupleTypes[std::size_t(index)]; }
+
+double emfAt(const ThermocoupleType& type, double celsius) {
+    return referenceEmf(*type.coefficients, celsius);
+}
+
+// Whether `e` mV (from a 0 °C junction) has one temperature by the chosen inverse.
+bool hasTemperature(const ThermocoupleType& type, double e, Inverse inverse) {
+    if (inverse == Inverse::Standard) return type.emf.contains(e);
+    if (type.letter == "B" && e <= 0) return false;
+    return Limits{emfAt(type, type.temperature.low), emfAt(type, type.temperature.high)}.contains(
+        e);
+}
+
+// Why `e` mV has no temperature: `reading` and the junction are what the caller gave.
+std::string refusal(const ThermocoupleType& type, double e, double reading, double junctionEmf,
+                    std::optional<double> junction, Inverse inverse, Unit unit) {
+    const std::string name(type.letter);
+    const std::string junctionNote = junction ? " with the reference junction at " +
+                                                    sensor::valueText(*junction) + " " +
+                                                    std::string(unitInfo(unit).csvSymbol)
+                                              : "";
+    const std::string readingText = "the EMF " + sensor::valueText(reading) + " mV";
+    const Limits range = type.temperature;
+    if (inverse == Inverse::Standard) {
+        const Limits readings{type.emf.low - junctionEmf, type.emf.high - junctionEmf};
+        return readingText + " is outside the " + sensor::signalRangeText(readings, "mV") + " of " +
+               name + "'s standard inverse" + junctionNote;
+    }
+    if (type.letter == "B" && e <= 0)
+        return readingText + junctionNote + " has two temperatures: type B's EMF is at or " +
+               "below 0 mV over " +
+               sensor::temperatureRangeText({range.low, kTypeBNonPositiveUpTo}, unit) +
+               ", so it takes readings above 0 mV only";
+    const Limits readings{emfAt(type, range.low) - junctionEmf,
+                          emfAt(type, range.high) - junctionEmf};
+    return readingText + " is outside " + name + "'s " + sensor::signalRangeText(readings, "mV") +
+           " (" + sensor::temperatureRangeText(range, unit) + ")" + junctionNote;
+}
+
+// The temperature in °C of `e` mV from a 0 °C junction, the refusal checked before.
+double inverseAt(const ThermocoupleType& type, double e, Inverse inverse) {
+    const double standard = thermocouple::referenceTemperature(*type.coefficients, e);
+    if (inverse == Inverse::Standard) return standard;
+    const Limits range = type.temperature;
+    // Type B's bracket starts at 0 °C, where E − e is below 0 as everywhere up to 42.14 °C.
+    return solveBracketed([&type, e](double t) { return emfAt(type, t) - e; }, range.low,
+                          range.high, standard, kExactTolerance);
+}
+
+double celsiusIn(const ThermocoupleType& type, double t, Unit unit) {
+    return toCelsiusWithin(t, unit, type.temperature);
+}
+
+}  // namespace
+
+std::optional<Thermocouple> Thermocouple::find(std::string_view letter) {
+    const int index = thermocouple::findThermocoupleIndex(letter);
+    if (index < 0) return std::nullopt;
+    return Thermocouple(index);
+}
+
+std::vector<Thermocouple> Thermocouple::all() {
+    std::vector<Thermocouple> types;
+    for (int i = 0; i < int(kThermocoupleTypes.size()); ++i) types.push_back(Thermocouple(i));
+    return types;
+}
+
+std::string_view Thermocouple::name() const { return row(m_index).letter; }
+
+Limits Thermocouple::temperatureRange() const { return row(m_index).temperature; }
+
+Limits Thermocouple::emfRange() const {
+    const ThermocoupleType& type = row(m_index);
+    return {emfAt(type, type.temperature.low), emfAt(type, type.temperature.high)};
+}
+
+Limits Thermocouple::standardEmfRange() const { return row(m_index).emf; }
+
+double Thermocouple::junctionEmf(std::optional<double> junction, Unit unit) const {
+    if (!junction) return 0;
+    const ThermocoupleType& type = row(m_index);
+    const double celsius = celsiusIn(type, *junction, unit);
+    if (!type.temperature.contains(celsius))
+        throw OutOfRange(sensor::outsideText("the reference junction", *junction, unit, type.letter,
+                                             type.temperature));
+    return emfAt(type, celsius);
+}
+
+double Thermocouple::emf(double t, std::optional<double> junction, Unit unit) const {
+    const ThermocoupleType& type = row(m_index);
+    const double celsius = celsiusIn(type, t, unit);
+    if (!type.temperature.contains(celsius))
+        throw OutOfRange(
+            sensor::outsideText("the temperature", t, unit, type.letter, type.temperature));
+    return emfAt(type, celsius) - junctionEmf(junction, unit);
+}
+
+double Thermocouple::temperature(double e, std::optional<double> junction, Inverse inverse,
+                                 Unit unit) const {
+    const ThermocoupleType& type = row(m_index);
+    const double offset = junctionEmf(junction, unit);
+    const double total = e + offset;
+    if (!hasTemperature(type, total, inverse))
+        throw OutOfRange(refusal(type, total, e, offset, junction, inverse, unit));
+    return fromCelsius(inverseAt(type, total, inverse), unit);
+}
+
+double Thermocouple::seebeck(double t, Unit unit) const {
+    const ThermocoupleType& type = row(m_index);
+    const double celsius = celsiusIn(type, t, unit);
+    if (!type.temperature.contains(celsius))
+        throw OutOfRange(
+            sensor::outsideText("the temperature", t, unit, type.letter, type.temperature));
+    const double microvoltsPerCelsius =
+        1000 * thermocouple::referenceSlope(*type.coefficients, celsius);
+    return microvoltsPerCelsius * differenceToCelsius(1.0, unit);
+}
+
+std::vector<std::string_view> Thermocouple::toleranceClasses() const {
+    return sensor::classNames(sensor::kThermocoupleClasses, name());
+}
+
+double Thermocouple::tolerance(double t, std::string_view cls, Unit unit) const {
+    const double celsius = toCelsiusWithin(t, unit, temperatureRange());
+    return differenceFromCelsius(
+        sensor::toleranceAt(sensor::kThermocoupleClasses, name(), name(), cls, celsius, unit),
+        unit);
+}
+
+double Thermocouple::emfTolerance(double t, std::string_view cls, Unit unit) const {
+    const double degrees = differenceToCelsius(tolerance(t, cls, unit), unit);
+    return degrees * std::abs(seebeck(t, unit) / differenceToCelsius(1.0, unit)) / 1000;
+}
+
+void Thermocouple::emf(std::span<const double> t, std::span<double> out,
+                       std::optional<double> junction, Unit unit) const {
+    const ThermocoupleType& type = row(m_index);
+    const double offset = junctionEmf(junction, unit);
+    sensor::requireEqualLengths(t.size(), out.size());
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const double celsius = celsiusIn(type, t[i], unit);
+        out[i] = type.temperature.contains(celsius) ? emfAt(type, celsius) - offset : kNotConverted;
+    }
+}
+
+void Thermocouple::temperature(std::span<const double> e, std::span<double> out,
+                               std::optional<double> junction, Inverse inverse, Unit unit) const {
+    const ThermocoupleType& type = row(m_index);
+    const double offset = junctionEmf(junction, unit);
+    sensor::requireEqualLengths(e.size(), out.size());
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        const double total = e[i] + offset;
+        out[i] = hasTemperature(type, total, inverse)
+                     ? fromCelsius(inverseAt(type, total, inverse), unit)
+                     : kNotConverted;
+    }
+}
+
+}  // namespace kelvora

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#include "sensor/tolerance.h"
+
+#include <kelvora/errors.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "sensor/messages.h"
+
+namespace kelvora::sensor {
+namespace {
+
+bool covers(const ToleranceClass& c, std::string_view key) {
+    return !key.empty() && c.sensors.find(key) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::vector<std::string_view> classNames(std::span<const ToleranceClass> table,
+                                         std::string_view key) {
+    std::vector<std::string_view> names;
+    for (const ToleranceClass& c : table)
+        if (covers(c, key)) names.push_back(c.name);
+    return names;
+}
+
+double toleranceAt(std::span<const ToleranceClass> table, std::string_view key,
+                   std::string_view name, std::string_view cls, double celsius, Unit unit) {
+    const std::vector<std::string_view> names = classNames(table, key);
+    if (names.empty()) throw std::invalid_argument(std::string(name) + " has no tolerance class");
+    for (const ToleranceClass& c : table) {
+        if (!covers(c, key) || c.name != cls) continue;
+        if (const auto tolerance = classTolerance(c, celsius)) return *tolerance;
+        throw OutOfRange("class " + std::string(cls) + " of " + std::string(name) + " covers " +
+                         temperatureRangeText(classRange(c), unit) + ", not " +
+                         temperatureText(celsius, unit));
+    }
+    std::string known;
+    for (std::string_view n : names) known += (known.empty() ? "" : ", ") + std::string(n);
+    throw std::invalid_argument(std::string(name) + " has no tolerance class '" + std::string(cls) +
+                                "'; its classes are " + known);
+}
+
+}  // namespace kelvora::sensor

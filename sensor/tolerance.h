@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <kelvora/units.h>
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "sensor/tolerance_classes.h"
+
+namespace kelvora::sensor {
+
+// The classes of `table` whose sensors include `key` (a letter, "Pt"), in the table's order.
+std::vector<std::string_view> classNames(std::span<const ToleranceClass> table,
+                                         std::string_view key);
+
+// ± °C of class `cls` at t °C for the sensor `name`. Throws std::invalid_argument for a class
+// the sensor does not have, and OutOfRange, in `unit`, outside the class's range.
+double toleranceAt(std::span<const ToleranceClass> table, std::string_view key,
+                   std::string_view name, std::string_view cls, double celsius, Unit unit);
+
+}  // namespace kelvora::sensor
