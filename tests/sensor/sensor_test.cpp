@@ -1,0 +1,263 @@
+// SPDX-License-Identifier: MIT
+// libkelvora beyond the panels: reference junctions, units, calibrated sets, exact inverses,
+// sensitivity, tolerance classes, spans, and refusals that name the range.
+#include <gtest/gtest.h>
+#include <kelvora/kelvora.h>
+
+#include <cmath>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace kelvora {
+namespace {
+
+Thermocouple thermocouple(std::string_view letter) { return *Thermocouple::find(letter); }
+ResistanceThermometer rtd(std::string_view caption) {
+    return *ResistanceThermometer::find(caption);
+}
+
+// The message of what `f` throws as `E`, or "" when it throws nothing.
+template <class E, class F>
+std::string thrown(F f) {
+    try {
+        f();
+    } catch (const E& e) {
+        return e.what();
+    }
+    return {};
+}
+
+TEST(Sensor, gives_the_numbers_of_the_library_s_own_examples) {
+    const Thermocouple k = thermocouple("K");
+    EXPECT_NEAR(k.emf(100.0), 4.09623, 5e-6);
+    EXPECT_NEAR(k.emf(100.0, 25.0), 3.09599, 5e-6);
+    EXPECT_NEAR(k.temperature(4.096), 99.963, 5e-4);
+    EXPECT_NEAR(k.temperature(4.096, 0.0, Inverse::Exact), 99.9944, 5e-5);
+    EXPECT_NEAR(rtd("Pt100").resistance(100.0), 138.5055, 5e-5);
+    const auto cal =
+        ResistanceThermometer::calibrated("Pt1000", {1000, 3.9083e-3, -5.775e-7, -4.183e-12});
+    EXPECT_NEAR(cal.resistance(-200), 185.201, 5e-4);
+    EXPECT_EQ(types().size(), 19u);
+    EXPECT_EQ(types()[3], "K");
+    EXPECT_EQ(types()[8], "Pt10");
+    EXPECT_EQ(version(), "5.2");
+}
+
+TEST(Sensor, a_reading_with_its_junction_goes_back_to_its_temperature) {
+    for (const Thermocouple& tc : Thermocouple::all())
+        for (double junction : {-20.0, 0.0, 25.0, 60.0}) {
+            if (!tc.temperatureRange().contains(junction)) continue;  // B starts at 0 °C
+            const double t = tc.name() == "B" ? 900.0 : 300.0;
+            const double reading = tc.emf(t, junction);
+            EXPECT_NEAR(reading, tc.emf(t) - tc.emf(junction), 1e-12);
+            EXPECT_NEAR(tc.temperature(reading, junction, Inverse::Exact), t, 1e-6) << tc.name();
+        }
+}
+
+// Over each whole range, with calibrated sets whose C or B and C are 0 among them.
+TEST(Sensor, exact_inverses_reproduce_the_input_to_a_nanovolt_or_a_nanohm) {
+    std::mt19937_64 random(17);
+    for (const Thermocouple& tc : Thermocouple::all()) {
+        const Limits range = tc.temperatureRange();
+        std::uniform_real_distribution<double> anywhere(tc.name() == "B" ? 42.2 : range.low,
+                                                        range.high);
+        std::vector<double> t{range.low, range.high};
+        if (tc.name() == "B") t.front() = 42.2;
+        for (int i = 0; i < 20000; ++i) t.push_back(anywhere(random));
+        for (double x : t) {
+            const double e = tc.emf(x);
+            EXPECT_NEAR(tc.emf(tc.temperature(e, {}, Inverse::Exact)), e, 1e-9)
+                << tc.name() << " at " << x;
+        }
+    }
+    std::vector<ResistanceThermometer> sensors = ResistanceThermometer::all();
+    sensors.push_back(ResistanceThermometer::calibrated("Pt100", {100, 3.9083e-3, -5.775e-7, 0}));
+    sensors.push_back(ResistanceThermometer::calibrated("Pt100", {100, 3.9083e-3, 0, 0}));
+    sensors.push_back(
+        ResistanceThermometer::calibrated("BA2", {100.02, 3.97e-3, -5.8e-7, -4.2e-12}));
+    for (const ResistanceThermometer& s : sensors) {
+        const Limits range = s.temperatureRange();
+        std::uniform_real_distribution<double> anywhere(range.low, range.high);
+        std::vector<double> t{range.low, 0.0, range.high};
+        for (int i = 0; i < 5000; ++i) t.push_back(anywhere(random));
+        for (double x : t) {
+            const double R = s.resistance(x);
+            EXPECT_NEAR(s.resistance(s.temperature(R, Inverse::Exact)), R, 1e-9) << s.name() << x;
+            EXPECT_NEAR(s.temperature(R), x, 0.005) << "the standard inverse of " << s.name();
+        }
+    }
+}
+
+TEST(Sensor, exact_inverses_cover_the_forward_range_and_refuse_beyond_it) {
+    EXPECT_NEAR(thermocouple("K").temperature(-6.404, {}, Inverse::Exact), -250.08, 0.005);
+    for (std::string_view letter : {"K", "N", "E", "T"}) {
+        const Thermocouple tc = thermocouple(letter);
+        EXPECT_NEAR(tc.temperature(tc.emf(-260), {}, Inverse::Exact), -260, 1e-6) << letter;
+    }
+    const Thermocouple b = thermocouple("B");
+    EXPECT_NEAR(b.temperature(b.emf(100), {}, Inverse::Exact), 100, 1e-6) << "below 0.291 mV";
+    EXPECT_NE(thrown<OutOfRange>([&] {
+                  b.temperature(0, {}, Inverse::Exact);
+              }).find("has two temperatures"),
+              std::string::npos);
+    EXPECT_NE(thrown<OutOfRange>([&] { b.temperature(-0.001, {}, Inverse::Exact); }), "");
+
+    struct Beyond {
+        std::function<double()> convert;
+        const char* message;
+    };
+    const Beyond cases[] = {
+        {[] { return rtd("Pt100").temperature(800, Inverse::Exact); },
+         "the resistance 800 Ω is outside Pt100's 18.5201…390.4811 Ω (−200…850 °C)"},
+        {[] { return thermocouple("R").temperature(21.103, {}, Inverse::Exact); },
+         "the EMF 21.103 mV is outside R's −0.2264…21.1027 mV (−50…1768.1 °C)"},
+        {[] { return thermocouple("K").temperature(-6.46, {}, Inverse::Exact); },
+         "the EMF −6.46 mV is outside K's −6.4577…54.8863 mV (−270…1372 °C)"},
+        {[] { return thermocouple("K").emf(100, 2000.0); },
+         "the reference junction 2000 °C is outside K's −270…1372 °C"},
+        {[] { return thermocouple("K").temperature(4, 2000.0); },
+         "the reference junction 2000 °C is outside K's −270…1372 °C"},
+        {[] { return thermocouple("K").emf(1373); },
+         "the temperature 1373 °C is outside K's −270…1372 °C"},
+        {[] { return thermocouple("K").temperature(55); },
+         "the EMF 55 mV is outside the −5.891…54.886 mV of K's standard inverse"},
+        {[] { return rtd("Pt100").resistance(std::nan("")); },
+         "the temperature nan °C is outside Pt100's −200…850 °C"},
+        {[] { return rtd("Cu50").resistance(-60, Unit::Fahrenheit); },
+         "the temperature −60 °F is outside Cu50's −58…302 °F"},
+    };
+    for (const Beyond& c : cases) EXPECT_EQ(thrown<OutOfRange>(c.convert), c.message);
+}
+
+TEST(Sensor, a_temperature_in_kelvin_or_fahrenheit_at_a_range_end_is_that_end) {
+    EXPECT_NEAR(rtd("Pt100").resistance(1123.15, Unit::Kelvin), 390.4811, 1e-4);
+    EXPECT_NEAR(rtd("Pt100").resistance(-328, Unit::Fahrenheit), rtd("Pt100").resistance(-200),
+                1e-12);
+    for (const Thermocouple& tc : Thermocouple::all()) {
+        const Limits range = tc.temperatureRange();
+        for (Unit unit : {Unit::Kelvin, Unit::Fahrenheit})
+            for (double end : {range.low, range.high})
+                EXPECT_EQ(tc.emf(fromCelsius(end, unit), {}, unit), tc.emf(end)) << tc.name();
+    }
+    EXPECT_NEAR(thermocouple("K").emf(212, 77.0, Unit::Fahrenheit),
+                thermocouple("K").emf(100, 25.0), 1e-12);
+    EXPECT_NEAR(thermocouple("K").temperature(4.096, {}, Inverse::Standard, Unit::Kelvin),
+                thermocouple("K").temperature(4.096) + 273.15, 1e-9);
+    EXPECT_THROW(rtd("Pt100").resistance(1123.16, Unit::Kelvin), OutOfRange);
+}
+
+TEST(Sensor, refuses_a_calibration_that_cannot_stand_for_a_sensor_naming_the_coefficient) {
+    struct Case {
+        std::string_view type;
+        Calibration set;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"Pt100", {0, 3.9083e-3, -5.775e-7, 0}, "R0 = 0 Ω"},
+        {"Pt100", {-5, 3.9083e-3, -5.775e-7, 0}, "R0 = −5 Ω"},
+        {"Pt100", {100, -3.9e-3, 0, 0}, "A = −0.0039"},
+        {"Pt100", {100, 0, 0, 0}, "A = 0"},
+        {"Pt100", {100, 3.9083e-3, -1e-5, 0}, "B = −1e-05"},        // falls above 195 °C
+        {"Pt100", {100, 3.9083e-3, -5.775e-7, -1}, "C = −1"},       // below 0 Ω at −200 °C
+        {"Pt100", {100, 3.9083e-3, -5.775e-7, 1e-9}, "C = 1e-09"},  // falls below 0 °C
+        {"Pt100", {100, 3.9083e-3, 1e300, 0}, "B = 1e+300"},
+        {"BA1", {46, 3.9684e-3, std::nan(""), 0}, "B is not a number"},
+    };
+    for (const Case& c : cases) {
+        const std::string why = thrown<std::invalid_argument>(
+            [&] { ResistanceThermometer::calibrated(c.type, c.set); });
+        EXPECT_NE(why.find(c.named), std::string::npos) << c.named << ": " << why;
+    }
+    EXPECT_NE(thrown<std::invalid_argument>([] {
+                  ResistanceThermometer::calibrated("Cu50", {50, 4.28e-3, 0, 0});
+              }),
+              "");
+    const Calibration standard = fromAlphaDeltaBeta(100, 0.00385055, 1.4999, 0.10863);
+    EXPECT_NEAR(standard.A, 3.9083e-3, 1e-8);
+    EXPECT_NEAR(standard.B, -5.775e-7, 1e-10);
+    EXPECT_NEAR(standard.C, -4.183e-12, 1e-15);
+}
+
+TEST(Sensor, tolerance_classes_follow_iec_60584_and_iec_60751) {
+    struct Case {
+        std::function<double()> tolerance;
+        double expected;
+    };
+    const Case cases[] = {
+        {[] { return thermocouple("K").tolerance(500, "1"); }, 2.0},
+        {[] { return thermocouple("K").tolerance(1000, "2"); }, 7.5},
+        {[] { return thermocouple("T").tolerance(300, "1"); }, 1.2},
+        {[] { return thermocouple("K").tolerance(100, "1"); }, 1.5},
+        {[] { return thermocouple("S").tolerance(1300, "1"); }, 1.6},
+        {[] { return thermocouple("B").tolerance(1000, "3"); }, 5.0},
+        {[] { return thermocouple("K").tolerance(932, "1", Unit::Fahrenheit); }, 3.6},  // 500 °C
+        {[] { return rtd("Pt100").tolerance(100, "A"); }, 0.35},
+        {[] { return rtd("Pt100").tolerance(-100, "B"); }, 0.8},
+        {[] { return rtd("Pt1000").tolerance(0, "AA"); }, 0.1},
+        {[] { return rtd("Pt100").resistanceTolerance(100, "A"); }, 0.35 * 0.379280},
+        {[] { return thermocouple("K").emfTolerance(500, "1"); }, 0.085257},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(c.tolerance(), c.expected, 1e-4 * c.expected);
+    EXPECT_EQ(thermocouple("J").toleranceClasses(), (std::vector<std::string_view>{"1", "2"}));
+    EXPECT_EQ(rtd("Pt500").toleranceClasses(),
+              (std::vector<std::string_view>{"AA", "A", "B", "C"}));
+    EXPECT_TRUE(rtd("BA1").toleranceClasses().empty());
+
+    EXPECT_EQ(thrown<OutOfRange>([] { thermocouple("K").tolerance(1100, "1"); }),
+              "class 1 of K covers −40…1000 °C, not 1100 °C");
+    EXPECT_EQ(thrown<std::invalid_argument>([] { rtd("Cu100").tolerance(20, "A"); }),
+              "Cu100 has no tolerance class");
+    EXPECT_EQ(thrown<std::invalid_argument>([] { thermocouple("B").tolerance(900, "1"); }),
+              "B has no tolerance class '1'; its classes are 2, 3");
+}
+
+TEST(Sensor, sensitivity_is_the_slope_of_the_forward_function) {
+    EXPECT_NEAR(thermocouple("K").seebeck(100), 41.37, 0.005);
+    EXPECT_NEAR(rtd("Pt100").sensitivity(100), 0.3793, 5e-5);
+    for (const Thermocouple& tc : Thermocouple::all())
+        for (double t : {-40.0, 25.0, 300.0, 700.0}) {
+            if (!tc.temperatureRange().contains(t)) continue;
+            const double h = 1e-4;
+            const double slope = (tc.emf(t + h) - tc.emf(t - h)) / (2 * h) * 1000;
+            EXPECT_NEAR(tc.seebeck(t), slope, 1e-5) << tc.name() << " at " << t;
+            EXPECT_NEAR(tc.seebeck(fromCelsius(t, Unit::Fahrenheit), Unit::Fahrenheit),
+                        slope * 5 / 9, 1e-5);
+        }
+    for (const ResistanceThermometer& s : ResistanceThermometer::all())
+        for (double t : {-40.0, 25.0, 120.0}) {
+            const double h = 1e-4;
+            EXPECT_NEAR(s.sensitivity(t), (s.resistance(t + h) - s.resistance(t - h)) / (2 * h),
+                        1e-6)
+                << s.name() << " at " << t;
+        }
+}
+
+TEST(Sensor, spans_give_nan_where_a_scalar_throws) {
+    const Thermocouple k = thermocouple("K");
+    const std::vector<double> t{-300, -270, 100, 1372, 1400, std::nan("")};
+    std::vector<double> e(t.size());
+    k.emf(t, e, 25.0);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (i == 0 || i >= 4)
+            EXPECT_TRUE(std::isnan(e[i])) << t[i];
+        else
+            EXPECT_EQ(e[i], k.emf(t[i], 25.0));
+    }
+    std::vector<double> back(e.size());
+    k.temperature(e, back, 25.0, Inverse::Exact);
+    EXPECT_NEAR(back[2], 100, 1e-9);
+    EXPECT_TRUE(std::isnan(back[0]));
+    const ResistanceThermometer pt = rtd("Pt100");
+    const std::vector<double> R{10, 100, 138.5055, 400};
+    std::vector<double> out(R.size());
+    pt.temperature(R, out);
+    EXPECT_TRUE(std::isnan(out[0]) && std::isnan(out[3]));
+    EXPECT_NEAR(out[2], 100, 0.005);
+    EXPECT_THROW(k.emf(t, std::span<double>(e.data(), 2)), std::invalid_argument);
+    EXPECT_THROW(k.emf(t, e, 2000.0), OutOfRange) << "the junction is still checked";
+}
+
+}  // namespace
+}  // namespace kelvora
