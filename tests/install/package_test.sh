@@ -1,23 +1,57 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the install rules, lists what it holds, unpacks it into a
-# scratch folder and runs the unpacked command-line tool once.
+# SPDX-License-Identifier: MIT
+# Builds the Debian packages from the install components, checks what each holds and depends
+# on, unpacks them into one scratch root and uses each: the programs, the library through the
+# example built with pkg-config against the unpacked -dev files, and the Python module.
 set -euo pipefail
 build="$1"
+source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-(cd "$build" && cpack -G DEB -B "$scratch/out" >/dev/null)
-package=$(ls "$scratch"/out/kelvora_5.2*_amd64.deb)
-contents=$(dpkg-deb -c "$package")
-echo "$contents"
-for file in ./usr/bin/kelvora ./usr/bin/kelvora-cli ./usr/share/applications/io.github.kelvora.Kelvora.desktop \
-            ./usr/share/doc/kelvora/kelvora-manual.html; do
-  grep -q " $file\$" <<<"$contents" || { echo "not in the package: $file"; exit 1; }
-done
-depends=$(dpkg-deb -f "$package" Depends)
-for needed in fonts-noto-cjk qt6-translations-l10n libqt6widgets6; do
-  grep -q "$needed" <<<"$depends" || { echo "the package does not depend on $needed: $depends"; exit 1; }
-done
-dpkg -x "$package" "$scratch/root"
-[ "$("$scratch/root/usr/bin/kelvora-cli" convert K --temp 100)" = "4.096" ]
-echo "$(basename "$package") builds, holds the programs and its kelvora-cli runs"
+(cd "$build" && cpack -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log"; exit 1; }
+package() { ls "$scratch"/out/"$1"_5.2-1_amd64.deb; }
+holds() {  # package, files...
+  local deb contents
+  deb=$(package "$1"); shift
+  contents=$(dpkg-deb -c "$deb")
+  for file in "$@"; do
+    grep -q -E " ./usr/$file( -> .*)?\$" <<<"$contents" || { echo "not in $(basename "$deb"): $file"; exit 1; }
+  done
+}
+depends_on() {  # package, packages...
+  local depends
+  depends=$(dpkg-deb -f "$(package "$1")" Depends); shift
+  for needed in "$@"; do
+    grep -q "$needed" <<<"$depends" || { echo "does not depend on $needed: $depends"; exit 1; }
+  done
+}
+
+holds kelvora bin/kelvora bin/kelvora-cli share/applications/io.github.kelvora.Kelvora.desktop \
+  share/doc/kelvora/kelvora-manual.html
+depends_on kelvora libkelvora5 fonts-noto-cjk qt6-translations-l10n libqt6widgets6
+holds libkelvora5 lib/libkelvora.so.5
+dpkg-deb --ctrl-tarfile "$(package libkelvora5)" | tar -t | grep -q shlibs || { echo "libkelvora5 has no shlibs"; exit 1; }
+holds libkelvora-dev include/kelvora/kelvora.h lib/libkelvora.so lib/pkgconfig/kelvora.pc \
+  lib/cmake/Kelvora/KelvoraConfig.cmake
+depends_on libkelvora-dev libkelvora5
+python_package=""
+if [ -n "$(ls "$scratch"/out/python3-kelvora_*.deb 2>/dev/null)" ]; then
+  python_package=python3-kelvora
+  depends_on python3-kelvora python3 python3-numpy libkelvora5
+fi
+
+root="$scratch/root"
+for name in kelvora libkelvora5 libkelvora-dev $python_package; do dpkg -x "$(package "$name")" "$root"; done
+[ "$("$root/usr/bin/kelvora-cli" convert K --temp 100)" = "4.096" ]
+
+PKG_CONFIG_PATH="$root/usr/lib/pkgconfig" g++ "$source_dir/examples/kelvora_example.cpp" \
+  -o "$scratch/example" $(PKG_CONFIG_PATH="$root/usr/lib/pkgconfig" pkg-config --cflags --libs kelvora) \
+  -Wl,-rpath,"$root/usr/lib"
+"$scratch/example" | grep -q "^Pt1000 at -200 °C: 185.201 Ω$"
+
+if [ -n "$python_package" ]; then
+  (cd "$scratch" && PYTHONPATH="$root/usr/lib/python3/dist-packages" /usr/bin/python3 -c \
+    'import kelvora; assert abs(kelvora.thermocouple("K").emf(100) - 4.09623) < 1e-5')
+fi
+echo "the packages build, hold what they should, and each one's contents run unpacked"

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <kelvora/units.h>
+#include <pybind11/pybind11.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The module's keyword arguments as the library takes them. Each is read on every call, so
+// the common case (the default object, a one-letter unit) costs a type check and a compare.
+namespace kelvora::python {
+
+namespace py = pybind11;
+
+// What a conversion does with a value out of range.
+enum class Errors {
+    Default,  // a scalar raises, an array gets NaN there
+    Nan,      // NaN, for a scalar too
+    Raise,    // ValueError, for an array too: the first such element's
+};
+
+Unit unitOf(py::handle unit);               // "C", "F" or "K"; ValueError for anything else
+Errors errorsOf(py::handle errors);         // None, "nan" or "raise"
+std::optional<double> junctionOf(py::handle reference);  // None or a number
+std::string classOf(py::handle cls);        // a tolerance class: "1", 1, "A"
+
+// The class `cls` when `classes` has it; otherwise `refuse` runs, which throws the library's
+// std::invalid_argument for it, and an array of no values is refused as a scalar would be.
+template <class Refuse>
+void requireClass(const std::vector<std::string_view>& classes, std::string_view cls,
+                  const Refuse& refuse) {
+    for (std::string_view c : classes)
+        if (c == cls) return;
+    refuse();
+}
+
+}  // namespace kelvora::python
