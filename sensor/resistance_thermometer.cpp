@@ -144,10 +144,8 @@ std::vector<std::string_view> ResistanceThermometer::toleranceClasses() const {
 }
 
 double ResistanceThermometer::tolerance(double t, std::string_view cls, Unit unit) const {
-    const double celsius = toCelsiusWithin(t, unit, temperatureRange());
     return differenceFromCelsius(
-        sensor::toleranceAt(sensor::kPlatinumClasses, classKey(row(m_index)), name(), cls, celsius,
-                            unit),
+        sensor::toleranceAt(sensor::kPlatinumClasses, classKey(row(m_index)), name(), cls, t, unit),
         unit);
 }
 

@@ -22,8 +22,9 @@ constexpr double kExactTolerance = 1e-9;  // mV
 constexpr double kNotConverted = std::numeric_limits<double>::quiet_NaN();
 
 // Type B's EMF is at or below 0 mV from 0 °C up to here (its minimum, −0.00258 mV, lies at
-// 21.02 °C), so a reading at or below 0 mV has two temperatures.
-constexpr double kTypeBNonPositiveUpTo = 42.14;  // °C
+// 21.02 °C; it crosses 0 mV again at 42.1321 °C), so a reading at or below 0 mV has two
+// temperatures.
+constexpr double kTypeBNonPositiveUpTo = 42.13;  // °C
 
 const ThermocoupleType& row(int index) { return kThermocoupleTypes[std::size_t(index)]; }
 
@@ -111,7 +112,9 @@ double Thermocouple::junctionEmf(std::optional<double> junction, Unit unit) cons
     if (!type.temperature.contains(celsius))
         throw OutOfRange(sensor::outsideText("the reference junction", *junction, unit, type.letter,
                                              type.temperature));
-    return emfAt(type, celsius);
+    // The tables are referred to 0 °C: a junction there takes nothing off, though type K's
+    // function gives 2e-9 mV at 0 °C.
+    return celsius == 0 ? 0 : emfAt(type, celsius);
 }
 
 double Thermocouple::emf(double t, std::optional<double> junction, Unit unit) const {
@@ -149,10 +152,8 @@ std::vector<std::string_view> Thermocouple::toleranceClasses() const {
 }
 
 double Thermocouple::tolerance(double t, std::string_view cls, Unit unit) const {
-    const double celsius = toCelsiusWithin(t, unit, temperatureRange());
     return differenceFromCelsius(
-        sensor::toleranceAt(sensor::kThermocoupleClasses, name(), name(), cls, celsius, unit),
-        unit);
+        sensor::toleranceAt(sensor::kThermocoupleClasses, name(), name(), cls, t, unit), unit);
 }
 
 double Thermocouple::emfTolerance(double t, std::string_view cls, Unit unit) const {

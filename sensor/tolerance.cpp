@@ -26,11 +26,12 @@ std::vector<std::string_view> classNames(std::span<const ToleranceClass> table,
 }
 
 double toleranceAt(std::span<const ToleranceClass> table, std::string_view key,
-                   std::string_view name, std::string_view cls, double celsius, Unit unit) {
+                   std::string_view name, std::string_view cls, double t, Unit unit) {
     const std::vector<std::string_view> names = classNames(table, key);
     if (names.empty()) throw std::invalid_argument(std::string(name) + " has no tolerance class");
     for (const ToleranceClass& c : table) {
         if (!covers(c, key) || c.name != cls) continue;
+        const double celsius = toCelsiusWithin(t, unit, classRange(c));
         if (const auto tolerance = classTolerance(c, celsius)) return *tolerance;
         throw OutOfRange("class " + std::string(cls) + " of " + std::string(name) + " covers " +
                          temperatureRangeText(classRange(c), unit) + ", not " +

@@ -15,9 +15,10 @@ namespace kelvora::sensor {
 std::vector<std::string_view> classNames(std::span<const ToleranceClass> table,
                                          std::string_view key);
 
-// ± °C of class `cls` at t °C for the sensor `name`. Throws std::invalid_argument for a class
-// the sensor does not have, and OutOfRange, in `unit`, outside the class's range.
+// ± °C of class `cls` at t (in `unit`; within 1e-9 °C of a class's end, that end) for the
+// sensor `name`. Throws std::invalid_argument for a class the sensor does not have, and
+// OutOfRange outside the class's range.
 double toleranceAt(std::span<const ToleranceClass> table, std::string_view key,
-                   std::string_view name, std::string_view cls, double celsius, Unit unit);
+                   std::string_view name, std::string_view cls, double t, Unit unit);
 
 }  // namespace kelvora::sensor

@@ -19,9 +19,11 @@ cmake -S "$source_dir/examples" -B "$scratch/cmake" -G Ninja -DCMAKE_PREFIX_PATH
 cmake --build "$scratch/cmake" >/dev/null
 [ "$("$scratch/cmake/kelvora-example")" = "$expected" ] || { echo "find_package build printed:"; "$scratch/cmake/kelvora-example"; exit 1; }
 
-export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
+PKG_CONFIG_PATH="$(dirname "$(find "$prefix" -name kelvora.pc)")"
+export PKG_CONFIG_PATH
+libdir="$(dirname "$PKG_CONFIG_PATH")"
 # shellcheck disable=SC2046
 g++ "$source_dir/examples/kelvora_example.cpp" -o "$scratch/pkg-config-example" \
-  $(pkg-config --cflags --libs kelvora) -Wl,-rpath,"$prefix/lib"
+  $(pkg-config --cflags --libs kelvora) -Wl,-rpath,"$libdir"
 [ "$("$scratch/pkg-config-example")" = "$expected" ] || { echo "pkg-config build printed:"; "$scratch/pkg-config-example"; exit 1; }
 echo "the example builds and runs against $prefix with find_package and with pkg-config"

@@ -30,10 +30,11 @@ depends_on() {  # package, packages...
 holds kelvora bin/kelvora bin/kelvora-cli share/applications/io.github.kelvora.Kelvora.desktop \
   share/doc/kelvora/kelvora-manual.html
 depends_on kelvora libkelvora5 fonts-noto-cjk qt6-translations-l10n libqt6widgets6
-holds libkelvora5 lib/libkelvora.so.5
+libdir=lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+holds libkelvora5 "$libdir/libkelvora.so.5"
 dpkg-deb --ctrl-tarfile "$(package libkelvora5)" | tar -t | grep -q shlibs || { echo "libkelvora5 has no shlibs"; exit 1; }
-holds libkelvora-dev include/kelvora/kelvora.h lib/libkelvora.so lib/pkgconfig/kelvora.pc \
-  lib/cmake/Kelvora/KelvoraConfig.cmake
+holds libkelvora-dev include/kelvora/kelvora.h "$libdir/libkelvora.so" "$libdir/pkgconfig/kelvora.pc" \
+  "$libdir/cmake/Kelvora/KelvoraConfig.cmake"
 depends_on libkelvora-dev libkelvora5
 python_package=""
 if [ -n "$(ls "$scratch"/out/python3-kelvora_*.deb 2>/dev/null)" ]; then
@@ -45,9 +46,9 @@ root="$scratch/root"
 for name in kelvora libkelvora5 libkelvora-dev $python_package; do dpkg -x "$(package "$name")" "$root"; done
 [ "$("$root/usr/bin/kelvora-cli" convert K --temp 100)" = "4.096" ]
 
-PKG_CONFIG_PATH="$root/usr/lib/pkgconfig" g++ "$source_dir/examples/kelvora_example.cpp" \
-  -o "$scratch/example" $(PKG_CONFIG_PATH="$root/usr/lib/pkgconfig" pkg-config --cflags --libs kelvora) \
-  -Wl,-rpath,"$root/usr/lib"
+g++ "$source_dir/examples/kelvora_example.cpp" -o "$scratch/example" \
+  $(PKG_CONFIG_PATH="$root/usr/$libdir/pkgconfig" pkg-config --cflags --libs kelvora) \
+  -Wl,-rpath,"$root/usr/$libdir"
 "$scratch/example" | grep -q "^Pt1000 at -200 °C: 185.201 Ω$"
 
 if [ -n "$python_package" ]; then

@@ -51,7 +51,8 @@ TEST(Sensor, a_reading_with_its_junction_goes_back_to_its_temperature) {
             if (!tc.temperatureRange().contains(junction)) continue;  // B starts at 0 °C
             const double t = tc.name() == "B" ? 900.0 : 300.0;
             const double reading = tc.emf(t, junction);
-            EXPECT_NEAR(reading, tc.emf(t) - tc.emf(junction), 1e-12);
+            // Within type K's 2e-9 mV at 0 °C, which a junction there does not take off.
+            EXPECT_NEAR(reading, tc.emf(t) - tc.emf(junction), 1e-8);
             EXPECT_NEAR(tc.temperature(reading, junction, Inverse::Exact), t, 1e-6) << tc.name();
         }
 }
@@ -103,6 +104,10 @@ TEST(Sensor, exact_inverses_cover_the_forward_range_and_refuse_beyond_it) {
               }).find("has two temperatures"),
               std::string::npos);
     EXPECT_NE(thrown<OutOfRange>([&] { b.temperature(-0.001, {}, Inverse::Exact); }), "");
+    EXPECT_LE(b.emf(42.13), 0) << "the end of B's readings at or below 0 mV, as its refusal says";
+    EXPECT_GT(b.emf(42.14), 0);
+    EXPECT_EQ(thermocouple("K").emf(100, 0.0), thermocouple("K").emf(100))
+        << "a junction at 0 °C is the tables' own reference";
 
     struct Beyond {
         std::function<double()> convert;
@@ -200,6 +205,9 @@ TEST(Sensor, tolerance_classes_follow_iec_60584_and_iec_60751) {
         {[] { return thermocouple("K").emfTolerance(500, "1"); }, 0.085257},
     };
     for (const Case& c : cases) EXPECT_NEAR(c.tolerance(), c.expected, 1e-4 * c.expected);
+    for (const auto& [letter, kelvin] : {std::pair{"E", 1073.15}, {"K", 1273.15}, {"N", 1273.15}})
+        EXPECT_NO_THROW(thermocouple(letter).tolerance(kelvin, "1", Unit::Kelvin))
+            << "a class's end given in kelvin is that end";
     EXPECT_EQ(thermocouple("J").toleranceClasses(), (std::vector<std::string_view>{"1", "2"}));
     EXPECT_EQ(rtd("Pt500").toleranceClasses(),
               (std::vector<std::string_view>{"AA", "A", "B", "C"}));
