@@ -22,19 +22,20 @@ enum class Errors {
     Raise,    // ValueError, for an array too: the first such element's
 };
 
-Unit unitOf(py::handle unit);               // "C", "F" or "K"; ValueError for anything else
-Errors errorsOf(py::handle errors);         // None, "nan" or "raise"
+Unit unitOf(py::handle unit);        // "C", "F" or "K"; ValueError for anything else
+Errors errorsOf(py::handle errors);  // None, "nan" or "raise"
 std::optional<double> junctionOf(py::handle reference);  // None or a number
-std::string classOf(py::handle cls);        // a tolerance class: "1", 1, "A"
+std::string classOf(py::handle cls);                     // a tolerance class: "1", 1, "A"
 
-// The class `cls` when `classes` has it; otherwise `refuse` runs, which throws the library's
-// std::invalid_argument for it, and an array of no values is refused as a scalar would be.
+// Nothing when `classes` has `cls`; otherwise `refuse` throws the library's refusal of it, so
+// that an array of no values is refused as a number would be.
 template <class Refuse>
 void requireClass(const std::vector<std::string_view>& classes, std::string_view cls,
                   const Refuse& refuse) {
     for (std::string_view c : classes)
         if (c == cls) return;
     refuse();
+    throw py::value_error("no tolerance class '" + std::string(cls) + "'");
 }
 
 }  // namespace kelvora::python

@@ -26,7 +26,7 @@ using Input = py::array_t<double, py::array::c_style | py::array::forcecast>;
 
 inline constexpr double kNotConverted = std::numeric_limits<double>::quiet_NaN();
 
-// "element 3", "element (1, 2)": where a flat index lies in an array of `shape`.
+// "element 3", "element (1, 2)": where the flat index `flat` lies in `array`.
 inline std::string elementText(const Input& array, std::size_t flat) {
     const auto ndim = std::size_t(array.ndim());
     if (ndim == 0) return "the value";
@@ -40,6 +40,11 @@ inline std::string elementText(const Input& array, std::size_t flat) {
     std::string text = "element (";
     for (std::size_t d = 0; d < ndim; ++d) text += (d ? ", " : "") + std::to_string(index[d]);
     return text + ")";
+}
+
+inline py::type_error notNumbers(py::handle x) {
+    return py::type_error("expected a number or an array of numbers, not " +
+                          std::string(py::str(py::type::handle_of(x).attr("__name__"))));
 }
 
 // The library's refusal of the first value its span function left NaN, named by its place.
@@ -71,11 +76,10 @@ py::object convert(py::handle x, Errors errors, const Scalar& scalar, const Span
             result = scalar(value);
         return py::reinterpret_steal<py::object>(PyFloat_FromDouble(result));
     }
-    if (x.is_none()) throw py::type_error("expected a number or an array of numbers, not None");
+    // numpy would read None as NaN and "100" as 100.
+    if (x.is_none() || PyUnicode_Check(number) || PyBytes_Check(number)) throw notNumbers(x);
     Input array = Input::ensure(x);
-    if (!array)
-        throw py::type_error("expected a number or an array of numbers, not " +
-                             std::string(py::str(py::type::handle_of(x).attr("__name__"))));
+    if (!array) throw notNumbers(x);
     py::array_t<double> out(std::vector<py::ssize_t>(array.shape(), array.shape() + array.ndim()));
     const Values values(array.data(), std::size_t(array.size()));
     const Results results(out.mutable_data(), std::size_t(out.size()));
@@ -84,7 +88,7 @@ py::object convert(py::handle x, Errors errors, const Scalar& scalar, const Span
         span(values, results);
     }
     if (errors == Errors::Raise) raiseFirstRefused(array, values, results, scalar);
-    return std::move(out);
+    return out;
 }
 
 // A span function from a scalar one that the library has no span form of: NaN where `inRange`
@@ -108,7 +112,8 @@ auto eachOf(const Scalar& scalar, const InRange& inRange) {
 
 // Whether t in `unit` lies in `celsius`, as the library's scalar functions decide it.
 inline auto temperatureWithin(Limits celsius, Unit unit) {
-    return [celsius, unit](double t) { return celsius.contains(toCelsiusWithin(t, unit, celsius)); };
+    return
+        [celsius, unit](double t) { return celsius.contains(toCelsiusWithin(t, unit, celsius)); };
 }
 
 inline constexpr auto kEveryValue = [](double) { return true; };
