@@ -1,0 +1,33 @@
+# SPDX-License-Identifier: MIT
+# Writes, from the project's NEWS, the two changelogs a Debian package carries: changelog.gz
+# (NEWS itself) and changelog.Debian.gz (one entry a release, revision 1), compressed as
+# Debian asks: gzip -9, no name or time stamp. Run as cmake -DNEWS=… -DOUT=… -DNAME=…
+# -DMAINTAINER=… -P changelogs.cmake.
+file(STRINGS "${NEWS}" lines)
+set(debian "")
+set(entry "")
+set(date "")
+macro(close_entry)
+  if(NOT entry STREQUAL "")
+    string(APPEND debian "${entry}\n -- ${MAINTAINER}  ${date} 00:00:00 +0000\n\n")
+  endif()
+endmacro()
+foreach(line IN LISTS lines)
+  if(line MATCHES "^Kelvora ([0-9.]+) \\((.+)\\)$")
+    close_entry()
+    set(date "${CMAKE_MATCH_2}")
+    set(entry "${NAME} (${CMAKE_MATCH_1}-1) unstable; urgency=medium\n\n")
+  elseif(NOT line STREQUAL "")
+    string(APPEND entry "${line}\n")
+  endif()
+endforeach()
+close_entry()
+string(REGEX REPLACE "\n\n$" "\n" debian "${debian}")
+file(WRITE "${OUT}/changelog.Debian" "${debian}")
+configure_file("${NEWS}" "${OUT}/changelog" COPYONLY)
+foreach(name changelog changelog.Debian)
+  execute_process(COMMAND gzip -9 -n -f "${OUT}/${name}" RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "gzip failed on ${OUT}/${name}")
+  endif()
+endforeach()
