@@ -10,6 +10,9 @@ namespace kelvora {
 void setUpApplication(QApplication& application) {
     ui::setUpLook(application);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
+    // The desktop entry's name, by which Wayland docks match the window to its launcher; on
+    // X11 the entry's StartupWMClass names the window's class, kelvora.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kelvora.Kelvora"));
 }
 
 }  // namespace kelvora
