@@ -2,8 +2,8 @@
 // libkelvora's own speed: type K's E(t) over a span of a million temperatures, and exact
 // inverses, each per value.
 #include <benchmark/benchmark.h>
-
 #include <kelvora/kelvora.h>
+
 #include <vector>
 
 namespace kelvora {
