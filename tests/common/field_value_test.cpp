@@ -16,7 +16,13 @@ struct Case {
     double value;
 };
 
-std::ostream& operator<<(std::ostream& os, const Case& c) { return os << '"' << c.text << '"'; }
+// The case as its test is named: a long text by its start and its length, so that the names
+// stay readable in ctest's list.
+std::ostream& operator<<(std::ostream& os, const Case& c) {
+    constexpr std::size_t kShown = 24;
+    if (c.text.size() <= kShown) return os << '"' << c.text << '"';
+    return os << '"' << c.text.substr(0, kShown) << "...\" (" << c.text.size() << " characters)";
+}
 
 class FieldValueTest : public testing::TestWithParam<Case> {};
 

@@ -61,7 +61,7 @@ protected:
     // A fresh export window over the main window, writing into `directory`.
     std::unique_ptr<ExportWindow> open() {
         auto window = std::make_unique<ExportWindow>(main.model(), messages, &main, [this] {
-            return TableDirectory{directory.path().toStdString(), fallBack};
+            return TableDirectory{directory.path().toStdString(), fallBack, {}};
         });
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
