@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "common/version.h"
 #include "tests/support/qt_actions.h"
 #include "ui/memory/memory_controls.h"
 #include "ui/qt/caption_frame.h"
@@ -37,7 +38,7 @@ protected:
     template <typename Action>
     QStringList textsOf(const char* name, Action action) {
         QStringList seen;
-        auto connection = QObject::connect(field(name), &QLineEdit::textChanged,
+        auto connection = QObject::connect(field(name), &QLineEdit::textChanged, field(name),
                                            [&](const QString& t) { seen << t; });
         action();
         QObject::disconnect(connection);
@@ -62,7 +63,8 @@ TEST_F(MainWindowTest, starts_with_k_and_pt100_at_zero_and_both_temperatures_as_
 }
 
 TEST_F(MainWindowTest, caption_size_logo_and_colours_are_as_designed) {
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Kelvora\u3000V5.2"));
+    EXPECT_EQ(window.windowTitle(),
+              QStringLiteral("Kelvora\u3000V%1.%2").arg(kVersionMajor).arg(kVersionMinor));
     // The outer size, frame included: 8695 by 4755 twips, centred on the screen by its frame.
     EXPECT_EQ(window.frameGeometry().size(), QSize(580, 317));
     const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();

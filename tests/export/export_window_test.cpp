@@ -294,7 +294,7 @@ TEST(TableDirectory, falls_back_to_documents_when_the_program_directory_is_unusa
 TEST_F(ExportWindowTest, a_long_export_shows_its_progress_and_can_be_cancelled) {
     QTimer canceller;
     bool progressSeen = false;
-    QObject::connect(&canceller, &QTimer::timeout, [&] {
+    QObject::connect(&canceller, &QTimer::timeout, &canceller, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<QProgressDialog*>(w);
             if (dialog == nullptr || !dialog->isVisible()) continue;

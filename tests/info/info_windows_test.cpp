@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/main_window.h"
+#include "common/version.h"
 #include "info/about_window.h"
 #include "info/notes_window.h"
 #include "info/recommendations_window.h"
@@ -38,8 +39,9 @@ protected:
 
 TEST_F(InfoWindowsTest, about_shows_the_version_and_opens_the_stored_addresses) {
     auto about = open<AboutWindow>();
-    EXPECT_EQ(about->windowTitle(), "关于Kelvora V5.2");
-    EXPECT_EQ(about->findChild<QLabel*>("Label3")->text(), " V5.2");
+    const QString version = QStringLiteral("V%1.%2").arg(kVersionMajor).arg(kVersionMinor);
+    EXPECT_EQ(about->windowTitle(), "关于Kelvora " + version);
+    EXPECT_EQ(about->findChild<QLabel*>("Label3")->text(), " " + version);
     EXPECT_EQ(about->findChild<QLabel*>("Label2")->text(), "Kelvora");
     EXPECT_EQ(about->findChild<QLabel*>("Label6")->text(),
               "软件完善靠大家，“热工资料”中对“挑刺者”表示感谢！");

@@ -18,7 +18,7 @@ class ModalWatchdog : public testing::EmptyTestEventListener {
 public:
     ModalWatchdog() {
         m_timer.setInterval(100);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { check(); });
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { check(); });
     }
     void OnTestStart(const testing::TestInfo&) override { m_timer.start(); }
     void OnTestEnd(const testing::TestInfo&) override {
@@ -50,7 +50,9 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless the caller chose a platform, so that a failing test can be watched on a
+    // display: QT_QPA_PLATFORM=xcb.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     kelvora::ui::setUpLook(app);
