@@ -29,7 +29,9 @@ depends_on() {  # package, packages...
 
 holds kelvora bin/kelvora bin/kelvora-cli share/applications/io.github.kelvora.Kelvora.desktop \
   share/doc/kelvora/kelvora-manual.html
-depends_on kelvora libkelvora5 fonts-noto-cjk qt6-translations-l10n libqt6widgets6
+depends_on kelvora libkelvora5 fonts-noto-cjk libqt6widgets6
+dpkg-deb -f "$(package kelvora)" Depends | grep -qv qt6-qpa-plugins || { echo "kelvora depends on qt6-qpa-plugins"; exit 1; }
+dpkg-deb -f "$(package kelvora)" Recommends | grep -q qt6-translations-l10n || { echo "kelvora does not recommend qt6-translations-l10n"; exit 1; }
 libdir=lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 holds libkelvora5 "$libdir/libkelvora.so.5"
 dpkg-deb --ctrl-tarfile "$(package libkelvora5)" | tar -t | grep -q shlibs || { echo "libkelvora5 has no shlibs"; exit 1; }
