@@ -1,6 +1,5 @@
 #include "ui/qt/caption_frame.h"
 
-#include <QEvent>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -21,24 +20,10 @@ constexpr qreal kCornerRadius = 3;
 CaptionFrame::CaptionFrame(const QColor& captionColour, QWidget* parent)
     : QGroupBox(parent), m_captionColour(captionColour) {}
 
-void CaptionFrame::setTitle(const QString& title) {
-    QGroupBox::setTitle(title);
-    m_fitted = false;
-}
-
-void CaptionFrame::changeEvent(QEvent* event) {
-    QGroupBox::changeEvent(event);
-    if (event->type() == QEvent::FontChange) m_fitted = false;
-}
-
-void CaptionFrame::resizeEvent(QResizeEvent* event) {
-    QGroupBox::resizeEvent(event);
-    m_fitted = false;
-}
-
 void CaptionFrame::fitCaption() const {
-    if (m_fitted) return;
-    m_fitted = true;
+    const Fit now{title(), font(), width()};
+    if (now == m_fittedFor) return;
+    m_fittedFor = now;
     if (title().isEmpty()) {
         m_captionFont = font();
         return;

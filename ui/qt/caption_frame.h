@@ -16,18 +16,24 @@ public:
     // Where the caption is drawn, in the frame's coordinates; empty for a frame without one.
     QRect captionRect() const;
     QFont captionFont() const;  // the frame's font, smaller where the caption needs it
-    void setTitle(const QString& title);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void fitCaption() const;  // when the title, font or width has changed since the last fit
+    // Fits the caption again when what it is drawn from (title, font, width) differs from the
+    // last fit, however it was changed.
+    void fitCaption() const;
+
+    struct Fit {
+        QString title;
+        QFont font;
+        int width = -1;
+        bool operator==(const Fit&) const = default;
+    };
 
     QColor m_captionColour;
-    mutable bool m_fitted = false;
+    mutable Fit m_fittedFor;
     mutable QFont m_captionFont;
     // The rows the caption's glyphs really cover, from its baseline: font metrics give the
     // glyphs' boxes, which run a pixel or two beyond the ink of CJK faces.
