@@ -26,7 +26,8 @@ void BM_Library_TypeKEmfSpan(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * std::int64_t(t.size()));
-    state.counters["per_value_ns"] =
+    // Seconds a value: the inverse of the rate of values.
+    state.counters["seconds_per_value"] =
         benchmark::Counter(double(t.size()), benchmark::Counter::kIsIterationInvariantRate |
                                                  benchmark::Counter::kInvert);
 }
