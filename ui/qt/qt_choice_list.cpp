@@ -9,6 +9,7 @@ namespace {
 constexpr QColor kEdgeColour(128, 144, 176);
 constexpr int kTextLeft = 6;     // px
 constexpr int kArrowWidth = 16;  // px at the right
+constexpr int kFocusMargin = 3;  // px between the shown entry and its focus mark
 
 }  // namespace
 
@@ -21,7 +22,14 @@ void ChoiceBox::paintEvent(QPaintEvent*) {
 
     painter.setPen(palette().color(QPalette::ButtonText));
     const QRect text = face.adjusted(kTextLeft, 0, -kArrowWidth, 0);
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, currentText());
+    QRect drawn;
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, currentText(), &drawn);
+    // With the keyboard focus, a dotted mark round the shown entry: the flat face has no
+    // frame of the style's to show it.
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter.drawRect(drawn.adjusted(-kFocusMargin, -1, kFocusMargin, 0));
+    }
 
     QStyleOption arrow;
     arrow.initFrom(this);
