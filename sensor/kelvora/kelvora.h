@@ -2,10 +2,12 @@
 #pragma once
 
 // Kelvora's conversions for C++ programs: thermocouples (ITS-90) and resistance thermometers,
-// with reference junctions, units, calibrated sets, exact inverses and tolerance classes.
+// with reference junctions, units, calibrated sets, exact inverses, tolerance classes and
+// loop-check sheets.
 #include <kelvora/errors.h>
 #include <kelvora/export.h>
 #include <kelvora/limits.h>
+#include <kelvora/loop_check.h>
 #include <kelvora/resistance_thermometer.h>
 #include <kelvora/thermocouple.h>
 #include <kelvora/units.h>

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#include <kelvora/loop_check.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "sensor/messages.h"
+
+namespace kelvora {
+namespace {
+
+// Between `at0` and `at1` at the fraction f; exact at both ends.
+double between(double at0, double at1, double f) { return at0 * (1 - f) + at1 * f; }
+
+// The request's own checks, before any value is converted.
+void check(const LoopCheckRequest& request) {
+    if (!(request.low < request.high))
+        throw std::invalid_argument("the range's low end " + sensor::valueText(request.low) +
+                                    " must be below its high end " +
+                                    sensor::valueText(request.high));
+    if (!std::isfinite(request.outputLow) || !std::isfinite(request.outputHigh) ||
+        request.outputLow == request.outputHigh)
+        throw std::invalid_argument("the output runs from " + sensor::valueText(request.outputLow) +
+                                    " to " + sensor::valueText(request.outputHigh) +
+                                    ": its ends must be two different numbers");
+    for (double point : request.points)
+        if (!(point >= 0 && point <= 100))
+            throw std::invalid_argument("the check point " + sensor::valueText(point) +
+                                        " % lies outside 0…100 %");
+}
+
+// The rows, with `signalAt(t)` and `sourceAt(t)` of a temperature in the request's unit.
+template <class Signal, class Source>
+std::vector<LoopCheckRow> rows(const LoopCheckRequest& request, Signal signalAt, Source sourceAt) {
+    std::vector<LoopCheckRow> sheet;
+    for (double point : request.points) {
+        const double f = point / 100;
+        const double t = between(request.low, request.high, f);
+        sheet.push_back({point, t, signalAt(t), sourceAt(t),
+                         between(request.outputLow, request.outputHigh, f)});
+    }
+    return sheet;
+}
+
+}  // namespace
+
+std::vector<LoopCheckRow> loopCheck(const Thermocouple& sensor, const LoopCheckRequest& request) {
+    check(request);
+    const Unit unit = request.unit;
+    // Both ends first: a refusal names the range before anything else.
+    sensor.emf(request.low, {}, unit);
+    sensor.emf(request.high, {}, unit);
+    sensor.junctionEmf(request.terminal, unit);
+    return rows(
+        request, [&](double t) { return sensor.emf(t, {}, unit); },
+        [&](double t) { return std::optional(sensor.emf(t, request.terminal, unit)); });
+}
+
+std::vector<LoopCheckRow> loopCheck(const ResistanceThermometer& sensor,
+                                    const LoopCheckRequest& request) {
+    check(request);
+    const Unit unit = request.unit;
+    sensor.resistance(request.low, unit);
+    sensor.resistance(request.high, unit);
+    return rows(
+        request, [&](double t) { return sensor.resistance(t, unit); },
+        [](double) { return std::optional<double>(); });
+}
+
+}  // namespace kelvora
