@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "export/table_file.h"
+
 namespace kelvora {
 
 CloseWhileModal::CloseWhileModal(const QWidget& mainWindow) : m_mainWindow(mainWindow) {
@@ -35,19 +37,33 @@ unsigned CloseWhileModal::deleteWindowAtom() {
     return m_deleteWindow;
 }
 
+// Nothing is saved, and a table being written has not yet taken the place of an earlier one:
+// its temporary file goes, and the program ends here, without unwinding the modal loops. The
+// lock goes with the process; one naming an ended process is taken over by the next start.
+void CloseWhileModal::endAtOnce() {
+    table::discardUnfinishedTables();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
 bool CloseWhileModal::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     if (eventType != "xcb_generic_event_t") return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+    const auto type = event->response_type & 0x7f;
+    if (type == XCB_DESTROY_NOTIFY) {
+        const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+        if (destroyed->window != m_mainWindow.internalWinId()) return false;
+        if (QApplication::activeModalWidget() != nullptr) endAtOnce();
+        QCoreApplication::exit(0);  // as the main window's closeEvent does
+        return false;
+    }
+    if (type != XCB_CLIENT_MESSAGE) return false;
     const auto* client = static_cast<const xcb_client_message_event_t*>(message);
     if (client->format != 32 || client->window != m_mainWindow.winId() ||
         QApplication::activeModalWidget() == nullptr)
         return false;  // an unblocked close reaches the main window's closeEvent
     if (client->data.data32[0] != deleteWindowAtom()) return false;
-    // Nothing is saved and a table being written is a clean prefix at every moment: the
-    // program ends here, without unwinding the modal loops.
-    std::fflush(nullptr);
-    std::_Exit(0);
+    endAtOnce();
 }
 
 }  // namespace kelvora

@@ -9,8 +9,9 @@ namespace kelvora {
 
 // Closing the main window ends the program at once, whatever is open. While a modal window is
 // open, Qt drops the window manager's close request for the windows it blocks before any
-// widget sees it; this filter takes the request off the X11 connection first. Elsewhere it
-// does nothing.
+// widget sees it; this filter takes the request off the X11 connection first. A main window
+// destroyed from outside (xdotool windowclose, a crashed compositor), which Qt does not notice,
+// ends the program as a close does. Elsewhere it does nothing.
 class CloseWhileModal : public QAbstractNativeEventFilter {
 public:
     explicit CloseWhileModal(const QWidget& mainWindow);
@@ -20,6 +21,7 @@ public:
 
 private:
     unsigned deleteWindowAtom();
+    [[noreturn]] static void endAtOnce();
 
     const QWidget& m_mainWindow;
     xcb_connection_t* m_connection = nullptr;  // none off X11

@@ -1,10 +1,15 @@
 #include "app/single_instance.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
 #include <cerrno>
 #include <cstring>
 #include <ostream>
@@ -13,6 +18,13 @@ namespace kelvora {
 namespace {
 
 const QString kLockName = QStringLiteral("kelvora.lock");
+const QString kChannelName = QStringLiteral("kelvora.socket");
+
+// How long a lock that cannot be read may be one a starting instance is still writing, and how
+// long a start waits for the lock to settle at all.
+constexpr qint64 kYoungLockMs = 3000;
+constexpr qint64 kPatienceMs = 6000;
+constexpr unsigned long kRetryMs = 50;
 
 bool isDirectory(const QString& path) {
     struct stat info {};
@@ -37,7 +49,51 @@ QString privateDirectory(QString* problem) {
     return path;
 }
 
+QByteArray firstLine(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed() : QByteArray();
+}
+
+// Whether `pid` is a running program of this user under this program's name. Without /proc,
+// whether it runs at all.
+bool isRunningInstance(qint64 pid) {
+    if (pid <= 0 || pid == getpid()) return false;
+    struct stat info {};
+    if (stat("/proc/self", &info) != 0) return kill(pid_t(pid), 0) == 0 || errno == EPERM;
+    const QString process = QStringLiteral("/proc/%1").arg(pid);
+    if (stat(QFile::encodeName(process).constData(), &info) != 0 || info.st_uid != getuid())
+        return false;
+    const QByteArray name = firstLine(process + QStringLiteral("/comm"));
+    return !name.isEmpty() && name == firstLine(QStringLiteral("/proc/self/comm"));
+}
+
+// Something that is no lock file stands where the lock goes: a directory, a link, a FIFO. It is
+// removed when it can be (a link goes, not what it points to; a directory only when empty);
+// false when it stays, and the lock is bypassed.
+bool clearNonLock(const QString& path, std::ostream& warnings) {
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (lstat(native.constData(), &info) != 0 || S_ISREG(info.st_mode)) return true;
+    const char* what = S_ISDIR(info.st_mode)   ? "a directory"
+                       : S_ISLNK(info.st_mode) ? "a link"
+                                               : "a special file";
+    const bool removed =
+        S_ISDIR(info.st_mode) ? rmdir(native.constData()) == 0 : unlink(native.constData()) == 0;
+    warnings << "kelvora: " << what << " stands where the single-instance lock goes, "
+             << path.toStdString()
+             << (removed ? "; removed it\n" : "; starting without the lock\n");
+    return removed;
+}
+
+qint64 ageMs(const QString& path) {
+    return QFileInfo(path).lastModified().msecsTo(QDateTime::currentDateTime());
+}
+
 }  // namespace
+
+QString SingleInstance::channelPath() const {
+    return m_directory.isEmpty() ? QString() : m_directory + QLatin1Char('/') + kChannelName;
+}
 
 QString SingleInstance::lockDirectory(QString* problem) {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -49,25 +105,51 @@ QString SingleInstance::lockDirectory(QString* problem) {
     return runtime;
 }
 
-bool SingleInstance::acquire(std::ostream& warnings) {
+SingleInstance::Start SingleInstance::acquire(std::ostream& warnings) {
     QString problem;
-    const QString directory = lockDirectory(&problem);
-    if (directory.isEmpty()) {
+    m_directory = lockDirectory(&problem);
+    if (m_directory.isEmpty()) {
         warnings << "kelvora: no usable directory for the single-instance lock: "
                  << problem.toStdString() << "; starting without it\n";
-        return true;
+        return Start::Unguarded;
     }
-    // A lock left by a run that crashed holds a dead process id and does not count.
-    m_lock = std::make_unique<QLockFile>(directory + QLatin1Char('/') + kLockName);
-    m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0)) return true;
-    if (m_lock->error() == QLockFile::LockFailedError) return false;
-    const char* reason =
-        m_lock->error() == QLockFile::PermissionError ? "no permission" : "the disk may be full";
-    warnings << "kelvora: the single-instance lock cannot be made in " << directory.toStdString()
-             << " (" << reason << "); starting without it\n";
-    m_lock.reset();
-    return true;
+    const Start start = tryAcquire(m_directory + QLatin1Char('/') + kLockName, warnings);
+    if (start == Start::Unguarded) m_lock.reset();
+    return start;
+}
+
+SingleInstance::Start SingleInstance::tryAcquire(const QString& path, std::ostream& warnings) {
+    m_lock = std::make_unique<QLockFile>(path);
+    m_lock->setStaleLockTime(0);  // by age: only for a lock that cannot be read, below
+    QElapsedTimer clock;
+    clock.start();
+    for (;; QThread::msleep(kRetryMs)) {
+        if (!clearNonLock(path, warnings)) return Start::Unguarded;
+        if (m_lock->tryLock(0)) return Start::Alone;
+        if (m_lock->error() != QLockFile::LockFailedError) {
+            const char* reason = m_lock->error() == QLockFile::PermissionError
+                                     ? "no permission"
+                                     : "the disk may be full";
+            warnings << "kelvora: the single-instance lock cannot be made in "
+                     << m_directory.toStdString() << " (" << reason << "); starting without it\n";
+            return Start::Unguarded;
+        }
+        qint64 pid = 0;
+        QString host, application;
+        const bool readable = m_lock->getLockInfo(&pid, &host, &application);
+        if (readable && isRunningInstance(pid)) return Start::AnotherRuns;
+        const qint64 age = ageMs(path);
+        if (!readable && age >= 0 && age < kYoungLockMs && clock.elapsed() < kPatienceMs) continue;
+        if (m_lock->removeStaleLockFile()) {
+            warnings << "kelvora: removed a stale single-instance lock, " << path.toStdString()
+                     << (readable ? ", which named no running Kelvora of this user\n"
+                                  : ", which could not be read\n");
+            continue;
+        }
+        if (!QFileInfo::exists(path)) continue;  // another start removed it first
+        // Qt's own lock on the file keeps it: a live process holds it, whatever it says.
+        return Start::AnotherRuns;
+    }
 }
 
 }  // namespace kelvora

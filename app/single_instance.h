@@ -9,17 +9,33 @@ namespace kelvora {
 
 // The one-instance rule: a lock file in the user's runtime directory, $XDG_RUNTIME_DIR, or
 // without one a directory of the user's own under the temporary directory (kelvora-UID, mode
-// 0700, checked to be theirs). Only a live instance holding the lock keeps a second start out;
-// a lock that cannot be taken for any other reason is reported and the program runs without it.
+// 0700, checked to be theirs). Only a lock held by a live instance, a running program of this
+// user under this program's name, keeps a second start out. Any other lock is stale: one naming
+// a process that has ended or another program, and one that cannot be read once it is a few
+// seconds old (a starting instance may not have written its lock yet). A stale lock, or a
+// directory or a link in its place, is removed with a warning, or bypassed when it cannot be;
+// a lock that cannot be made is reported and the program runs without it.
 class SingleInstance {
 public:
-    // False when another live instance runs. Problems go to `warnings`.
-    bool acquire(std::ostream& warnings);
+    enum class Start {
+        Alone,        // this instance holds the lock
+        AnotherRuns,  // a live instance holds it: this start ends
+        Unguarded,    // no lock could be had: the program runs without the rule
+    };
+    // Problems go to `warnings`.
+    Start acquire(std::ostream& warnings);
+
+    // Where the instance holding the lock listens for a second start; empty without a lock
+    // directory.
+    QString channelPath() const;
 
     // The directory the lock goes into; empty, with `problem` set, when there is none to use.
     static QString lockDirectory(QString* problem);
 
 private:
+    Start tryAcquire(const QString& path, std::ostream& warnings);
+
+    QString m_directory;
     std::unique_ptr<QLockFile> m_lock;
 };
 

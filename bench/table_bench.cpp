@@ -13,18 +13,13 @@ namespace {
 // Takes the records and keeps nothing: the conversion and formatting cost alone.
 class NullTableFile : public TableFile {
 public:
-    bool begin(std::uint64_t) override { return true; }
+    bool begin(const ExpectedBytes&) override { return true; }
     bool write(std::string_view record) override {
         benchmark::DoNotOptimize(record.data());
-        ++m_records;
         return true;
     }
-    bool flush() override { return true; }
-    std::size_t recordsKept() const override { return m_records; }
+    bool finish() override { return true; }
     std::string lastError() const override { return {}; }
-
-private:
-    std::size_t m_records = 0;
 };
 
 const TableRequest kPt100{TableKind::ResistanceByTemperature, "Pt100热电阻分度表", -200, 850, 0.1f};
@@ -66,10 +61,10 @@ BENCHMARK(BM_Table_Cu100_TofR_WithoutFile)->Unit(benchmark::kMillisecond);
 void BM_TableFile_WriteOneRecord(benchmark::State& state) {
     QTemporaryDir directory;
     DiskTableFile file(directory.filePath("rows.txt").toStdString());
-    file.begin(0);
+    file.begin([] { return std::uint64_t(0); });
     file.write("\r\n 温度\t 阻值");
     for (auto _ : state) file.write("\r\n -200.00\t 18.520");
-    file.flush();
+    file.finish();
 }
 BENCHMARK(BM_TableFile_WriteOneRecord)->Iterations(1000000)->Unit(benchmark::kNanosecond);
 

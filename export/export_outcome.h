@@ -8,8 +8,7 @@
 namespace kelvora::table {
 
 // The box that tells how an export ended. `path` is the table file as the user's system
-// names it; a finished table names it only when it went to the documents folder (`fellBack`)
-// instead of the program's directory.
-Notice outcomeNotice(const TableOutcome& outcome, std::string_view path, bool fellBack);
+// names it; every outcome names it.
+Notice outcomeNotice(const TableOutcome& outcome, std::string_view path);
 
 }  // namespace kelvora::table

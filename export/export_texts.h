@@ -18,10 +18,12 @@ inline constexpr std::string_view kResistanceRangeMessage = "起点值或终点�
 
 inline constexpr std::string_view kDoneMessage = "导出完毕！";
 inline constexpr std::string_view kDoneTitle = "恭喜";
-inline constexpr std::string_view kCancelledMessage = "导出已取消，文件中有 {rows} 行：\n{path}";
+// An export that ends early leaves no part of its table: {outcome} says what is there instead.
+inline constexpr std::string_view kCancelledMessage = "导出已取消，{outcome}\n{path}";
 inline constexpr std::string_view kRefusedMessage = "无法导出到文件：\n{path}\n{reason}";
-inline constexpr std::string_view kFailedMessage =
-    "无法写入文件：\n{path}\n{reason}\n文件中保留了前 {rows} 行。";
+inline constexpr std::string_view kFailedMessage = "无法写入文件：\n{path}\n{reason}\n{outcome}";
+inline constexpr std::string_view kEarlierTableKept = "原有的分度表未改动";
+inline constexpr std::string_view kNoTableWritten = "没有写入分度表";
 inline constexpr std::string_view kUnusableDirectoryMessage =
     "分度表无处可写：程序目录不可写，文档目录的名称无法使用：\n{path}";
 
@@ -30,13 +32,22 @@ inline constexpr std::string_view kReasonLink = "它是一个符号链接，分�
 inline constexpr std::string_view kReasonNotRegular = "它不是普通文件";
 inline constexpr std::string_view kReasonBusy = "另一个导出正在写这个文件";
 inline constexpr std::string_view kReasonNoRoom = "磁盘空间不足：分度表约需 {needed}，可用 {free}";
-inline constexpr std::string_view kReasonRemoved = "文件在导出过程中被删除";
+inline constexpr std::string_view kReasonTemporaryTaken =
+    "临时文件的名称 {name} 已被链接或特殊文件占用";
+inline constexpr std::string_view kReasonRemoved = "临时文件在导出过程中被删除";
+inline constexpr std::string_view kReasonChanged = "临时文件在导出过程中被其他程序改动";
 inline constexpr std::string_view kReasonEncoding = "有文字无法以 GBK 编码写入";
 inline constexpr std::string_view kReasonNoSpace = "磁盘空间不足";
 inline constexpr std::string_view kReasonPermission = "权限不足";
 inline constexpr std::string_view kReasonMissing = "找不到文件或目录";
 inline constexpr std::string_view kReasonReadOnly = "文件系统只读";
 inline constexpr std::string_view kReasonTooLarge = "文件超出允许的大小";
+inline constexpr std::string_view kReasonIsDirectory = "是一个目录";
+inline constexpr std::string_view kReasonNotDirectory = "路径中有一项不是目录";
+inline constexpr std::string_view kReasonNameTooLong = "文件名太长";
+inline constexpr std::string_view kReasonBeingRun = "文件正被执行";
+inline constexpr std::string_view kReasonNoDevice = "没有这个设备或地址";
+inline constexpr std::string_view kReasonLinkLoop = "路径中的符号链接太多或形成循环";
 
 inline constexpr std::string_view kProgressLabel =
     "正在导出分度表：已写入 {rows} 行，共约 {expected} 行";

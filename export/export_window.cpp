@@ -67,9 +67,9 @@ constexpr HalfSpec kThermocoupleHalf{
     {{"Label6", kStartLabel, "起点", kCaptionFont, kStartEndText},
      {"Label5", kEndLabel, "终点", kCaptionFont, kStartEndText},
      {"Label4", kStepLabel, "步进", kCaptionFont, kStepText}},
-    {{"Text4", kStartField, kHalfFont, kFieldBackground, kFieldText},
-     {"Text5", kEndField, kHalfFont, kFieldBackground, kFieldText},
-     {"Text6", kStepField, kHalfFont, kFieldBackground, kFieldText}},
+    {{"Text4", kStartField, kHalfFont, kFieldBackground, kFieldText, Qt::AlignLeft, "热电偶 起点"},
+     {"Text5", kEndField, kHalfFont, kFieldBackground, kFieldText, Qt::AlignLeft, "热电偶 终点"},
+     {"Text6", kStepField, kHalfFont, kFieldBackground, kFieldText, Qt::AlignLeft, "热电偶 步进"}},
     {"Image2", kExportButton, ":/pictures/export_button.svg", true},
 };
 
@@ -83,9 +83,9 @@ constexpr HalfSpec kRtdHalf{
     {{"Label1", kStartLabel, "起点", kCaptionFont, kStartEndText},
      {"Label2", kEndLabel, "终点", kCaptionFont, kStartEndText},
      {"Label3", kStepLabel, "步进", kCaptionFont, kStepText}},
-    {{"Text1", kStartField, kHalfFont, kFieldBackground, kFieldText},
-     {"Text2", kEndField, kHalfFont, kFieldBackground, kFieldText},
-     {"Text3", kStepField, kHalfFont, kFieldBackground, kFieldText}},
+    {{"Text1", kStartField, kHalfFont, kFieldBackground, kFieldText, Qt::AlignLeft, "热电阻 起点"},
+     {"Text2", kEndField, kHalfFont, kFieldBackground, kFieldText, Qt::AlignLeft, "热电阻 终点"},
+     {"Text3", kStepField, kHalfFont, kFieldBackground, kFieldText, Qt::AlignLeft, "热电阻 步进"}},
     {"Image1", kExportButton, ":/pictures/export_button.svg", true},
 };
 // clang-format on
@@ -110,7 +110,9 @@ BuiltHalf createHalf(QWidget* window, const HalfSpec& spec) {
     half.start = ui::createField(fields, spec.fields[0]);
     half.end = ui::createField(fields, spec.fields[1]);
     half.step = ui::createField(fields, spec.fields[2]);
-    return {half, ui::createPicture(half.frame, spec.button)};
+    ui::PictureButton* button = ui::createPicture(half.frame, spec.button);
+    button->setAccessibleName(QStringLiteral("导出"));  // the word the picture shows
+    return {half, button};
 }
 
 }  // namespace
@@ -171,7 +173,7 @@ void ExportWindow::write(const TableRequest& request) {
     ExportProgress progress(this);
     const TableOutcome outcome = writeTable(m_model, request, file, &progress);
     progress.finish();
-    const Notice notice = outcomeNotice(outcome, displayPath(file.path()), directory.fellBack);
+    const Notice notice = outcomeNotice(outcome, displayPath(file.path()));
     m_messageBox.show(notice.message, notice.title);
 }
 

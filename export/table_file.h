@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QStringEncoder>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,40 +31,89 @@ private:
     QStringEncoder m_gbk{"GBK"};
 };
 
-// A table file, GBK unless asked otherwise, opened once for the whole export. It is never reached
-// through a symbolic link and must be a regular file; an exclusive lock keeps a second export of
-// it, from any program, away; a table that would not fit in the free space is refused before
-// anything is written. Records wait in memory until 64 KiB have gathered or 0.1 s has passed, and
-// are handed over whole: after a failed write the file is cut back to its last whole record, and a
-// file removed meanwhile ends the export.
+// Writes bytes at an offset of an open file, as pwrite does, errno included: the system's, or
+// one that fails on purpose in the tests.
+using WriteAt = std::function<long(int fd, const char* bytes, std::size_t size, std::int64_t at)>;
+long systemWriteAt(int fd, const char* bytes, std::size_t size, std::int64_t at);
+
+// A table file under its name, complete or not at all; GBK unless asked otherwise. The records go
+// into a temporary file of a fixed name beside it, ".NAME.part", locked so that one export at a
+// time, from any program, writes it; the temporary file is renamed over NAME only once the last
+// record is written and on the disk, and takes an earlier table's permissions (a table the user
+// may not write is refused). A cancel or a
+// failure removes it and leaves an earlier table as it was; a kill leaves at most the temporary
+// file, which the next export of the table takes over. The last component of the path is never
+// a link and never a special file, and neither is the temporary file; the directories on the way
+// are the user's to choose. A table that would not fit in the free space beside an earlier one
+// is refused before anything is written. Records wait in memory and are handed over in batches;
+// at each hand-over the temporary file must hold exactly the bytes handed over before, or the
+// export ends: another program removed, cut or wrote into it.
 class DiskTableFile : public TableFile {
 public:
     explicit DiskTableFile(std::filesystem::path path, TextEncoding encoding = TextEncoding::Gbk,
-                           FreeSpace freeSpace = systemFreeSpace);
-    ~DiskTableFile() override;
+                           FreeSpace freeSpace = systemFreeSpace, WriteAt writeAt = systemWriteAt);
+    ~DiskTableFile() override;  // an unfinished table is discarded
     DiskTableFile(const DiskTableFile&) = delete;
     DiskTableFile& operator=(const DiskTableFile&) = delete;
 
-    bool begin(std::uint64_t expectedBytes) override;
+    bool begin(const ExpectedBytes& expectedBytes) override;
     bool write(std::string_view record) override;
-    bool flush() override;
-    std::size_t recordsKept() const override { return m_kept; }
+    bool finish() override;
+    void discard() override;
+    bool earlierTable() const override { return m_earlierTable; }
     std::string lastError() const override { return m_error; }
 
     const std::filesystem::path& path() const { return m_path; }
+    // ".NAME.part" beside the table.
+    std::filesystem::path temporaryPath() const;
 
 private:
     bool fail(std::string reason);
+    bool takeTemporary(const std::filesystem::path& temporary);
+    bool handOver();
+    bool unchanged();
+    bool stillOurs() const;
 
     std::filesystem::path m_path;
     FreeSpace m_freeSpace;
-    int m_fd = -1;
+    WriteAt m_writeAt;
+    RecordEncoder m_encoder;
+    bool m_earlierTable = false;
+    unsigned m_earlierPermissions = 0;
+    int m_fd = -1;                // the temporary file, locked, while the export runs
+    std::string m_waiting;        // whole records not yet handed over
+    std::uint64_t m_written = 0;  // bytes handed over
+    std::string m_error;
+};
+
+// Removes the temporary files of the exports still under way in this process, for a program
+// that ends at once without unwinding.
+void discardUnfinishedTables();
+
+// A table on a descriptor the program was given, standard output, or without one (`descriptor`
+// < 0) through `out`. What has gone into a pipe cannot be taken back: records are handed over in
+// batches of whole records, and on a regular file a failed write is cut back to the last whole
+// record.
+class OutputTableFile : public TableFile {
+public:
+    OutputTableFile(std::ostream& out, TextEncoding encoding, int descriptor = -1);
+
+    bool begin(const ExpectedBytes& expectedBytes) override;
+    bool write(std::string_view record) override;
+    bool finish() override;
+    std::string lastError() const override { return m_error; }
+
+private:
+    bool fail(int error);
+    bool handOver();
+
+    std::ostream& m_out;
+    int m_fd;
     RecordEncoder m_encoder;
     std::string m_waiting;                   // whole records not yet handed over
     std::vector<std::size_t> m_waitingEnds;  // where each of them ends in m_waiting
-    std::chrono::steady_clock::time_point m_lastFlush;
-    std::size_t m_kept = 0;
-    std::uint64_t m_keptBytes = 0;
+    std::int64_t m_start = -1;               // on a regular file, where the table begins
+    std::uint64_t m_whole = 0;               // bytes of the whole records handed over
     std::string m_error;
 };
 
@@ -80,8 +129,8 @@ struct TableDirectory {
     std::string problem;
 };
 
-// `programDirectory`, or, when that is not a writable directory (an installed program),
-// `documents`, created if missing.
+// `programDirectory`, or, when that is not a writable directory of the user's own outside
+// /usr (an installed program), `documents`, created if missing.
 TableDirectory tableDirectory(const std::filesystem::path& programDirectory,
                               const std::filesystem::path& documents);
 

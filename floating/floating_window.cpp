@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 
 #include "common/fixed_format.h"
 #include "rtd/rtd_messages.h"
@@ -11,6 +12,7 @@
 #include "ui/qt/frame_placement.h"
 #include "ui/qt/qt_label.h"
 #include "ui/qt/qt_text_field.h"
+#include "ui/qt/shortcuts.h"
 #include "ui/qt/window_style.h"
 
 namespace kelvora::floating {
@@ -34,10 +36,10 @@ constexpr ui::FontSpec kCaptionFont{Face::Heiti, 10.5, true};
 constexpr ui::FontSpec kMarkerFont{Face::Heiti, 15, true};
 
 constexpr TwipsBox kLabel2{0, 0, 1095, 255}, kLabel1{1200, 0, 1095, 255};
-constexpr ui::FieldSpec kText3{"Text3", {240, 240, 855, 270}, kFieldFont, kFieldBackground, kFieldText, Qt::AlignRight};
-constexpr ui::FieldSpec kText4{"Text4", {240, 480, 855, 270}, kFieldFont, kFieldBackground, kFieldText, Qt::AlignRight};
-constexpr ui::FieldSpec kText1{"Text1", {1440, 240, 855, 270}, kFieldFont, kFieldBackground, kFieldText, Qt::AlignRight};
-constexpr ui::FieldSpec kText2{"Text2", {1440, 480, 855, 270}, kFieldFont, kFieldBackground, kFieldText, Qt::AlignRight};
+constexpr ui::FieldSpec kText3{"Text3", {240, 240, 855, 270}, kFieldFont, kFieldBackground, kFieldText, Qt::AlignRight, "热电偶 温度"};
+constexpr ui::FieldSpec kText4{"Text4", {240, 480, 855, 270}, kFieldFont, kFieldBackground, kFieldText, Qt::AlignRight, "热电偶 电势"};
+constexpr ui::FieldSpec kText1{"Text1", {1440, 240, 855, 270}, kFieldFont, kFieldBackground, kFieldText, Qt::AlignRight, "热电阻 温度"};
+constexpr ui::FieldSpec kText2{"Text2", {1440, 480, 855, 270}, kFieldFont, kFieldBackground, kFieldText, Qt::AlignRight, "热电阻 阻值"};
 
 // The markers, in the system's highlight colour, name their field's unit in the tooltip.
 struct Marker {
@@ -114,6 +116,8 @@ FloatingWindow::FloatingWindow(ConverterModel& model, QWidget* mainWindow)
     connect(Label1->widget(), &ui::ClickLabel::clicked, this, [this] { m_panel->Label1_Click(); });
     connect(Label2->widget(), &ui::ClickLabel::clicked, this, [this] { m_panel->Label2_Click(); });
     m_panel->load();
+    connect(new QShortcut(ui::kEngineerShortcut, this), &QShortcut::activated, this,
+            &FloatingWindow::engineerAsked);
 
     // The frame's top-right corner 50 twips in from the screen's top and right edges.
     new ui::FramePlacement(
@@ -138,6 +142,14 @@ void FloatingWindow::showEvent(QShowEvent* event) {
 void FloatingWindow::closeEvent(QCloseEvent* event) {
     m_mainWindow->show();
     event->accept();
+}
+
+// The window manager may draw a minimise box on it although it asks for none. Minimised, the
+// window would leave nothing of the program on screen or in the taskbar: it closes instead.
+void FloatingWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 }  // namespace kelvora::floating

@@ -18,9 +18,13 @@ public:
     // The widest texts a field can show: every type's range ends in both directions, "超限".
     static QStringList widestTexts();
 
+signals:
+    void engineerAsked();  // Ctrl+E: the main window opens the engineer's window
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* m_mainWindow;

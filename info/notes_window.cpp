@@ -40,7 +40,8 @@ NotesWindow::NotesWindow(QWidget* parent, LinkOpener opener)
     text->setGeometry(kText1.rect());
     text->setReadOnly(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // Only the vertical scroll bar: a line a little too long for the field wraps.
+    // The notes are stored as paragraphs, which the field wraps to its width: only the vertical
+    // scroll bar.
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -21,11 +21,12 @@ wait_for() {
   done
 }
 
-# start_desktop DIR: DIR is a private directory that the caller removes.
+# start_desktop DIR [WIDTHxHEIGHT]: DIR is a private directory that the caller removes; the
+# screen is 1024x640 unless given.
 start_desktop() {
-  local number="$1/display-number"
+  local number="$1/display-number" size="${2:-1024x640}"
   # Xvfb writes the number it took to fd 3 once it accepts connections.
-  Xvfb -displayfd 3 -screen 0 1024x640x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$number" >/dev/null 2>&1 &
   xvfb=$!
   wait_for "the virtual display (Xvfb)" grep -qx '[0-9][0-9]*' "$number" || return 1
   export DISPLAY=":$(cat "$number")"

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,6 +45,20 @@ protected:
         QElapsedTimer timer;
         timer.start();
         while (!lockExists() && timer.elapsed() < 10000) QThread::msleep(20);
+    }
+    QString lockPath() { return runtime.filePath(QStringLiteral("kelvora.lock")); }
+    // The instance holding the lock listens beside it for a second start.
+    bool holdsTheLock(QProcess* process) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!QFile::exists(runtime.filePath(QStringLiteral("kelvora.socket"))) &&
+               timer.elapsed() < 10000 && process->state() == QProcess::Running)
+            process->waitForFinished(20);  // reads what it prints meanwhile
+        return QFile::exists(runtime.filePath(QStringLiteral("kelvora.socket")));
+    }
+    void makeOld(const QString& path) {
+        const timeval minuteAgo[2] = {{time(nullptr) - 60, 0}, {time(nullptr) - 60, 0}};
+        ASSERT_EQ(lutimes(QFile::encodeName(path).constData(), minuteAgo), 0);
     }
 
     void TearDown() override {
@@ -109,6 +126,85 @@ TEST_F(SingleInstanceTest, without_a_runtime_directory_the_lock_is_in_a_private_
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     QProcess* second = start(QString());
     ASSERT_TRUE(second->waitForFinished(5000));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(first->state(), QProcess::Running);
+}
+
+// A crash can leave a lock that says nothing, or something else in its place: the program
+// starts, takes the lock and says what it removed, leaving alone what a link points to.
+TEST_F(SingleInstanceTest, a_stale_lock_or_a_thing_in_its_place_is_removed_and_the_program_starts) {
+    const QString someone = temporary.filePath(QStringLiteral("someone.txt"));
+    QFile file(someone);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("keep me");
+    file.close();
+    // In QLockFile's own form: process id, program, host.
+    const auto lockOf = [](qint64 pid, const char* program) {
+        return QByteArray::number(pid) + "\n" + program + "\n" +
+               QSysInfo::machineHostName().toUtf8() + "\n";
+    };
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> plant;
+        const char* warning;  // "" for none: Qt itself takes over a lock of a process that ended
+    };
+    constexpr qint64 kEndedProcess = 4194303;  // above any process id Linux hands out
+    const Case cases[] = {
+        {"empty", [](const QString& lock) { QFile(lock).open(QIODevice::WriteOnly); },
+         "which could not be read"},
+        {"garbage", [&](const QString& lock) { write(lock, "\x01\xfe garbage"); },
+         "which could not be read"},
+        {"another program's",
+         [&](const QString& lock) { write(lock, lockOf(getpid(), "process_tests")); },
+         "which named no running Kelvora of this user"},
+        {"an ended process's",
+         [&](const QString& lock) { write(lock, lockOf(kEndedProcess, "kelvora")); }, ""},
+        {"a directory", [](const QString& lock) { QDir().mkdir(lock); }, "a directory stands"},
+        {"a link", [&](const QString& lock) { QFile::link(someone, lock); }, "a link stands"},
+        {"a FIFO", [](const QString& lock) { mkfifo(QFile::encodeName(lock).constData(), 0600); },
+         "a special file stands"},
+    };
+    for (const Case& c : cases) {
+        c.plant(lockPath());
+        makeOld(lockPath());
+        QProcess* process = start();
+        EXPECT_TRUE(holdsTheLock(process)) << c.what;
+        process->kill();
+        process->waitForFinished();
+        EXPECT_TRUE(process->readAllStandardError().contains(c.warning)) << c.what;
+        QFile::remove(lockPath());
+        QFile::remove(runtime.filePath(QStringLiteral("kelvora.socket")));
+    }
+    EXPECT_EQ(QFile(someone).size(), 7) << "a link's target is left alone";
+}
+
+// A start may find the lock of one that is still writing it: it waits for it a few seconds.
+TEST_F(SingleInstanceTest,
+       a_lock_just_made_and_never_written_is_taken_once_it_is_a_few_seconds_old) {
+    QFile(lockPath()).open(QIODevice::WriteOnly);
+    QProcess* process = start();
+    EXPECT_FALSE(QFile::exists(runtime.filePath(QStringLiteral("kelvora.socket"))));
+    EXPECT_TRUE(holdsTheLock(process));
+    EXPECT_TRUE(process->readAllStandardError().contains("which could not be read"));
+}
+
+// What the lock file says does not matter while its holder runs.
+TEST_F(SingleInstanceTest,
+       a_lock_held_by_a_running_instance_keeps_a_second_start_out_whatever_it_says) {
+    QProcess* first = start();
+    ASSERT_TRUE(holdsTheLock(first));
+    QFile lock(lockPath());
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    lock.write("garbage");
+    lock.close();
+    makeOld(lockPath());
+    QProcess* second = start();
+    ASSERT_TRUE(second->waitForFinished(10000));
     EXPECT_EQ(second->exitCode(), 0);
     EXPECT_EQ(first->state(), QProcess::Running);
 }

@@ -1,9 +1,11 @@
 // Exports that meet trouble: the command-line tool killed mid-way, a planted link, a second
-// exporter, a file removed or a disk that fills mid-way, too little space. Whatever happens,
-// the file holds whole records of the table, in order, or is left as it was.
+// exporter, a temporary file removed, cut or written into by another program, a disk that fills,
+// a file-size limit, too little space. Whatever happens, the table under its name is complete:
+// the new one, or the earlier one byte for byte.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -28,11 +30,24 @@ namespace {
 
 const TableRequest kLongTable{TableKind::ResistanceByTemperature, "Pt100热电阻分度表", -200, 850,
                               0.0001f};
+const TableRequest kWholeDegrees{TableKind::ResistanceByTemperature, "Pt100热电阻分度表", -200, 850,
+                                 1};
 const QString kLongTableName = QStringLiteral("Pt100热电阻分度表R(t).txt");
 
 QByteArray contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+QString temporaryOf(const QString& path) {
+    const QFileInfo info(path);
+    return info.dir().filePath("." + info.fileName() + ".part");
 }
 
 // Stops the export after `rows` rows, or runs `action` there and goes on.
@@ -43,20 +58,28 @@ struct AtRow : RowProgress {
     bool keepGoing(std::size_t written, std::size_t) override { return written != row || action(); }
 };
 
-// The first `rows` rows of the long table, written in this process.
-QByteArray expectedPrefix(std::size_t rows) {
-    QTemporaryDir reference;
-    const QString path = reference.filePath(QStringLiteral("prefix.txt"));
+// A table's bytes in memory, as the file layer encodes them.
+struct BytesTableFile : TableFile {
+    bool begin(const ExpectedBytes&) override { return true; }
+    bool write(std::string_view record) override { return encoder.append(record, bytes); }
+    bool finish() override { return true; }
+    std::string lastError() const override { return {}; }
+    RecordEncoder encoder{TextEncoding::Gbk};
+    std::string bytes;
+};
+
+// The first `rows` rows of the table, written in this process.
+QByteArray expectedPrefix(std::size_t rows, const TableRequest& table) {
     HeadlessConverter converter;
-    DiskTableFile file(path.toStdString());
+    BytesTableFile file;
     AtRow stop(rows, [] { return false; });
-    writeTable(converter.model, kLongTable, file, &stop);
-    return contents(path);
+    writeTable(converter.model, table, file, &stop);
+    return QByteArray::fromStdString(file.bytes);
 }
 
-// The file holds the headers and whole rows of the long table, exactly its first rows.
-// Returns how many rows.
-std::size_t expectCleanPrefix(const QString& path) {
+// The file holds the headers and whole rows of the table, exactly its first rows. Returns how
+// many rows.
+std::size_t expectCleanPrefix(const QString& path, const TableRequest& table = kLongTable) {
     const QByteArray bytes = contents(path);
     QStringDecoder gbk("GBK");
     const QString text = gbk.decode(bytes);
@@ -76,7 +99,7 @@ std::size_t expectCleanPrefix(const QString& path) {
             return 0;
         }
     const std::size_t rows = std::size_t(records.size() - 3);
-    EXPECT_EQ(bytes, expectedPrefix(rows));
+    EXPECT_EQ(bytes, expectedPrefix(rows, table));
     return rows;
 }
 
@@ -111,23 +134,50 @@ void startLongTable(QProcess& cli, const QTemporaryDir& directory) {
     ASSERT_TRUE(cli.waitForStarted());
 }
 
-TEST(ExportFaults, a_killed_export_leaves_a_clean_prefix_of_the_table) {
+// An earlier, complete table under the long table's name, which every export that does not
+// finish must leave byte for byte as it is, with no temporary file beside it.
+class EarlierTableTest : public testing::Test {
+protected:
+    void SetUp() override { writeFile(path, kEarlier); }
+    void expectEarlierTableKept() {
+        EXPECT_EQ(contents(path), kEarlier);
+        EXPECT_FALSE(QFile::exists(temporary)) << "the unfinished table is removed";
+    }
+    TableOutcome exportHere(RowProgress* progress = nullptr, WriteAt writeAt = systemWriteAt) {
+        HeadlessConverter converter;
+        DiskTableFile file(path.toStdString(), TextEncoding::Gbk, systemFreeSpace,
+                           std::move(writeAt));
+        return writeTable(converter.model, kLongTable, file, progress);
+    }
+
+    const QByteArray kEarlier = QByteArray("\r\n an earlier table, complete\r\n");
     QTemporaryDir directory;
+    QString path = directory.filePath(kLongTableName);
+    QString temporary = temporaryOf(path);
+};
+
+TEST_F(EarlierTableTest, a_killed_export_leaves_it_and_the_next_export_takes_over) {
     QProcess cli;
     startLongTable(cli, directory);
-    const QString path = directory.filePath(kLongTableName);
-    waitForSize(path, 40000);
+    waitForSize(temporary, 40000);
     killBetweenWrites(cli);
     ASSERT_EQ(cli.exitStatus(), QProcess::CrashExit) << "killed before it finished";
-    EXPECT_GT(expectCleanPrefix(path), 0u);
+    EXPECT_EQ(contents(path), kEarlier);
+    EXPECT_GT(expectCleanPrefix(temporary), 0u) << "the temporary file holds whole records";
+
+    QProcess next;
+    next.start(QStringLiteral(KELVORA_CLI),
+               {"table", "Pt100", "R(t)", "-200", "850", "1", "--dir", directory.path()});
+    ASSERT_TRUE(next.waitForFinished(20000));
+    EXPECT_EQ(next.exitCode(), 0) << next.readAllStandardError().toStdString();
+    EXPECT_EQ(expectCleanPrefix(path, kWholeDegrees), 1051u);
+    EXPECT_FALSE(QFile::exists(temporary));
 }
 
-TEST(ExportFaults, a_second_export_of_the_same_file_is_refused_and_the_first_goes_on) {
-    QTemporaryDir directory;
+TEST_F(EarlierTableTest, a_second_export_of_the_same_table_is_refused_and_the_first_goes_on) {
     QProcess first;
     startLongTable(first, directory);
-    const QString path = directory.filePath(kLongTableName);
-    waitForSize(path, 40000);
+    waitForSize(temporary, 40000);
 
     QProcess second;
     startLongTable(second, directory);
@@ -138,11 +188,121 @@ TEST(ExportFaults, a_second_export_of_the_same_file_is_refused_and_the_first_goe
         -1);
     EXPECT_EQ(first.state(), QProcess::Running);
 
-    const qint64 before = QFileInfo(path).size();
-    waitForSize(path, before + 40000);
-    EXPECT_GT(QFileInfo(path).size(), before) << "the first export carries on";
+    const qint64 before = QFileInfo(temporary).size();
+    waitForSize(temporary, before + 40000);
+    EXPECT_GT(QFileInfo(temporary).size(), before) << "the first export carries on";
     killBetweenWrites(first);
+    EXPECT_GT(expectCleanPrefix(temporary), 0u);
+    EXPECT_EQ(contents(path), kEarlier);
+}
+
+TEST_F(EarlierTableTest, a_cancelled_export_leaves_it) {
+    AtRow cancel(50000, [] { return false; });
+    const TableOutcome outcome = exportHere(&cancel);
+    EXPECT_EQ(outcome.status, TableOutcome::Status::Cancelled);
+    EXPECT_TRUE(outcome.earlierTable);
+    expectEarlierTableKept();
+}
+
+// A full disk: the write that meets it goes over in part, then fails.
+TEST_F(EarlierTableTest, a_disk_that_fills_mid_way_leaves_it) {
+    std::int64_t room = 500 * 1024;
+    const auto fillingDisk = [&room](int fd, const char* bytes, std::size_t size,
+                                     std::int64_t at) -> long {
+        if (room <= 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const std::size_t part = std::min<std::size_t>(size, std::size_t(room));
+        room -= std::int64_t(part);
+        return systemWriteAt(fd, bytes, part, at);
+    };
+    const TableOutcome outcome = exportHere(nullptr, fillingDisk);
+    EXPECT_EQ(outcome.status, TableOutcome::Status::Failed);
+    EXPECT_EQ(outcome.error, kReasonNoSpace);
+    expectEarlierTableKept();
+}
+
+// Another program at the temporary file between two hand-overs: the export ends with the
+// reason, nothing is taken for a table, and an earlier one stays.
+TEST_F(EarlierTableTest, a_temporary_file_removed_cut_or_written_into_ends_the_export) {
+    struct Case {
+        const char* what;
+        std::function<bool(const QString&)> action;
+        std::string_view reason;
+    };
+    const Case cases[] = {
+        {"removed", [](const QString& file) { return QFile::remove(file); }, kReasonRemoved},
+        {"cut", [](const QString& file) { return truncate(QFile::encodeName(file), 0) == 0; },
+         kReasonChanged},
+        {"written into",
+         [](const QString& file) {
+             QFile part(file);
+             return part.open(QIODevice::Append) && part.write("someone else") > 0;
+         },
+         kReasonChanged},
+    };
+    for (const Case& c : cases) {
+        AtRow meddle(20000, [&] { return c.action(temporary); });  // after the first hand-over
+        const TableOutcome outcome = exportHere(&meddle);
+        EXPECT_EQ(outcome.status, TableOutcome::Status::Failed) << c.what;
+        EXPECT_EQ(outcome.error, c.reason) << c.what;
+        expectEarlierTableKept();
+    }
+}
+
+// A file-size limit (ulimit -f) is reported, not a signal that ends the tool.
+TEST_F(EarlierTableTest, a_file_size_limit_is_reported_and_leaves_it) {
+    QProcess cli;
+    const QString command = QStringLiteral("ulimit -f 100; exec \"$0\" \"$@\"");
+    cli.start(QStringLiteral("bash"), {"-c", command, QStringLiteral(KELVORA_CLI), "table", "Pt100",
+                                       "R(t)", "-200", "850", "0.0001", "--dir", directory.path()});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(cli.exitCode(), 1);
+    const QString err = QString::fromUtf8(cli.readAllStandardError());
+    EXPECT_TRUE(err.contains(QString::fromUtf8(kReasonTooLarge))) << err.toStdString();
+    EXPECT_TRUE(err.contains("the earlier table is left as it was")) << err.toStdString();
+    expectEarlierTableKept();
+}
+
+// Standard output on a file that cannot grow any more: cut back to its last whole record.
+TEST(ExportFaults, a_table_on_standard_output_to_a_file_keeps_whole_records) {
+    QTemporaryDir directory;
+    const QString path = directory.filePath("out.txt");
+    QProcess cli;
+    const QString command = QStringLiteral("ulimit -f 100; exec \"$0\" \"$@\" > \"$OUT\"");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("OUT"), path);
+    cli.setProcessEnvironment(env);
+    cli.start(QStringLiteral("bash"), {"-c", command, QStringLiteral(KELVORA_CLI), "table", "Pt100",
+                                       "R(t)", "-200", "850", "0.0001", "--out", "-"});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    EXPECT_EQ(cli.exitCode(), 3) << cli.readAllStandardError().toStdString();
+    EXPECT_LE(QFileInfo(path).size(), 100 * 1024);
+    EXPECT_GT(QFileInfo(path).size(), 90 * 1024) << "the records before the limit are there";
     EXPECT_GT(expectCleanPrefix(path), 0u);
+}
+
+// A new table takes the earlier one's name, not its file: another name of that file keeps
+// what it held, and the new table has the earlier one's permissions.
+TEST(ExportFaults, a_hard_linked_table_is_replaced_under_its_name_only) {
+    QTemporaryDir directory;
+    const QString other = directory.filePath("other.txt");
+    const QString hard = directory.filePath("hard.txt");
+    writeFile(other, "someone's file");
+    ASSERT_EQ(link(QFile::encodeName(other), QFile::encodeName(hard)), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(hard), 0640), 0);
+    QProcess cli;
+    cli.start(QStringLiteral(KELVORA_CLI),
+              {"table", "Pt100", "R(t)", "-200", "850", "1", "--out", hard});
+    ASSERT_TRUE(cli.waitForFinished(20000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    EXPECT_EQ(contents(other), "someone's file");
+    EXPECT_EQ(expectCleanPrefix(hard, kWholeDegrees), 1051u);
+    EXPECT_EQ(QFileInfo(hard).permissions(), QFile::ReadOwner | QFile::WriteOwner |
+                                                 QFile::ReadUser | QFile::WriteUser |
+                                                 QFile::ReadGroup);
 }
 
 // What the writer meets before it starts: the file is refused with its reason, and whatever
@@ -151,7 +311,8 @@ class RefusedFileTest : public testing::Test {
 protected:
     TableOutcome exportTo(const QString& path, FreeSpace freeSpace = systemFreeSpace) {
         HeadlessConverter converter;
-        DiskTableFile file(path.toStdString(), TextEncoding::Gbk, std::move(freeSpace));
+        DiskTableFile file(QFile::encodeName(path).toStdString(), TextEncoding::Gbk,
+                           std::move(freeSpace));
         return writeTable(converter.model, kLongTable, file);
     }
     void expectRefused(const TableOutcome& outcome, std::string_view reason) {
@@ -165,10 +326,7 @@ protected:
 
 TEST_F(RefusedFileTest, a_planted_link_is_not_followed) {
     const QString target = directory.filePath("someone-elses.txt");
-    QFile file(target);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("keep me");
-    file.close();
+    writeFile(target, "keep me");
     ASSERT_TRUE(QFile::link(target, path));
     expectRefused(exportTo(path), kReasonLink);
     EXPECT_EQ(contents(target), "keep me");
@@ -182,18 +340,48 @@ TEST_F(RefusedFileTest, a_planted_link_is_not_followed) {
 
 TEST_F(RefusedFileTest, only_a_regular_file_is_written) {
     ASSERT_TRUE(QDir(directory.path()).mkdir(kLongTableName));
-    expectRefused(exportTo(path), kReasonNotRegular);
+    expectRefused(exportTo(path), kReasonIsDirectory);
     expectRefused(exportTo(QStringLiteral("/dev/full")), kReasonNotRegular);
 }
 
-TEST_F(RefusedFileTest, a_file_another_export_holds_is_left_as_it_is) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("\r\n being written");
-    file.flush();
-    ASSERT_EQ(flock(file.handle(), LOCK_EX | LOCK_NB), 0);
+TEST_F(RefusedFileTest, a_table_another_export_writes_is_left_as_it_is) {
+    writeFile(path, "\r\n the earlier table");
+    QFile part(temporaryOf(path));
+    ASSERT_TRUE(part.open(QIODevice::WriteOnly));
+    part.write("\r\n being written");
+    part.flush();
+    ASSERT_EQ(flock(part.handle(), LOCK_EX | LOCK_NB), 0);
     expectRefused(exportTo(path), kReasonBusy);
-    EXPECT_EQ(contents(path), "\r\n being written");
+    EXPECT_EQ(contents(path), "\r\n the earlier table");
+    EXPECT_EQ(contents(part.fileName()), "\r\n being written");
+}
+
+TEST_F(RefusedFileTest, a_table_made_read_only_is_not_replaced) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+    writeFile(path, "read only");
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0444), 0);
+    expectRefused(exportTo(path), kReasonPermission);
+    EXPECT_EQ(contents(path), "read only");
+    EXPECT_FALSE(QFile::exists(temporaryOf(path)));
+}
+
+// Someone's file reached through the temporary file's name is never emptied.
+TEST_F(RefusedFileTest, a_temporary_name_taken_by_a_link_or_a_special_file_is_left_alone) {
+    const QString someone = directory.filePath("someone.txt");
+    writeFile(someone, "keep me");
+    const QByteArray part = QFile::encodeName(temporaryOf(path));
+    const std::function<int()> plants[] = {
+        [&] { return symlink(QFile::encodeName(someone), part); },
+        [&] { return link(QFile::encodeName(someone), part); },
+        [&] { return mkfifo(part, 0600); },
+    };
+    for (const auto& plant : plants) {
+        ASSERT_EQ(plant(), 0) << std::strerror(errno);
+        expectRefused(exportTo(path), "临时文件的名称 ." + kLongTableName.toStdString());
+        EXPECT_EQ(contents(someone), "keep me");
+        EXPECT_FALSE(QFile::exists(path));
+        ASSERT_EQ(unlink(part), 0);
+    }
 }
 
 TEST_F(RefusedFileTest, a_table_larger_than_the_free_space_writes_nothing) {
@@ -202,46 +390,110 @@ TEST_F(RefusedFileTest, a_table_larger_than_the_free_space_writes_nothing) {
     expectRefused(outcome, "磁盘空间不足：分度表约需 ");
     EXPECT_NE(outcome.error.find("可用 1.0 KB"), std::string::npos) << outcome.error;
     EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(QFile::exists(temporaryOf(path)));
 }
 
-TEST(ExportFaults, a_file_removed_during_the_export_ends_it_and_is_not_made_again) {
+// Paths the system cannot follow give its reason in Chinese; a link among the directories is
+// the user's choice and is followed.
+TEST_F(RefusedFileTest, a_path_that_cannot_be_followed_is_refused_with_its_reason) {
+    const QString plain = directory.filePath("plain.txt");
+    writeFile(plain, "");
+    ASSERT_TRUE(QFile::link(directory.filePath("loop"), directory.filePath("loop")));
+    const QString beingRun = directory.filePath("run.txt");
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), temporaryOf(beingRun)));
+    ASSERT_EQ(chmod(QFile::encodeName(temporaryOf(beingRun)), 0755), 0);
+    QProcess running;
+    running.start(temporaryOf(beingRun), {"30"});
+    ASSERT_TRUE(running.waitForStarted());
+    struct Case {
+        QString path;
+        std::string_view reason;
+    };
+    const Case cases[] = {
+        {plain + "/table.txt", kReasonNotDirectory},
+        {directory.filePath(QString(300, 'x')), kReasonNameTooLong},
+        {directory.filePath("loop/table.txt"), kReasonLinkLoop},
+        {directory.filePath("missing/table.txt"), kReasonMissing},
+        {beingRun, kReasonBeingRun},
+    };
+    for (const Case& c : cases) expectRefused(exportTo(c.path), c.reason);
+    running.kill();
+    running.waitForFinished();
+
+    ASSERT_TRUE(QDir(directory.path()).mkdir("real"));
+    ASSERT_TRUE(QFile::link(directory.filePath("real"), directory.filePath("linked")));
+    HeadlessConverter converter;
+    DiskTableFile file(QFile::encodeName(directory.filePath("linked/t.txt")).toStdString());
+    EXPECT_EQ(writeTable(converter.model, kWholeDegrees, file).status,
+              TableOutcome::Status::Completed);
+    EXPECT_TRUE(QFile::exists(directory.filePath("real/t.txt")));
+}
+
+TEST(ExportFaults, a_table_removed_before_it_is_done_is_not_made_again) {
     QTemporaryDir directory;
     const QString path = directory.filePath(kLongTableName);
     HeadlessConverter converter;
     DiskTableFile file(path.toStdString());
-    AtRow remove(5, [&] { return QFile::remove(path); });
+    AtRow remove(20000, [&] { return QFile::remove(temporaryOf(path)); });
     const TableOutcome outcome = writeTable(converter.model, kLongTable, file, &remove);
     EXPECT_EQ(outcome.status, TableOutcome::Status::Failed);
     EXPECT_EQ(outcome.error, kReasonRemoved);
+    EXPECT_FALSE(outcome.earlierTable);
     EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(QFile::exists(temporaryOf(path)));
 }
 
-// A disk that fills after some rows, as a file-size limit makes it: the write that meets it
-// goes over only in part.
-TEST(ExportFaults, a_write_that_fails_part_way_leaves_whole_records_and_says_how_many) {
-    QTemporaryDir directory;
-    QProcess cli;
-    const QString command = QStringLiteral("ulimit -f 100; trap '' XFSZ; exec \"$0\" \"$@\"");
-    cli.start(QStringLiteral("bash"), {"-c", command, QStringLiteral(KELVORA_CLI), "table", "Pt100",
-                                       "R(t)", "-200", "850", "0.0001", "--dir", directory.path()});
-    ASSERT_TRUE(cli.waitForFinished(30000));
-    EXPECT_EQ(cli.exitCode(), 1);
-    const QString err = QString::fromUtf8(cli.readAllStandardError());
-
-    const QString path = directory.filePath(kLongTableName);
-    EXPECT_LE(QFileInfo(path).size(), 100 * 1024);
-    EXPECT_GT(QFileInfo(path).size(), 90 * 1024) << "the rows before the limit are there";
-    const std::size_t rows = expectCleanPrefix(path);
-    EXPECT_TRUE(err.contains(QString::fromUtf8(kReasonTooLarge))) << err.toStdString();
-    EXPECT_TRUE(err.contains(QStringLiteral("the file holds %1 rows").arg(rows)))
-        << err.toStdString();
+// The free space asked for is the table's own size and a small margin: the 18.68 MB Pt100 table
+// at 0.001 °C fits on 20 MiB, its 15.53 MB CSV form on 16 MiB, and neither on a little less
+// than its size.
+TEST(ExportFaults, the_free_space_asked_for_is_the_tables_size_and_a_small_margin) {
+    struct Case {
+        TableFormat format;
+        std::uint64_t free;
+        std::uint64_t tableBytes;
+    };
+    const Case cases[] = {{TableFormat::Gbk, 20 << 20, 18680043},
+                          {TableFormat::Csv, 16 << 20, 15530027}};
+    const TableRequest request{TableKind::ResistanceByTemperature, "Pt100热电阻分度表", -200, 850,
+                               0.001f};
+    for (const Case& c : cases) {
+        QTemporaryDir directory;
+        const QString path = directory.filePath("t.txt");
+        TableLayout layout;
+        layout.format = c.format;
+        const TextEncoding encoding =
+            c.format == TableFormat::Csv ? TextEncoding::Utf8 : TextEncoding::Gbk;
+        for (const std::uint64_t free : {c.free, c.tableBytes - 100 * 1000}) {
+            HeadlessConverter converter;
+            DiskTableFile file(path.toStdString(), encoding,
+                               [free](const std::filesystem::path&) { return free; });
+            const TableOutcome outcome =
+                writeTable(request, file, panelRows(converter.model, request.kind), layout);
+            EXPECT_EQ(outcome.status, free == c.free ? TableOutcome::Status::Completed
+                                                     : TableOutcome::Status::Refused)
+                << free << " " << outcome.error;
+        }
+        EXPECT_EQ(QFileInfo(path).size(), qint64(c.tableBytes));
+    }
 }
 
 TEST(SystemReason, is_in_chinese_for_the_common_failures_and_the_systems_text_otherwise) {
-    EXPECT_EQ(systemReason(ENOSPC), "磁盘空间不足");
-    EXPECT_EQ(systemReason(EACCES), "权限不足");
-    EXPECT_EQ(systemReason(EPERM), "权限不足");
-    EXPECT_EQ(systemReason(ENOENT), "找不到文件或目录");
+    const std::pair<int, std::string_view> reasons[] = {
+        {ENOSPC, "磁盘空间不足"},
+        {EDQUOT, "磁盘空间不足"},
+        {EACCES, "权限不足"},
+        {EPERM, "权限不足"},
+        {ENOENT, "找不到文件或目录"},
+        {EROFS, "文件系统只读"},
+        {EFBIG, "文件超出允许的大小"},
+        {EISDIR, "是一个目录"},
+        {ENOTDIR, "路径中有一项不是目录"},
+        {ENAMETOOLONG, "文件名太长"},
+        {ETXTBSY, "文件正被执行"},
+        {ENXIO, kReasonNoDevice},
+        {ELOOP, kReasonLinkLoop},
+    };
+    for (const auto& [error, reason] : reasons) EXPECT_EQ(systemReason(error), reason) << error;
     EXPECT_EQ(systemReason(EIO), std::strerror(EIO));
 }
 

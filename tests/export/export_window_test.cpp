@@ -1,9 +1,11 @@
 #include "export/export_window.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -89,7 +91,20 @@ protected:
             clickOption(window->findChild<QRadioButton*>(rtd ? "Option1_1" : "Option2_1"));
         messages.forget();
         clickWidget(window->findChild<QWidget*>(rtd ? "Image1" : "Image2"));
-        return messages.shown();
+        return withoutWrittenPath(messages.shown());
+    }
+    // The success box names the table it wrote on its second line: here that line is checked
+    // to be a file in the export directory, and the box compared without it.
+    std::vector<Shown> withoutWrittenPath(std::vector<Shown> shown) const {
+        for (Shown& box : shown) {
+            const auto newline = box.message.find('\n');
+            if (box.title != "恭喜" || newline == std::string::npos) continue;
+            const QFileInfo written(QString::fromStdString(box.message.substr(newline + 1)));
+            EXPECT_TRUE(written.isFile()) << box.message;
+            EXPECT_EQ(written.absolutePath(), QDir(directory.path()).absolutePath());
+            box.message.resize(newline);
+        }
+        return shown;
     }
     template <std::size_t N>
     void expectEach(const CheckCase (&cases)[N]) {
@@ -266,16 +281,18 @@ TEST_F(ExportWindowTest, a_file_that_cannot_be_written_is_named_with_the_reason)
     EXPECT_NE(shown[0].message.find("Pt100热电阻分度表R(t).txt"), std::string::npos)
         << shown[0].message;
     EXPECT_NE(shown[0].message.find("无法导出到文件"), std::string::npos);
-    EXPECT_NE(shown[0].message.find("它不是普通文件"), std::string::npos);
+    EXPECT_NE(shown[0].message.find("是一个目录"), std::string::npos);
     EXPECT_EQ(main.findChild<QLineEdit*>("Text2")->text(), "100.000") << "no row was converted";
 }
 
-TEST_F(ExportWindowTest, a_table_written_to_the_documents_folder_says_where) {
-    fallBack = true;
-    const auto shown = exportWith("0", "1", "1", true);
-    const std::string path =
-        QDir::toNativeSeparators(directory.filePath("Pt100热电阻分度表R(t).txt")).toStdString();
-    EXPECT_EQ(shown, (std::vector<Shown>{{"导出完毕！\n" + path, "恭喜"}}));
+TEST_F(ExportWindowTest, a_finished_table_says_where_it_went_in_the_documents_folder_or_not) {
+    for (bool documents : {true, false}) {
+        fallBack = documents;
+        exportWith("0", "1", "1", true);
+        const std::string path =
+            QDir::toNativeSeparators(directory.filePath("Pt100热电阻分度表R(t).txt")).toStdString();
+        EXPECT_EQ(messages.shown(), (std::vector<Shown>{{"导出完毕！\n" + path, "恭喜"}}));
+    }
 }
 
 TEST(TableDirectory, falls_back_to_documents_when_the_program_directory_is_unusable) {
@@ -289,6 +306,17 @@ TEST(TableDirectory, falls_back_to_documents_when_the_program_directory_is_unusa
     EXPECT_EQ(fallback.path, documents);
     EXPECT_TRUE(fallback.fellBack);
     EXPECT_TRUE(std::filesystem::is_directory(documents)) << "created";
+
+    // An installed program: under /usr even for root, who could write there, or in a folder
+    // that is not the user's own.
+    EXPECT_TRUE(tableDirectory("/usr/bin", documents).fellBack);
+    const std::filesystem::path others = base / "others";
+    std::filesystem::create_directory(others);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(others.c_str(), 65534, 65534), 0);  // nobody's
+    }
+    const std::filesystem::path notMine = geteuid() == 0 ? others : "/tmp";
+    EXPECT_TRUE(tableDirectory(notMine, documents).fellBack) << notMine;
 }
 
 TEST_F(ExportWindowTest, a_long_export_shows_its_progress_and_can_be_cancelled) {
@@ -308,11 +336,11 @@ TEST_F(ExportWindowTest, a_long_export_shows_its_progress_and_can_be_cancelled) 
     EXPECT_TRUE(progressSeen);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "导出分度表");
-    const QByteArray table = contents(directory.filePath("Pt100热电阻分度表R(t).txt"));
-    const int rows = table.count("\r\n") - 2;
-    EXPECT_GT(rows, 0);
-    EXPECT_NE(shown[0].message.find("文件中有 " + std::to_string(rows) + " 行"), std::string::npos)
-        << shown[0].message;
+    EXPECT_EQ(shown[0].message.substr(0, shown[0].message.find('\n')),
+              "导出已取消，没有写入分度表");
+    EXPECT_TRUE(
+        QDir(directory.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        << "no table and no part of one";
 }
 
 TEST_F(ExportWindowTest, image6_opens_the_export_window_modally_and_afresh) {

@@ -6,17 +6,20 @@
 #include <vector>
 
 #include "common/field_value.h"
+#include "export/export_outcome.h"
 #include "model/headless_converter.h"
 
 namespace kelvora::table {
 namespace {
 
-// Records in memory; fails from record number `failAt` on (0: never), as a full disk would.
+// Records in memory, as a table file keeps them: an export's records wait aside until it
+// finishes and then take the place of the table under the name. Fails from record number
+// `failAt` on (0: never), as a full disk would.
 class MemoryTableFile : public TableFile {
 public:
     explicit MemoryTableFile(std::size_t failAt = 0) : m_failAt(failAt) {}
-    bool begin(std::uint64_t bytes) override {
-        expectedBytes = bytes;
+    bool begin(const ExpectedBytes& bytes) override {
+        expectedBytes = bytes();
         records.clear();
         return true;
     }
@@ -25,11 +28,20 @@ public:
         records.emplace_back(record);
         return true;
     }
-    bool flush() override { return true; }
-    std::size_t recordsKept() const override { return records.size(); }
+    bool finish() override {
+        table = records;
+        return true;
+    }
+    void discard() override {
+        records.clear();
+        discarded = true;
+    }
+    bool earlierTable() const override { return !table.empty(); }
     std::string lastError() const override { return "磁盘空间不足"; }
 
-    std::vector<std::string> records;
+    std::vector<std::string> records;  // the export's
+    std::vector<std::string> table;    // under the name
+    bool discarded = false;
     std::uint64_t expectedBytes = 0;
 
 private:
@@ -113,17 +125,18 @@ TEST_F(TableWriterTest, copper_t_of_r_rows_show_refined_temperatures) {
         EXPECT_EQ(file.records[i].find("\t -50\r"), std::string::npos) << file.records[i];
 }
 
-TEST_F(TableWriterTest, a_write_failure_ends_the_export_and_keeps_the_rows_written) {
+TEST_F(TableWriterTest, a_write_failure_ends_the_export_and_leaves_the_earlier_table) {
     MemoryTableFile file(6);  // the sixth record fails
+    file.table = {"\r\n the earlier table"};
     const TableOutcome outcome = writeTable(converter.model, rt(0, 10, 1), file);
     EXPECT_EQ(outcome.status, TableOutcome::Status::Failed);
-    EXPECT_EQ(outcome.rows, 3u);
     EXPECT_EQ(outcome.error, "磁盘空间不足");
-    EXPECT_EQ(file.records.size(), 5u);
-    EXPECT_EQ(file.records.back(), "\r\n 2.00\t 100.781");
+    EXPECT_TRUE(outcome.earlierTable);
+    EXPECT_TRUE(file.discarded) << "nothing of the unfinished table is left";
+    EXPECT_EQ(file.table, std::vector<std::string>{"\r\n the earlier table"});
 }
 
-TEST_F(TableWriterTest, a_cancelled_export_ends_after_the_current_row) {
+TEST_F(TableWriterTest, a_cancelled_export_ends_after_the_current_row_and_leaves_no_table) {
     struct CancelAfterThree : RowProgress {
         bool keepGoing(std::size_t rows, std::size_t expected) override {
             EXPECT_EQ(expected, 11u);
@@ -134,7 +147,63 @@ TEST_F(TableWriterTest, a_cancelled_export_ends_after_the_current_row) {
     const TableOutcome outcome = writeTable(converter.model, rt(0, 10, 1), file, &progress);
     EXPECT_EQ(outcome.status, TableOutcome::Status::Cancelled);
     EXPECT_EQ(outcome.rows, 3u);
-    EXPECT_EQ(file.records.size(), 5u);
+    EXPECT_FALSE(outcome.earlierTable);
+    EXPECT_TRUE(file.discarded);
+    EXPECT_TRUE(file.table.empty());
+}
+
+// The size asked of the file is the records' own, counted: here in UTF-8, the CSV encoding,
+// against what the writer wrote. Results as wide as a large calibrated R0 gives count too.
+TEST_F(TableWriterTest, the_expected_size_is_the_records_size_counted_from_formats_and_rows) {
+    struct Case {
+        TableRequest request;
+        const char* result;  // every row's
+    };
+    const Case cases[] = {
+        {rt(-200, 850, 0.01f), "390.481"},
+        {rt(-0.5, 0.5, 0.001f), "100.000"},            // the sign comes and goes
+        {rt(-99.995, 99.995, 0.005f), "1000000.000"},  // digits come at the rounding
+        {{TableKind::TemperatureByEmf, "K型热电偶分度表", -6.458, 54.886, 0.001f}, "-270.00"},
+        {{TableKind::EmfByTemperature, "K型热电偶分度表", 100, 0, 1}, "4.096"},  // headers only
+    };
+    for (const Case& c : cases) {
+        MemoryTableFile file;
+        TableLayout csv;
+        csv.format = TableFormat::Csv;
+        writeTable(
+            c.request, file, [&](double) { return std::string(c.result); }, csv);
+        std::uint64_t written = 0;
+        for (const std::string& record : file.records) written += record.size();
+        // A row on a bound of its width may fall either side of it.
+        EXPECT_NEAR(double(written), double(file.expectedBytes), 8) << c.request.start;
+    }
+}
+
+// An export that ends early says what is left under the name, and never counts rows in a
+// file: there is none.
+TEST(OutcomeNotice, names_the_earlier_table_or_its_absence_and_no_rows) {
+    using S = TableOutcome::Status;
+    struct Case {
+        S status;
+        const char* reason;
+        bool earlierTable;
+        const char* message;
+    };
+    const Case cases[] = {
+        {S::Cancelled, "", true, "导出已取消，原有的分度表未改动\n/t/K.txt"},
+        {S::Cancelled, "", false, "导出已取消，没有写入分度表\n/t/K.txt"},
+        {S::Failed, "磁盘空间不足", true,
+         "无法写入文件：\n/t/K.txt\n磁盘空间不足\n原有的分度表未改动"},
+        {S::Failed, "临时文件在导出过程中被删除", false,
+         "无法写入文件：\n/t/K.txt\n临时文件在导出过程中被删除\n没有写入分度表"},
+        {S::Refused, "权限不足", true, "无法导出到文件：\n/t/K.txt\n权限不足"},
+        {S::Completed, "", false, "导出完毕！\n/t/K.txt"},
+    };
+    for (const Case& c : cases) {
+        const TableOutcome outcome{c.status, 5, c.reason, c.earlierTable};
+        const char* title = c.status == S::Completed ? "恭喜" : "导出分度表";
+        EXPECT_EQ(outcomeNotice(outcome, "/t/K.txt"), (Notice{c.message, title}));
+    }
 }
 
 TEST(RowValueText, is_short_and_reads_back_as_the_same_value) {

@@ -147,5 +147,14 @@ TEST_F(FloatingWindowTest, closing_shows_the_main_window_with_the_values_and_dis
     EXPECT_TRUE(floatText("Text3").isEmpty()) << "opened afresh";
 }
 
+// Minimised, the window would leave nothing of the program on screen or in the taskbar.
+TEST_F(FloatingWindowTest, minimising_closes_it_and_brings_the_main_window_back) {
+    floating->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(floating.isNull()) << "closed and discarded";
+    EXPECT_TRUE(main.isVisible());
+}
+
 }  // namespace
 }  // namespace kelvora::floating

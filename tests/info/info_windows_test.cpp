@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
 #include "app/main_window.h"
@@ -87,10 +89,20 @@ TEST_F(InfoWindowsTest, the_notes_can_be_read_selected_and_copied_but_not_change
     auto* text = notes->findChild<QPlainTextEdit*>("Text1");
     const QString original = text->toPlainText();
     EXPECT_GT(original.size(), 2500);
-    EXPECT_GT(text->blockCount(), 120);
     EXPECT_TRUE(original.startsWith("★"));
     EXPECT_EQ(original.count(QStringLiteral("★")), 11);
-    EXPECT_TRUE(original.contains("    ")) << "paragraphs are indented by four spaces";
+    // Paragraphs, indented by four spaces, are one line each, which the field wraps to its
+    // width: no break of a fixed width is left to cut a wrapped line short.
+    int paragraphs = 0;
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        const QString line = block.text();
+        if (line.isEmpty() || line.startsWith("★") || line.trimmed() == "Kelvora 开发组") continue;
+        EXPECT_TRUE(line.startsWith("    ") && line.endsWith("。")) << line.toStdString();
+        ++paragraphs;
+    }
+    EXPECT_GT(paragraphs, 12);
+    const QTextBlock first = text->document()->findBlockByNumber(1);  // in sight, so laid out
+    EXPECT_GT(first.layout()->lineCount(), 3) << first.text().toStdString();
     EXPECT_TRUE(text->verticalScrollBar()->isVisible());
     EXPECT_FALSE(text->horizontalScrollBar()->isVisible()) << "only the vertical scroll bar";
     EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0) << "no line runs out of sight";

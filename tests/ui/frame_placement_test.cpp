@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
 namespace kelvora::ui {
 namespace {
 
@@ -20,6 +25,65 @@ TEST(ClientSize, is_the_outer_size_less_the_frame_but_never_less_than_the_contro
     };
     for (const Case& c : cases)
         EXPECT_EQ(clientSize(c.outer, c.frame, c.needed), c.client) << c.outer.width();
+}
+
+TEST(KeptOnScreen, puts_the_top_left_corner_first_and_the_rest_as_far_as_the_size_allows) {
+    struct Case {
+        QRect frame;
+        QRect area;
+        QPoint corner;
+    };
+    const QRect screen(0, 0, 1024, 600);
+    const Case cases[] = {
+        {{100, 100, 580, 317}, screen, {100, 100}},           // on the screen: left alone
+        {{700, 100, 580, 317}, screen, {444, 100}},           // beyond the right edge
+        {{100, 500, 580, 317}, screen, {100, 283}},           // beyond the bottom
+        {{-10, -5, 200, 100}, screen, {0, 0}},                // above and left of it
+        {{-66, -16, 1160, 634}, screen, {0, 0}},              // larger than the screen, at 2×
+        {{100, 0, 580, 317}, {0, 30, 1024, 570}, {100, 30}},  // below a panel at the top
+        {{1100, 100, 580, 317}, {1024, 0, 800, 600}, {1100, 100}},  // on a second screen
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(keptOnScreen(c.frame, c.area), c.corner) << c.frame.x() << "," << c.frame.y();
+}
+
+// A window placed by `place` when first shown, and kept where it is put after that.
+class FramePlacementTest : public testing::Test {
+protected:
+    void SetUp() override {
+        placement = new FramePlacement(&window, QSize(300, 200), FramePlacement::Size::Outer,
+                                       [this](QSize) { return firstPlace; });
+    }
+    void show() {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QPoint firstPlace = area.topLeft() + QPoint(200, 150);
+    QWidget window;
+    FramePlacement* placement = nullptr;
+};
+
+TEST_F(FramePlacementTest, places_once_then_keeps_the_window_through_hiding_and_new_widths) {
+    show();
+    EXPECT_EQ(window.pos(), firstPlace);
+    const QPoint put = area.topLeft() + QPoint(100, 100);
+    window.move(put);
+    window.hide();
+    firstPlace = area.topLeft() + QPoint(300, 300);  // would be the place now
+    show();
+    EXPECT_EQ(window.pos(), put) << "shown again where it was put";
+    placement->setOuterWidth(200);
+    EXPECT_EQ(window.frameGeometry().width(), 200);
+    EXPECT_EQ(window.pos(), put) << "a new width keeps the left edge";
+}
+
+TEST_F(FramePlacementTest, keeps_a_window_that_grows_on_the_screen) {
+    show();
+    window.move(area.right() + 1 - 300, area.top() + 50);  // against the right edge
+    placement->setOuterWidth(400);
+    EXPECT_EQ(window.frameGeometry().right(), area.right());
+    EXPECT_EQ(window.y(), area.top() + 50);
 }
 
 }  // namespace

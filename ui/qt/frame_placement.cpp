@@ -21,6 +21,12 @@ QMargins frameMargins(const QWidget& window) {
                     frame.right() - inside.right(), frame.bottom() - inside.bottom());
 }
 
+QPoint keptOnScreen(QRect frame, QRect area) {
+    const int left = std::min(frame.left(), area.right() + 1 - frame.width());
+    const int top = std::min(frame.top(), area.bottom() + 1 - frame.height());
+    return QPoint(std::max(left, area.left()), std::max(top, area.top()));
+}
+
 FramePlacement::FramePlacement(QWidget* window, QSize size, Size kind, Place place, Needed needed)
     : QObject(window),
       m_window(window),
@@ -38,37 +44,50 @@ FramePlacement::FramePlacement(QWidget* window, QSize size, Size kind, Place pla
 
 void FramePlacement::setOuterWidth(int width) {
     m_size.setWidth(width);
-    apply();
+    if (m_shown) apply(false);
 }
 
 bool FramePlacement::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::Show:
+            if (watched != m_window) break;
             // The window manager frames the window after it is mapped; its native window tells.
-            if (watched == m_window && m_window->windowHandle())
+            if (!m_shown && m_window->windowHandle())
                 m_window->windowHandle()->installEventFilter(this);
-            apply();
+            apply(!m_shown);
+            m_shown = true;
             break;
         case QEvent::Move:
         case QEvent::Resize:
-        case QEvent::Expose:
-            if (frameMargins(*m_window) != m_applied) apply();
+        case QEvent::Expose: {
+            // A frame of none is a window not framed at the moment (hidden), not a new frame.
+            const QMargins frame = frameMargins(*m_window);
+            if (!m_shown || frame.isNull() || frame == m_frame) break;
+            const bool firstFrame = m_frame.isNull();
+            m_frame = frame;
+            apply(firstFrame);  // centred once more, now for the frame it really has
             break;
+        }
         default:
             break;
     }
     return false;
 }
 
-void FramePlacement::apply() {
-    const QMargins frame = frameMargins(*m_window);
-    m_applied = frame;
+void FramePlacement::apply(bool place) {
     const QSize needed = m_needed();
+    const QMargins screenFrame = m_frame * m_window->devicePixelRatioF();
     const QSize inside =
-        m_kind == Size::Outer ? clientSize(m_size, frame, needed) : m_size.expandedTo(needed);
+        m_kind == Size::Outer ? clientSize(m_size, screenFrame, needed) : m_size.expandedTo(needed);
     m_window->setFixedSize(inside);
-    const QSize frameSize = inside.grownBy(frame);
-    m_window->move(m_place(frameSize));
+    // A window's position is its frame's, as move() takes it.
+    const QSize frameSize = inside.grownBy(m_frame);
+    const QPoint corner = place ? m_place(frameSize) : m_window->pos();
+    const QScreen* screen = QGuiApplication::screenAt(QRect(corner, frameSize).center());
+    if (screen == nullptr) screen = m_window->screen();
+    const QPoint kept =
+        screen ? keptOnScreen(QRect(corner, frameSize), screen->availableGeometry()) : corner;
+    if (kept != m_window->pos()) m_window->move(kept);
 }
 
 QPoint centredOnScreen(QSize frameSize) {

@@ -3,6 +3,7 @@
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <functional>
 
@@ -11,18 +12,26 @@ class QWidget;
 namespace kelvora::ui {
 
 // The client size of a window whose outer size, frame included, is `outer`: the outer size
-// less the frame, never smaller than `needed`, what the controls take.
+// less the frame, never smaller than `needed`, what the controls take. The frame is counted in
+// the screen's own pixels, as the window manager draws it: scaled up by Qt, the controls keep
+// the room they have at 1×, with no empty band where a frame drawn at 1× takes less.
 QSize clientSize(QSize outer, QMargins frame, QSize needed);
 
 // A window's frame, as far as it is known: none until the window manager has framed it.
 QMargins frameMargins(const QWidget& window);
 
-// Sizes and places a top-level window by its frame: `outer` is its size frame included (or, for
-// Client, the size of its inside), and `place` gives the frame's top-left corner for the frame
+// Where a frame at `frame` goes to lie in `area`: its top-left corner, and with it the caption
+// bar, first; the rest as far as its size allows.
+QPoint keptOnScreen(QRect frame, QRect area);
+
+// Sizes and places a top-level window by its frame: `size` is its size frame included (Outer)
+// or of its inside (Client), and `place` gives the frame's top-left corner for the frame's
 // size. The inside is never smaller than `needed` gives, by default the bounding box of the
-// window's visible controls. Done when the window is shown and again whenever its frame
-// changes, since the window manager reports the frame only after it has framed the window.
-// Lives as the window's child.
+// window's visible controls. The window is placed by `place` once, when first shown, and once
+// more when the window manager has framed it (it reports the frame only then); after that it
+// stays where the user or the window manager put it, through hiding and showing, and a new
+// size keeps its left and top edges. Every placement keeps the frame in the available area of
+// its screen. Lives as the window's child.
 class FramePlacement : public QObject {
 public:
     enum class Size { Outer, Client };
@@ -31,21 +40,23 @@ public:
 
     FramePlacement(QWidget* window, QSize size, Size kind, Place place, Needed needed = {});
 
-    // A new outer width (the main window's toggle), applied at once.
+    // A new outer width (the main window's toggle): the left edge stays.
     void setOuterWidth(int width);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void apply();
+    // Sizes the window for its frame; places it by `m_place`, or where it is, on its screen.
+    void apply(bool place);
 
     QWidget* m_window;
     QSize m_size;
     Size m_kind;
     Place m_place;
     Needed m_needed;
-    QMargins m_applied{-1, -1, -1, -1};
+    bool m_shown = false;
+    QMargins m_frame;  // as last reported; a window once framed keeps it while it is hidden
 };
 
 // Where a frame of `frameSize` sits centred on the primary screen's free area, and centred

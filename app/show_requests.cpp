@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#include "app/show_requests.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QThread>
+#include <QWidget>
+#include <ostream>
+
+#include "floating/floating_window.h"
+
+namespace kelvora {
+namespace {
+
+constexpr char kShowRequest[] = "show\n";
+constexpr qint64 kPatienceMs = 3000;  // for an instance that has its lock but no socket yet
+constexpr int kWaitMs = 500;
+
+}  // namespace
+
+ShowRequests::ShowRequests(QWidget& mainWindow)
+    : m_mainWindow(mainWindow), m_server(new QLocalServer(this)) {
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* socket = m_server->nextPendingConnection()) serve(socket);
+    });
+}
+
+void ShowRequests::listen(const QString& path, std::ostream& warnings) {
+    QLocalServer::removeServer(path);
+    if (!m_server->listen(path))
+        warnings << "kelvora: a second start cannot reach this one through " << path.toStdString()
+                 << ": " << m_server->errorString().toStdString() << '\n';
+}
+
+// One line from each caller; anything else is ignored.
+void ShowRequests::serve(QLocalSocket* socket) {
+    socket->setParent(this);
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
+        if (!socket->canReadLine()) return;
+        if (socket->readLine() == kShowRequest) bringBack(m_mainWindow);
+        socket->disconnectFromServer();
+    });
+}
+
+bool ShowRequests::ask(const QString& path) {
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QLocalSocket socket;
+        socket.connectToServer(path);
+        if (socket.waitForConnected(kWaitMs)) {
+            socket.write(kShowRequest);
+            const bool sent = socket.waitForBytesWritten(kWaitMs);
+            socket.disconnectFromServer();
+            return sent;
+        }
+        QThread::msleep(50);
+    } while (clock.elapsed() < kPatienceMs);
+    return false;
+}
+
+void bringBack(QWidget& mainWindow) {
+    // Closing the floating window shows the main window again, as its close box does.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* floating = qobject_cast<floating::FloatingWindow*>(window);
+            floating != nullptr && floating->isVisible())
+            floating->close();
+    mainWindow.setWindowState(mainWindow.windowState() & ~Qt::WindowMinimized);
+    mainWindow.show();
+    mainWindow.raise();
+    mainWindow.activateWindow();
+}
+
+}  // namespace kelvora

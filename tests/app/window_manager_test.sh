@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The program on a private X display with a window manager, driven as a user drives it.
+# window_manager_test.sh PROGRAM CASE, where CASE is one of
+#   placement     the main window stays where it was put, through the panel toggle (clicked
+#                 twice on one spot) and the floating window's round trip
+#   clamped       at QT_SCALE_FACTOR=2 on a 1024x600 screen, the main window's frame begins on
+#                 the screen, caption bar and all
+#   minimised     minimising the floating window brings the main window back
+#   second-start  a second start brings the first one's main window back in front, from
+#                 minimised and from behind the floating window
+#   destroyed     a main window destroyed from outside ends the program, lock and all
+set -euo pipefail
+program="$1" case="$2"
+runtime=$(mktemp -d)
+app="" wm="" xvfb="" cover=""
+trap 'for p in $app $cover $wm $xvfb; do kill "$p" 2>/dev/null || true; done; rm -rf "$runtime"' EXIT
+source "$(dirname "$0")/../../tools/desktop.sh"
+scale=1 size=1024x640
+if [ "$case" = clamped ]; then scale=2 size=1024x600; fi
+start_desktop "$runtime" "$size"
+
+XDG_RUNTIME_DIR="$runtime" QT_SCALE_FACTOR=$scale "$program" &
+app=$!
+main=$(visible_window '^Kelvora')
+sleep 0.5
+
+# Window $1's frame: its top-left corner and its inside's size, "x,y wxh".
+placed() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {ax = $4} /Absolute upper-left Y/ {ay = $4}
+    /Relative upper-left X/ {rx = $4} /Relative upper-left Y/ {ry = $4}
+    /Width:/ {w = $2} /Height:/ {h = $2} END {print ax - rx "," ay - ry " " w "x" h}'
+}
+corner() { placed "$main" | cut -d' ' -f1; }
+inside() { placed "$main" | cut -d' ' -f2; }
+is_inside() { [ "$(inside)" = "$1" ]; }
+# A click at a point of the main window's client area, in logical pixels.
+click() { xdotool mousemove --window "$main" $(($1 * scale)) $(($2 * scale)) click 1; }
+shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+gone() { ! shown "$1"; }
+fail() { echo "$*" >&2; exit 1; }
+second_start() {
+  local status=0
+  XDG_RUNTIME_DIR="$runtime" timeout 20 "$program" || status=$?
+  [ "$status" -eq 0 ] || fail "the second start ended with $status"
+}
+open_floating() {
+  click 541 37  # Image8
+  visible_window '^分度表-' >/dev/null
+  wait_for "the main window hidden behind the floating one" gone '^Kelvora'
+}
+
+case "$case" in
+placement)
+  xdotool windowmove "$main" 100 100
+  sleep 0.5
+  put=$(corner) wide=$(inside)
+  click 269 174  # Image2: the panel goes
+  wait_for "the narrow window" is_inside 278x296 || fail "narrow: $(placed "$main")"
+  [ "$(corner)" = "$put" ] || fail "the toggle moved the window from $put to $(corner)"
+  click 269 174  # Image1, on the same spot: the panel comes back
+  wait_for "the wide window" is_inside "$wide" || fail "wide: $(placed "$main")"
+  [ "$(corner)" = "$put" ] || fail "the toggle moved the window from $put to $(corner)"
+  open_floating
+  wmctrl -c '分度表-'
+  wait_for "the main window back" shown '^Kelvora'
+  sleep 0.5
+  [ "$(corner)" = "$put" ] || fail "the floating window's round trip moved it from $put to $(corner)"
+  echo "stayed at $put"
+  ;;
+clamped)
+  IFS=, read -r x y <<<"$(corner)"
+  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] || fail "the frame begins at $x,$y, off the screen"
+  echo "the frame begins at $x,$y"
+  ;;
+minimised)
+  open_floating
+  xdotool windowminimize "$(visible_window '^分度表-')"
+  wait_for "the main window back after the floating window was minimised" shown '^Kelvora'
+  wait_for "the floating window closed" gone '^分度表-'
+  echo "minimising the floating window brought the main window back"
+  ;;
+second-start)
+  xdotool windowminimize "$main"
+  wait_for "the main window minimised" gone '^Kelvora'
+  second_start
+  wait_for "the main window back after a second start" shown '^Kelvora'
+
+  convert -size 1000x600 xc:gray "$runtime/cover.png"
+  display -geometry +0+0 "$runtime/cover.png" &
+  cover=$!
+  visible_window 'cover.png' >/dev/null
+  on_top() {
+    [ "$(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | tail -n 1)" = \
+      "$(printf '0x%x' "$main")" ]
+  }
+  second_start
+  wait_for "the main window in front of another program's after a second start" on_top
+
+  open_floating
+  second_start
+  wait_for "the main window back from behind the floating window" shown '^Kelvora'
+  wait_for "the floating window closed" gone '^分度表-'
+  echo "a second start brought the main window back"
+  ;;
+destroyed)
+  [ -e "$runtime/kelvora.lock" ] || fail "no lock to begin with"
+  xdotool windowclose "$main"
+  program_ended() { ! kill -0 "$app"; }
+  wait_for "the end of the program after its main window was destroyed" program_ended
+  status=0
+  wait "$app" || status=$?
+  app=""
+  [ "$status" -eq 0 ] || fail "the program ended with $status"
+  [ ! -e "$runtime/kelvora.lock" ] || fail "the lock was left behind"
+  echo "a destroyed main window ended the program"
+  ;;
+*)
+  fail "no case '$case'"
+  ;;
+esac
