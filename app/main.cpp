@@ -3,16 +3,32 @@
 
 #include "app/application_setup.h"
 #include "app/main_window.h"
+#include "app/program_information.h"
+#include "app/show_requests.h"
 #include "app/single_instance.h"
 
 int main(int argc, char** argv) {
-    // One instance per user: a second start ends at once, silently, before any window.
+    // --help and --version answer at once, with no display needed.
+    if (const std::optional<int> status =
+            kelvora::answerInformationRequest({argv, std::size_t(argc)}, std::cout, std::cerr))
+        return *status;
+
+    // One instance per user: a second start asks the running one for its main window and ends,
+    // before any window of its own.
     kelvora::SingleInstance instance;
-    if (!instance.acquire(std::cerr)) return 0;
+    const kelvora::SingleInstance::Start start = instance.acquire(std::cerr);
+    if (start == kelvora::SingleInstance::Start::AnotherRuns) {
+        QCoreApplication core(argc, argv);
+        kelvora::ShowRequests::ask(instance.channelPath());
+        return 0;
+    }
 
     QApplication app(argc, argv);
     kelvora::setUpApplication(app);
     kelvora::MainWindow window;
+    kelvora::ShowRequests requests(window);
+    if (start == kelvora::SingleInstance::Start::Alone)
+        requests.listen(instance.channelPath(), std::cerr);
     window.show();
     return app.exec();
 }

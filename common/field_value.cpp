@@ -71,19 +71,19 @@ std::string_view leadingNumber(std::string_view text) {
     return s.substr(0, i);
 }
 
-bool readsWhole(std::string_view text) {
-    const std::string_view number = leadingNumber(text);
-    if (number.empty()) return false;
+namespace {
+
+// Whether nothing but blanks follows `number`, a part of `text`.
+bool onlyBlanksAfter(std::string_view text, std::string_view number) {
     const std::size_t rest = std::size_t(number.data() - text.data()) + number.size();
     for (char c : text.substr(rest))
         if (!isBlank(c)) return false;
     return true;
 }
 
-double fieldValue(std::string_view text) {
-    std::string_view number = leadingNumber(text);
+// The value of a leading number, as fieldValue reads it.
+double valueOf(std::string_view number) {
     if (number.empty()) return 0.0;
-
     const bool negative = number.front() == '-';
     if (number.front() == '+' || negative) number.remove_prefix(1);  // from_chars takes no '+'
     double value = 0.0;
@@ -97,6 +97,20 @@ double fieldValue(std::string_view text) {
         value = overflows(mantissa, exponent) ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return negative ? -value : value;
+}
+
+}  // namespace
+
+bool readsWhole(std::string_view text) {
+    const std::string_view number = leadingNumber(text);
+    return !number.empty() && onlyBlanksAfter(text, number);
+}
+
+double fieldValue(std::string_view text) { return valueOf(leadingNumber(text)); }
+
+FieldReading fieldReading(std::string_view text) {
+    const std::string_view number = leadingNumber(text);
+    return {valueOf(number), !number.empty() && onlyBlanksAfter(text, number)};
 }
 
 }  // namespace kelvora

@@ -17,4 +17,11 @@ std::string_view leadingNumber(std::string_view text);
 // Whether fieldValue reads all of `text`: one number, with nothing but blanks around it.
 bool readsWhole(std::string_view text);
 
+// Both at once, from one reading of the text.
+struct FieldReading {
+    double value;
+    bool whole;
+};
+FieldReading fieldReading(std::string_view text);
+
 }  // namespace kelvora

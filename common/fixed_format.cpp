@@ -1,8 +1,8 @@
 #include "common/fixed_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string_view>
 
 namespace kelvora {
@@ -10,16 +10,40 @@ namespace {
 
 constexpr int kSignificantDigits = 15;
 
-// Adds one unit in the last place of a string of decimal digits; true when it carried out.
-bool incrementDigits(std::string& digits) {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
+// Adds one unit in the last place of a run of decimal digits; true when it carried out.
+bool incrementDigits(char* first, char* last) {
+    while (last != first) {
+        --last;
+        if (*last != '9') {
+            ++*last;
             return false;
         }
-        *it = '0';
+        *last = '0';
     }
     return true;
+}
+
+// The same text, when `value` lies far enough from a halfway point of its last decimal that
+// the 15-digit step cannot move it across one: the correctly rounded decimals then are the
+// answer, which to_chars gives faster. Written into `text`, its end returned; nullptr when the
+// value is too near, or too large for 15 digits to reach its decimals.
+char* farFromHalfway(double value, int decimals, char* text, char* room) {
+    constexpr double kPowers[] = {1, 10, 100, 1000, 10000};
+    if (decimals < 0 || decimals > 4) return nullptr;
+    const double scaled = std::fabs(value) * kPowers[decimals];
+    constexpr double kLargest = 1e13;  // below it, the decimals lie within the 15 digits
+    if (!(scaled < kLargest)) return nullptr;
+    // The 15-digit step moves the value by at most 5e-15 of it, and the product above is off
+    // by 1.2e-16 of it at most: 1e-13 of it is room enough on either side.
+    const double fraction = scaled - std::floor(scaled);
+    if (std::fabs(fraction - 0.5) <= 1e-13 * std::max(scaled, 1.0)) return nullptr;
+    char* digits = text + 1;
+    char* const end =
+        std::to_chars(digits, room, std::fabs(value), std::chars_format::fixed, decimals).ptr;
+    const bool zero = std::all_of(digits, end, [](char c) { return c == '0' || c == '.'; });
+    if (value < 0 && !zero) *--digits = '-';
+    if (digits != text) std::copy(digits, end, text);
+    return text + (end - digits);
 }
 
 }  // namespace
@@ -30,37 +54,52 @@ std::string formatFixed(double value, int decimals) {
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
         return std::string(buffer, result.ptr);
     }
+    if (char* const end = farFromHalfway(value, decimals, buffer, buffer + sizeof buffer))
+        return std::string(buffer, end);
 
-    // "d.dddddddddddddde±x": 15 significant digits and the decimal exponent of the first.
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, kSignificantDigits - 1);
-    const std::string_view scientific(buffer, result.ptr);
-    const std::size_t e = scientific.find('e');
-    std::string significant;
-    significant.reserve(kSignificantDigits);
-    for (char c : scientific.substr(0, e))
-        if (c != '.') significant.push_back(c);
-    const int exponent = std::atoi(std::string(scientific.substr(e + 1)).c_str());
+    // "d.ddddddddddddddde±xx": the 15 significant digits at fixed places, then the decimal
+    // exponent of the first.
+    const char* const end_ = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                           std::chars_format::scientific, kSignificantDigits - 1)
+                                 .ptr;
+    char significant[kSignificantDigits];
+    significant[0] = buffer[0];
+    for (int i = 1; i < kSignificantDigits; ++i) significant[i] = buffer[i + 1];
+    const char* e = buffer + 1 + kSignificantDigits;  // at the 'e'
+    int exponent = 0;
+    for (const char* c = e + 2; c != end_; ++c) exponent = exponent * 10 + (*c - '0');
+    if (e[1] == '-') exponent = -exponent;
 
     // The value times 10^decimals, as a whole number of `kept` digits, rounded half away from
-    // zero on the first digit dropped.
+    // zero on the first digit dropped; a carry out of the first digit adds a leading 1. The
+    // digits are written right-aligned, so that the carry and the leading zeros of a value
+    // below 1 go in front.
     const int kept = exponent + 1 + decimals;
-    std::string units;
-    if (kept >= kSignificantDigits) {
-        units = significant + std::string(kept - kSignificantDigits, '0');
-    } else if (kept >= 0) {
-        units = significant.substr(0, kept);
-        if (significant[kept] >= '5' && incrementDigits(units)) units.insert(units.begin(), '1');
+    const std::size_t width = std::size_t(std::max({kept, decimals, 0})) + 2;
+    char small[64];
+    std::string large;  // for magnitudes beyond any field's, which still print in full
+    if (width > sizeof small) large.resize(width);
+    char* const last = (width > sizeof small ? large.data() : small) + width;
+    char* first = last;
+    if (kept >= 0) {
+        first = last - kept;
+        for (int i = 0; i < kept; ++i) first[i] = i < kSignificantDigits ? significant[i] : '0';
+        if (kept < kSignificantDigits && significant[kept] >= '5' && incrementDigits(first, last))
+            *--first = '1';
     }
-    if (units.size() < static_cast<std::size_t>(decimals) + 1)
-        units.insert(0, decimals + 1 - units.size(), '0');
+    while (last - first < decimals + 1) *--first = '0';
 
-    const bool zero = units.find_first_not_of('0') == std::string::npos;
-    std::string text = (value < 0 && !zero) ? "-" : "";
-    text.append(units, 0, units.size() - decimals);
-    if (decimals > 0) {
-        text.push_back('.');
-        text.append(units, units.size() - decimals, decimals);
+    // The text, built in place: the sign, the whole digits, the point, the decimals.
+    const bool zero = std::all_of(first, last, [](char c) { return c == '0'; });
+    const std::size_t whole = std::size_t(last - first - decimals);
+    std::string text(
+        whole + std::size_t(decimals > 0) + std::size_t(decimals) + std::size_t(value < 0 && !zero),
+        '0');
+    char* out = text.data();
+    if (value < 0 && !zero) *out++ = '-';
+    for (const char* c = first; c != last; ++c) {
+        if (c == last - decimals) *out++ = '.';
+        *out++ = *c;
     }
     return text;
 }

@@ -10,25 +10,10 @@
 namespace kelvora::table {
 namespace {
 
-struct Range {
-    double start;
-    double end;
-    float step;
-};
+using Range = RangeValues;
 
 Notice refusal(std::string_view message, std::string_view title) {
     return {std::string(message), std::string(title)};
-}
-
-// The checks both halves share: no field exactly empty (blanks are not empty and read 0), and
-// a step above 0.00001 compared as floats.
-std::variant<Notice, Range> readRange(const RangeTexts& texts) {
-    if (texts.start.empty() || texts.end.empty() || texts.step.empty())
-        return refusal(kEmptyMessage, kExportTitle);
-    const Range range{fieldValue(texts.start), fieldValue(texts.end),
-                      static_cast<float>(fieldValue(texts.step))};
-    if (!(range.step > 0.00001f)) return refusal(kStepMessage, kExportTitle);
-    return range;
 }
 
 bool outside(const Range& range, const Limits& limits) {
@@ -72,6 +57,15 @@ CheckResult checkThermocouple(const ConverterModel& model, TableKind kind, const
 }
 
 }  // namespace
+
+std::variant<Notice, RangeValues> readRange(const RangeTexts& texts) {
+    if (texts.start.empty() || texts.end.empty() || texts.step.empty())
+        return refusal(kEmptyMessage, kExportTitle);
+    const Range range{fieldValue(texts.start), fieldValue(texts.end),
+                      static_cast<float>(fieldValue(texts.step))};
+    if (!(range.step > 0.00001f)) return refusal(kStepMessage, kExportTitle);
+    return range;
+}
 
 std::string rtdNamePrefix(const ConverterModel& model) {
     return rtdCaption(model) + std::string(kRtdPrefixSuffix);

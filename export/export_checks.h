@@ -25,6 +25,17 @@ struct Notice {
 
 using CheckResult = std::variant<Notice, TableRequest>;
 
+// The start, end and step of a range once its texts are read; the step is a single.
+struct RangeValues {
+    double start;
+    double end;
+    float step;
+};
+
+// The checks both halves share, first: no field exactly empty (blanks are not empty and read
+// 0), and a step above 0.00001 compared as floats.
+std::variant<Notice, RangeValues> readRange(const RangeTexts& texts);
+
 // Checks a table of `kind` for the type selected in the main window, in order, reporting the
 // first failure only. A thermocouple table is not checked for its start lying below its end:
 // such a table has its headers only.

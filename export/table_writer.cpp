@@ -33,8 +33,9 @@ std::string replaced(std::string_view text, std::string_view from, std::string_v
 // unit and the reference temperature as they are; the CSV file's: one line of column names.
 std::vector<std::string> headerRecords(const KindInfo& kind, const TableLayout& layout) {
     if (layout.format == TableFormat::Csv) {
-        const std::string temperature = "t/" + std::string(layout.csvTemperatureUnit);
-        const std::string signal(kind.signal);
+        const std::string temperature =
+            "t/" + std::string(layout.csvTemperatureUnit) + layout.csvTemperatureNote;
+        const std::string signal = std::string(kind.signal) + layout.csvSignalNote;
         return {kind.byTemperature ? temperature + "," + signal + "\n"
                                    : signal + "," + temperature + "\n"};
     }
@@ -71,6 +72,40 @@ Route markInput(ConverterModel& model, TableKind kind) {
     return {c.Text1, c.Text2};
 }
 
+// The bytes `text` (UTF-8) takes in the layout's encoding: GBK has two for each character
+// beyond ASCII.
+std::size_t encodedBytes(std::string_view text, TableFormat format) {
+    if (format == TableFormat::Csv) return text.size();
+    std::size_t bytes = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80)
+            ++bytes;
+        else if ((byte & 0xC0) != 0x80)  // the first byte of a character
+            bytes += 2;
+    }
+    return bytes;
+}
+
+// The characters of the first column over all rows. Each row has one integer digit, the point
+// and the decimals, one digit more for each power of ten its printed value reaches, and a sign
+// when it prints below zero; the rows beyond each such bound are counted from where the running
+// value crosses it.
+double firstColumnBytes(const TableRequest& request, int decimals) {
+    const double rows = double(expectedRows(request.start, request.end, request.step));
+    if (rows == 0) return 0;
+    const double step = request.step;
+    const auto below = [&](double value) {  // the rows whose value lies below `value`
+        return std::clamp(std::ceil((value - request.start) / step), 0.0, rows);
+    };
+    const double half = 0.5 * std::pow(10.0, -decimals);  // rounds up to the last decimal
+    double bytes = rows * double(decimals + 2) + below(-half);
+    const double largest = std::max(std::fabs(request.start), std::fabs(request.end));
+    for (double power = 10; power - half <= largest; power *= 10)
+        bytes += rows - below(power - half) + below(half - power);
+    return bytes;
+}
+
 }  // namespace
 
 std::string tableFileName(const TableRequest& request) {
@@ -90,17 +125,18 @@ std::size_t expectedRows(double start, double end, float step) {
     return std::isfinite(rows) && rows > 0 ? static_cast<std::size_t>(std::min(rows, kMost)) : 0;
 }
 
-std::uint64_t expectedBytes(const TableRequest& request) {
+std::uint64_t tableBytes(const TableRequest& request, const TableLayout& layout,
+                         std::size_t resultBytes) {
     const KindInfo& kind = kindInfo(request.kind);
-    const double headers = double(kind.header1.size() + kind.header2.size()) + 2 * kFraming.size();
-    // CR LF, a space, the first column, a tab and a space, then the result: "3904.809" at most.
-    constexpr double kResultWidth = 10;
-    const double firstColumn =
-        double(std::max(formatFixed(request.start, kind.firstColumnDecimals).size(),
-                        formatFixed(request.end, kind.firstColumnDecimals).size()));
-    const double row = double(kFraming.size()) + 3 + firstColumn + kResultWidth;
-    const double bytes =
-        headers + row * double(expectedRows(request.start, request.end, request.step));
+    double bytes = 0;
+    for (const std::string& header : headerRecords(kind, layout))
+        bytes += double(encodedBytes(header, layout.format));
+    // Around the columns: CR LF and a space before, a tab and a space between; or a comma
+    // between and LF after.
+    const double framing = layout.format == TableFormat::Csv ? 2 : double(kFraming.size()) + 3;
+    const double rows = double(expectedRows(request.start, request.end, request.step));
+    bytes += rows * (framing + double(resultBytes)) +
+             firstColumnBytes(request, kind.firstColumnDecimals);
     constexpr double kMost = 1e19;  // within uint64_t, beyond any disk
     return static_cast<std::uint64_t>(std::min(bytes, kMost));
 }
@@ -121,21 +157,30 @@ TableOutcome writeTable(ConverterModel& model, const TableRequest& request, Tabl
 TableOutcome writeTable(const TableRequest& request, TableFile& file, const RowConversion& convert,
                         const TableLayout& layout, RowProgress* progress) {
     const KindInfo& kind = kindInfo(request.kind);
-    if (!file.begin(expectedBytes(request)))
-        return {TableOutcome::Status::Refused, 0, file.lastError()};
-    const std::vector<std::string> headers = headerRecords(kind, layout);
-    const auto failed = [&file, &headers] {
-        const std::size_t kept = file.recordsKept();
-        return TableOutcome{TableOutcome::Status::Failed,
-                            kept > headers.size() ? kept - headers.size() : 0, file.lastError()};
+    // The widest result lies at an end of the range, where the tables' functions are largest
+    // (type B's dip below zero near 20 °C costs a sign at most, which the file's margin holds).
+    const auto estimate = [&] {
+        std::size_t widest = 0;
+        if (request.start <= request.end)
+            for (const double end : {request.end, request.start})
+                widest = std::max(widest, encodedBytes(convert(end), layout.format));
+        return tableBytes(request, layout, widest);
     };
-    for (const std::string& header : headers)
-        if (!file.write(header)) return failed();
+    if (!file.begin(estimate))
+        return {TableOutcome::Status::Refused, 0, file.lastError(), file.earlierTable()};
+    std::size_t rows = 0;
+    const auto endedEarly = [&file, &rows](TableOutcome::Status status) {
+        file.discard();
+        return TableOutcome{status, rows,
+                            status == TableOutcome::Status::Failed ? file.lastError() : "",
+                            file.earlierTable()};
+    };
+    for (const std::string& header : headerRecords(kind, layout))
+        if (!file.write(header)) return endedEarly(TableOutcome::Status::Failed);
 
     const bool csv = layout.format == TableFormat::Csv;
     const std::size_t expected = expectedRows(request.start, request.end, request.step);
     const double step = request.step;  // the float, widened exactly
-    std::size_t rows = 0;
     std::string row;
     for (double value = request.start; value <= request.end; value += step) {
         const std::string result = convert(value);
@@ -145,15 +190,13 @@ TableOutcome writeTable(const TableRequest& request, TableFile& file, const RowC
         row += csv ? "," : "\t ";
         row += result;
         if (csv) row += '\n';
-        if (!file.write(row)) return failed();
+        if (!file.write(row)) return endedEarly(TableOutcome::Status::Failed);
         ++rows;
-        if (progress != nullptr && !progress->keepGoing(rows, expected)) {
-            if (!file.flush()) return failed();
-            return {TableOutcome::Status::Cancelled, rows, {}};
-        }
+        if (progress != nullptr && !progress->keepGoing(rows, expected))
+            return endedEarly(TableOutcome::Status::Cancelled);
     }
-    if (!file.flush()) return failed();
-    return {TableOutcome::Status::Completed, rows, {}};
+    if (!file.finish()) return endedEarly(TableOutcome::Status::Failed);
+    return {TableOutcome::Status::Completed, rows, {}, file.earlierTable()};
 }
 
 }  // namespace kelvora::table

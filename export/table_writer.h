@@ -21,21 +21,29 @@ struct TableRequest {
     float step;
 };
 
-// The file a table is written to, opened once for the whole export. At every moment it holds a
-// clean prefix of the table: whole records, in order. Records arrive as UTF-8.
+// The file a table is written to, opened once for the whole export. A table that stood under
+// its name stays as it was until the new one is complete: only finish() puts the new table in
+// its place. Records arrive as UTF-8.
 class TableFile {
 public:
+    // About how many bytes the table will take. Asked at most once, by begin(), and only after
+    // the file itself has been accepted, since telling converts the range's ends.
+    using ExpectedBytes = std::function<std::uint64_t()>;
+
     virtual ~TableFile() = default;
-    // Takes the file for an export of about `expectedBytes`, replacing what it held. False,
-    // with nothing written, when the file cannot be taken.
-    virtual bool begin(std::uint64_t expectedBytes) = 0;
-    // Adds one record; records may wait a moment (at most about 0.1 s) before they reach the
-    // system. False once the file has failed.
+    // Takes the file for an export. False, with nothing written, when the file cannot be taken
+    // or the table would not fit.
+    virtual bool begin(const ExpectedBytes& expectedBytes) = 0;
+    // Adds one record; records may wait before they reach the system. False once the file has
+    // failed.
     virtual bool write(std::string_view record) = 0;
-    // Hands every waiting record to the system; false when that failed.
-    virtual bool flush() = 0;
-    virtual std::size_t recordsKept() const = 0;  // whole records the file holds
-    virtual std::string lastError() const = 0;    // why the file was refused or failed
+    // After the last record: the table takes its place under its name. False when that failed.
+    virtual bool finish() = 0;
+    // After a cancel or a failure: nothing of the unfinished table is left behind.
+    virtual void discard() {}
+    // Whether a table stood under the name when the export began.
+    virtual bool earlierTable() const { return false; }
+    virtual std::string lastError() const = 0;  // why the file was refused or failed
 };
 
 // Told after each row; returning false ends the export there (the user cancelled).
@@ -45,11 +53,14 @@ public:
     virtual bool keepGoing(std::size_t rowsWritten, std::size_t rowsExpected) = 0;
 };
 
+// How an export ended. Only a completed one leaves its table; after any other end an earlier
+// table under the name is there as it was.
 struct TableOutcome {
     enum class Status { Completed, Cancelled, Refused, Failed };
     Status status;
-    std::size_t rows;   // rows the file holds
-    std::string error;  // Refused (nothing written) or Failed: the reason
+    std::size_t rows;           // rows written: the table's, once Completed
+    std::string error;          // Refused (nothing written) or Failed: the reason
+    bool earlierTable = false;  // a table stood under the name when the export began
 };
 
 std::string tableFileName(const TableRequest& request);  // prefix and the kind's suffix
@@ -62,9 +73,6 @@ std::string rowValueText(double value);
 // The rows start, start + s, ... up to end, as the double accumulation gives them, estimated
 // for a progress display.
 std::size_t expectedRows(double start, double end, float step);
-
-// About how many bytes the table's file will take, for a check of the free space.
-std::uint64_t expectedBytes(const TableRequest& request);
 
 // Writes the table by driving the converter's panel row by row: the marking click handler
 // first, each running value written into the input field, the result field copied unchanged.
@@ -81,7 +89,15 @@ struct TableLayout {
     std::string_view csvTemperatureUnit = "°C";  // in the CSV header
     std::string referenceTemperature = "0";  // the thermocouple titles' 参考温度, in the unit
     std::string titleNote;                   // added to the title record, "" for none
+    // Added to the CSV header's column names, "" for none: " (reference junction 25 °C)".
+    std::string csvTemperatureNote;
+    std::string csvSignalNote;
 };
+
+// The bytes of the table's records in `layout` (GBK or UTF-8), counted from the kind's formats
+// and the rows, when no result column is wider than `resultBytes`.
+std::uint64_t tableBytes(const TableRequest& request, const TableLayout& layout,
+                         std::size_t resultBytes);
 
 // The text the other column shows for one row value.
 using RowConversion = std::function<std::string(double value)>;
@@ -90,7 +106,8 @@ using RowConversion = std::function<std::string(double value)>;
 // written into the input field and the result field copied unchanged.
 RowConversion panelRows(ConverterModel& model, TableKind kind);
 
-// Writes the table with each row's result from `convert`.
+// Writes the table with each row's result from `convert`. Before the rows, the range's ends are
+// converted once each for the size of the widest result, once the file has been accepted.
 TableOutcome writeTable(const TableRequest& request, TableFile& file, const RowConversion& convert,
                         const TableLayout& layout, RowProgress* progress = nullptr);
 

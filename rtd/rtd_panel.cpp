@@ -3,9 +3,7 @@
 #include <string>
 
 #include "common/field_value.h"
-#include "common/fixed_format.h"
-#include "rtd/rtd_messages.h"
-#include "rtd/temperature_search.h"
+#include "rtd/rtd_conversion.h"
 
 namespace kelvora::rtd {
 RtdPanel::RtdPanel(RtdSelection& selection, RtdControls controls)
@@ -39,38 +37,20 @@ void RtdPanel::Text2_Click() {
 
 void RtdPanel::Text1_Change() {
     if (RtdResIsInput) return;
-    const double R = m_calculator.GetR(fieldValue(m_controls.Text1.text()));  // 0 after its warning
-    m_controls.Text2.setText(formatSignal(R));
+    m_controls.Text2.setText(resistanceText(m_calculator, fieldValue(m_controls.Text1.text())));
 }
 
 void RtdPanel::Text2_Change() {
     if (RtdTempIsInput) return;
     const std::string text = m_controls.Text2.text();
     if (text.empty()) return;
-    const double R = fieldValue(text);
-    if (R <= 0) {
-        m_controls.messageBox.show(kNonPositiveResistanceMessage, kOutOfRangeTitle);
+    const ShownTemperature shown =
+        temperatureText(m_calculator, m_selection, fieldValue(text), m_controls.messageBox);
+    if (shown.kind == ShownTemperature::Kind::NonPositive) {
         m_controls.Text2.setText("");
         return;
     }
-    const double start = m_calculator.GetTr(R);  // 0 after GetTr's own message
-    const RtdGroup* group = m_selection.group();
-    if (group == nullptr) return;
-    const FoundTemperature found = findTemperature(
-        R, start, group->temperature, [this](double t) { return m_calculator.GetR(t); });
-    switch (found.kind) {
-        case FoundTemperature::Kind::Temperature:
-            m_controls.Text1.setText(formatTemperature(found.t));
-            break;
-        case FoundTemperature::Kind::RangeEnd:
-            m_controls.Text1.setText(formatFixed(found.t, 0));
-            break;
-        case FoundTemperature::Kind::BeyondRange:
-            m_controls.Text1.setText(kBeyondRangeMarker);
-            break;
-        case FoundTemperature::Kind::Nothing:
-            break;
-    }
+    if (!shown.text.empty()) m_controls.Text1.setText(shown.text);
 }
 
 }  // namespace kelvora::rtd

@@ -5,6 +5,7 @@
 #include "common/field_value.h"
 #include "common/fixed_format.h"
 #include "thermocouple/thermocouple_catalogue.h"
+#include "thermocouple/thermocouple_conversion.h"
 
 namespace kelvora::thermocouple {
 
@@ -45,41 +46,18 @@ void ThermocouplePanel::Text3_Change() {
     if (TcEmfIsInput) return;
     const std::string text = m_controls.Text3.text();
     if (text.empty()) return;
-    const double t = fieldValue(text);
-    Registers& registers = m_engine.registers();
-    registers.ConvertDirection = "t2e";
-
-    const ThermocoupleType* type = findThermocoupleType(m_controls.Combo1.text());
-    if (type == nullptr) return;
-    if (!type->temperature.contains(t)) {
-        m_controls.messageBox.show(kOutOfRangeMessage, kTemperatureWarningTitle);
-        return;
-    }
-    m_engine.load(*type->coefficients, static_cast<float>(t));
-    const double e = (m_engine.*type->emfAt)(t);
-    m_controls.Text4.setText(formatSignal(e));
-    registers.ConvertDirection.clear();
+    emfOfTemperature(m_engine, findThermocoupleType(m_controls.Combo1.text()), fieldValue(text),
+                     m_controls.messageBox,
+                     [this](double e) { m_controls.Text4.setText(formatSignal(e)); });
 }
 
 void ThermocouplePanel::Text4_Change() {
     if (TcTempIsInput) return;
     const std::string text = m_controls.Text4.text();
     if (text.empty()) return;
-    const double e = fieldValue(text);
-    Registers& registers = m_engine.registers();
-    registers.ConvertDirection = "e2t";
-
-    const ThermocoupleType* type = findThermocoupleType(m_controls.Combo1.text());
-    if (type == nullptr) return;
-    if (isIgnoredReading(*type, e)) return;
-    if (!type->emf.contains(e)) {
-        m_controls.messageBox.show(kOutOfRangeMessage, type->emfWarningTitle);
-        return;
-    }
-    m_engine.load(*type->coefficients, static_cast<float>(e));
-    const double t = m_engine.GetTe(e);
-    m_controls.Text3.setText(formatTemperature(t));
-    registers.ConvertDirection.clear();
+    temperatureOfEmf(m_engine, findThermocoupleType(m_controls.Combo1.text()), fieldValue(text),
+                     m_controls.messageBox,
+                     [this](double t) { m_controls.Text3.setText(formatTemperature(t)); });
 }
 
 }  // namespace kelvora::thermocouple

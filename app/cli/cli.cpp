@@ -1,103 +1,231 @@
 #include "app/cli/cli.h"
 
-#include <cerrno>
-#include <cstring>
+#include <CLI/CLI.hpp>
+#include <algorithm>
 #include <ostream>
+#include <variant>
+#include <vector>
 
+#include "app/cli/commands.h"
+#include "app/cli/examples.h"
+#include "app/cli/help_text.h"
 #include "app/cli/printable.h"
 #include "app/cli/usage.h"
+#include "common/version.h"
 
 namespace kelvora::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: kelvora-cli convert TYPE --temp|--emf|--res VALUE... [OPTIONS]\n"
-    "       kelvora-cli table TYPE KIND START END STEP [--dir DIR|--out FILE] [--format gbk|csv]\n"
-    "                         [OPTIONS]\n"
-    "       kelvora-cli types                                     (kelvora-cli --help)\n";
+using Arguments = std::variant<ConvertArguments, TableArguments, ColumnArguments, TypesArguments,
+                               VerifyArguments>;
 
-constexpr const char* kHelp =
-    "kelvora-cli: Kelvora's converter, driven from the command line.\n"
-    "\n"
-    "  kelvora-cli convert TYPE --temp VALUE...   temperature (°C) to EMF or resistance\n"
-    "  kelvora-cli convert TYPE --emf VALUE...    EMF (mV) to temperature, thermocouples\n"
-    "  kelvora-cli convert TYPE --res VALUE...    resistance (Ω) to temperature, RTDs\n"
-    "\n"
-    "TYPE is a thermocouple letter (S R B K N E J T) or a resistance thermometer\n"
-    "(Pt10 Pt100 Pt1000 Pt500 Pt800 Cu10 Cu50 Cu100 BA1 BA2 G53).\n"
-    "Each VALUE is pasted into the field as the desktop program would take it, and the\n"
-    "text the other field then shows is printed, one line per value; an empty line when\n"
-    "the conversion put nothing there. So a thermocouple value out of range prints an\n"
-    "empty line, and a resistance thermometer's temperature out of range prints 0.000.\n"
-    "A value the field reads only in part (1,5 reads 1, abc reads 0) converts the same\n"
-    "way and gives a warning on standard error.\n"
-    "A VALUE of - reads values from standard input, one per line, and prints each answer\n"
-    "as soon as its line is read. A message the program would show goes to standard error\n"
-    "as TITLE: MESSAGE, and the exit code is then 1; bad usage exits with 2, and output\n"
-    "that cannot be written (a full disk, a closed pipe) with 3.\n"
-    "\n"
-    "OPTIONS, each usable with the others (without them everything is as in the window):\n"
-    "  --cj T        thermocouples: the reference junction at T instead of 0 °C. With --temp\n"
-    "                the EMF printed is E(t) - E(T); with --emf the temperature whose E(t) is\n"
-    "                the reading plus E(T).   convert K --temp 100 --cj 25          3.096\n"
-    "  --unit C|F|K  the temperatures read and printed, T of --cj among them, in °C, °F or K;\n"
-    "                the limits are checked in °C.   convert K --temp 212 --unit F   4.096\n"
-    "  --cvd R0,A,B,C  platinum types: a calibrated sensor's Callendar-Van Dusen coefficients\n"
-    "                from its certificate, in place of the type's R0 and coefficients; the\n"
-    "                type's range stays.\n"
-    "                convert Pt1000 --cvd 1000,3.9083e-3,-5.775e-7,-4.183e-12 --temp -200\n"
-    "                                                                  185.201\n"
-    "  --exact       EMF and resistance to temperature solve the forward function itself, to\n"
-    "                1e-9 mV or Ω, instead of the standard's inverse polynomial or the copper\n"
-    "                refinement.   convert K --emf 4.096 --exact   99.99 (without: 99.96)\n"
-    "With options a resistance beyond the type's range gives the range end, with two\n"
-    "decimals like every temperature.\n"
-    "\n"
-    "  kelvora-cli table TYPE KIND START END STEP [--dir DIR|--out FILE] [--format gbk|csv]\n"
-    "                    [OPTIONS]\n"
-    "\n"
-    "writes the graduation table the export window writes, byte for byte and under the same\n"
-    "name, into DIR (default: the current directory), and prints the path written. KIND is\n"
-    "R(t) or t(R) for a resistance thermometer, E(t) or t(E) for a thermocouple; the export\n"
-    "window's checks apply, and a refusal goes to standard error with exit code 1. The file\n"
-    "is written as the window writes it: never through a link, one export at a time, not at\n"
-    "all when it would not fit, and after a failure it holds whole rows only.\n"
-    "  --out FILE    writes FILE instead (--out - : standard output).\n"
-    "  --format csv  UTF-8, comma-separated, one header line naming each column with its unit\n"
-    "                (t/°C,R/Ω), LF line ends, values as in the GBK table; a .csv name.\n"
-    "The OPTIONS above apply to every table kind; START, END and STEP of a temperature are in\n"
-    "the --unit, and the title record names the options used.\n"
-    "                table K 'E(t)' 0 100 1 --cj 25 --format csv --out -\n"
-    "\n"
-    "  kelvora-cli types\n"
-    "\n"
-    "lists every type, one tab-separated line each: name, kind, temperature range, signal\n"
-    "range and its table's caption.\n";
+constexpr std::size_t kNameColumn = 24;
+
+// A description broken into lines that fit beside the names' column.
+std::string described(std::string_view text) {
+    std::string lines = wrapped(text, 0, 79 - kNameColumn);
+    if (!lines.empty()) lines.pop_back();
+    return lines;
+}
+
+// An option taking a value named `value` in the help.
+template <typename T>
+CLI::Option* option(CLI::App& command, const std::string& name, T& target, std::string_view value,
+                    std::string_view description) {
+    return command.add_option(name, target, described(description))->type_name(std::string(value));
+}
+
+// Flags are given once, and never with a value (--exact=false is an error, not a no).
+CLI::Option* flag(CLI::App& command, const std::string& name, bool& value,
+                  std::string_view description) {
+    return command.add_flag(name, value, described(description))
+        ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
+        ->disable_flag_override();
+}
+
+void addConversionOptions(CLI::App& command, OptionTexts& options) {
+    option(command, "--cj", options.junction, "T",
+           "thermocouples: the reference junction at T (in --unit) instead of 0 °C");
+    option(command, "--unit", options.unit, "C|F|K",
+           "the unit of every temperature read and written, T of --cj among them; the limits "
+           "are checked in °C");
+    option(command, "--cvd", options.calibration, "R0,A,B,C",
+           "platinum types: a calibrated sensor's Callendar–Van Dusen coefficients from its "
+           "certificate, in place of the type's; its range stays");
+    flag(command, "--exact", options.exact,
+         "EMF or resistance to temperature solves the forward function itself, to 1e-9 mV or Ω, "
+         "instead of the standard's inverse");
+}
+
+// A command with its description and, after its options, its examples from the table.
+CLI::App& addCommand(CLI::App& app, const Command& c) {
+    CLI::App& command = *app.add_subcommand(std::string(c.name), wrapped(c.summary, 0));
+    command.footer(commandFooter(c.name));
+    command.set_help_flag("-h,--help", "prints this help");
+    return command;
+}
+
+// A required operand, named in the help without a type.
+template <typename T>
+void positional(CLI::App& command, const std::string& name, T& target,
+                std::string_view description) {
+    command.add_option(name, target, described(description))->required()->type_name("");
+}
+
+// At most one of three options.
+void oneOf(CLI::Option* a, CLI::Option* b, CLI::Option* c) {
+    a->excludes(b)->excludes(c);
+    b->excludes(c);
+}
+
+void addType(CLI::App& command, std::string& type) {
+    positional(command, "TYPE", type, "a thermocouple letter or a resistance thermometer");
+}
+
+// The commands and their arguments, filled in as CLI11 parses them.
+struct Parser {
+    CLI::App app{"", "kelvora-cli"};
+    ConvertArguments convert;
+    TableArguments table;
+    ColumnArguments column;
+    VerifyArguments verify;
+    bool temperature = false, emf = false, resistance = false;
+    std::optional<std::string> columnTemperature, columnEmf, columnResistance;
+    std::string format = "gbk", verifyFormat = "text";
+
+    Parser() {
+        app.set_version_flag("--version", std::string("kelvora-cli ") + kVersionText,
+                             "prints the version");
+        app.require_subcommand(1);
+        app.get_formatter()->column_width(kNameColumn);
+        for (const Command& c : kCommands) {
+            CLI::App& command = addCommand(app, c);
+            if (c.name == "convert") addConvert(command);
+            if (c.name == "table") addTable(command);
+            if (c.name == "column") addColumn(command);
+            if (c.name == "verify") addVerify(command);
+        }
+    }
+
+    void addConvert(CLI::App& c) {
+        addType(c, convert.type);
+        positional(c, "VALUE", convert.values,
+                   "a value as the field takes it; - reads values from standard input");
+        oneOf(flag(c, "--temp", temperature, "each VALUE is a temperature"),
+              flag(c, "--emf", emf, "each VALUE is an EMF in mV (thermocouples)"),
+              flag(c, "--res", resistance, "each VALUE is a resistance in Ω (RTDs)"));
+        addConversionOptions(c, convert.options);
+    }
+
+    void addTable(CLI::App& t) {
+        addType(t, table.type);
+        positional(t, "KIND", table.kind, "R(t) or t(R) for RTDs, E(t) or t(E) for thermocouples");
+        positional(t, "START", table.start, "the first row's value");
+        positional(t, "END", table.end, "the last row's value at most");
+        positional(t, "STEP", table.step, "from one row to the next");
+        option(t, "--dir", table.directory, "DIR",
+               "the directory the table goes to under its own name (default: the current one)")
+            ->excludes(
+                option(t, "--out", table.out, "FILE", "the file to write; - is standard output"));
+        option(t, "--format", format, "gbk|csv",
+               "gbk: the export window's file; csv: UTF-8, comma-separated, a header naming each "
+               "column with its unit, LF line ends")
+            ->check(CLI::IsMember({"gbk", "csv"}));
+        addConversionOptions(t, table.options);
+    }
+
+    void addColumn(CLI::App& c) {
+        addType(c, column.type);
+        c.add_option("FILE", column.file, described("the logger's file; - or none: standard input"))
+            ->type_name("");
+        oneOf(option(c, "--temp", columnTemperature, "N", "column N holds temperatures"),
+              option(c, "--emf", columnEmf, "N", "column N holds EMF in mV (thermocouples)"),
+              option(c, "--res", columnResistance, "N", "column N holds resistances in Ω (RTDs)"));
+        addConversionOptions(c, column.options);
+        option(c, "--cj-column", column.junctionColumn, "M",
+               "column M holds each row's reference junction (in --unit)")
+            ->excludes(c.get_option("--cj"));
+        option(c, "--delimiter", column.delimiter, "D",
+               "the delimiter; by default whichever of comma, tab and semicolon the first line "
+               "holds most");
+    }
+
+    void addVerify(CLI::App& v) {
+        option(v, "--format", verifyFormat, "text|csv",
+               "csv: one line a figure, for a lab's records")
+            ->check(CLI::IsMember({"text", "csv"}));
+    }
+
+    // The command given, with its arguments; a problem goes to `problem`.
+    Arguments arguments(std::string& problem) {
+        const std::string name = app.get_subcommands().front()->get_name();
+        if (name == "convert") {
+            convert.direction = temperature ? "--temp" : emf ? "--emf" : resistance ? "--res" : "";
+            if (convert.direction.empty()) problem = "give one of --temp, --emf, --res";
+            return convert;
+        }
+        if (name == "table") {
+            table.csv = format == "csv";
+            return table;
+        }
+        if (name == "column") {
+            for (const auto& [option, given] : {std::pair{"--temp", &columnTemperature},
+                                                {"--emf", &columnEmf},
+                                                {"--res", &columnResistance}})
+                if (*given) column.direction = option, column.column = **given;
+            if (column.direction.empty()) problem = "give one of --temp N, --emf N, --res N";
+            return column;
+        }
+        if (name == "verify") {
+            verify.csv = verifyFormat == "csv";
+            return verify;
+        }
+        return TypesArguments{};
+    }
+};
+
+// The help asked for, on standard output: of the command given, or of them all.
+int help(const Parser& parser, std::ostream& out, std::ostream& err) {
+    const auto given = parser.app.get_subcommands();
+    out << (given.empty() ? overallHelp() : given.front()->help("kelvora-cli"));
+    if (!out.flush()) return outputError(err);
+    return 0;
+}
 
 }  // namespace
 
-int usageError(std::ostream& err, const std::string& problem) {
-    err << "kelvora-cli: " << problem << '\n' << kUsage;
-    return kExitUsage;
-}
-
-int outputError(std::ostream& err) {
-    const int error = errno;
-    err << "kelvora-cli: cannot write the output: "
-        << (error != 0 ? std::strerror(error) : "the write failed") << '\n';
-    return kExitOutput;
-}
-
 int run(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err) {
-    if (args.empty()) return usageError(err, "no command given");
-    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        out << kHelp;
+    // A first word that is neither an option nor a command (CLI11 would only say that one is
+    // missing).
+    if (!args.empty() && !args[0].starts_with("-") &&
+        std::none_of(kCommands.begin(), kCommands.end(),
+                     [&args](const Command& c) { return c.name == args[0]; }))
+        return usageError(err, "unknown command " + inQuotes(args[0]));
+    Parser parser;
+    std::vector<std::string> reversed(args.rbegin(), args.rend());  // as CLI11 takes them
+    try {
+        parser.app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        return help(parser, out, err);
+    } catch (const CLI::CallForVersion& version) {
+        out << version.what() << '\n';
+        if (!out.flush()) return outputError(err);
         return 0;
+    } catch (const CLI::ParseError& e) {
+        const auto given = parser.app.get_subcommands();
+        return usageError(err, printable(e.what()),
+                          given.empty() ? std::string_view{} : given.front()->get_name());
     }
-    if (args[0] == "convert") return convert(args.subspan(1), in, out, err);
-    if (args[0] == "table") return table(args.subspan(1), out, err);
-    if (args[0] == "types") return types(args.subspan(1), out, err);
-    return usageError(err, "unknown command '" + printable(args[0]) + "'");
+    std::string problem;
+    const Arguments arguments = parser.arguments(problem);
+    const std::string name = parser.app.get_subcommands().front()->get_name();
+    if (!problem.empty()) return usageError(err, problem, name);
+    const Streams streams{in, out, err};
+    if (const auto* a = std::get_if<ConvertArguments>(&arguments)) return convert(*a, streams);
+    if (const auto* a = std::get_if<TableArguments>(&arguments)) return table(*a, streams);
+    if (const auto* a = std::get_if<ColumnArguments>(&arguments)) return column(*a, streams);
+    if (const auto* a = std::get_if<VerifyArguments>(&arguments)) return verify(*a, streams);
+    return types(std::get<TypesArguments>(arguments), streams);
 }
 
 }  // namespace kelvora::cli

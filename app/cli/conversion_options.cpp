@@ -43,33 +43,33 @@ Inverse inverseOf(const ConversionOptions& options) {
 
 }  // namespace
 
-bool takeOption(const std::vector<std::string>& args, std::size_t& i, ConversionOptions& options,
-                std::string& problem) {
-    const std::string& name = args[i];
-    if (name == "--exact") {
-        options.exact = true;
-        ++i;
-        return true;
-    }
-    if (name != "--cj" && name != "--unit" && name != "--cvd") return false;
-    if (i + 1 == args.size()) {
-        problem = name + " needs a value";
-        return true;
-    }
-    const std::string& value = args[i + 1];
-    i += 2;
-    if (name == "--unit") {
-        problem = parseUnit(value, options.unit);
-    } else if (name == "--cvd") {
+bool readConversionOptions(const OptionTexts& texts, ConversionOptions& options,
+                           std::string& problem) {
+    options = {};
+    if (texts.unit) problem = parseUnit(*texts.unit, options.unit);
+    if (problem.empty() && texts.calibration) {
         Calibration calibration{};
-        problem = parseCalibration(value, calibration);
+        problem = parseCalibration(*texts.calibration, calibration);
         options.calibration = calibration;
-    } else if (!readsWhole(value) || !std::isfinite(fieldValue(value))) {
-        problem = "--cj takes a temperature, not '" + printable(value) + "'";
-    } else {
-        options.referenceJunction = fieldValue(value);
     }
-    return true;
+    if (problem.empty() && texts.junction) {
+        const std::string& value = *texts.junction;
+        if (!readsWhole(value) || !std::isfinite(fieldValue(value)))
+            problem = "--cj takes a temperature, not '" + printable(value) + "'";
+        else
+            options.referenceJunction = fieldValue(value);
+    }
+    options.exact = texts.exact;
+    return problem.empty();
+}
+
+std::variant<PanelConversion, std::string> conversionFor(std::string_view type,
+                                                         std::string_view direction) {
+    const auto conversion = panelConversionFor(type, direction == "--temp");
+    if (!conversion) return "unknown type '" + printable(type) + "'";
+    if (direction != "--temp" && isThermocoupleRoute(conversion->route) != (direction == "--emf"))
+        return std::string(direction) + " does not fit type " + printable(type);
+    return *conversion;
 }
 
 std::variant<Sensor, std::string> sensorFor(std::string_view type,
@@ -106,22 +106,21 @@ OptionConverter::OptionConverter(Sensor sensor, bool fromTemperature, Conversion
       m_options(options),
       m_messages(messages) {}
 
-std::string OptionConverter::convert(std::string_view text) {
+std::string OptionConverter::convert(std::string_view text, std::optional<double> junction) {
     if (text.empty()) return {};  // as an empty field: nothing to convert
     const double value = fieldValue(text);
     const Unit unit = m_options.unit;
     try {
         if (const auto* tc = std::get_if<Thermocouple>(&m_sensor))
-            return m_fromTemperature
-                       ? formatSignal(tc->emf(value, m_options.referenceJunction, unit))
-                       : formatTemperature(tc->temperature(value, m_options.referenceJunction,
-                                                           inverseOf(m_options), unit));
+            return m_fromTemperature ? formatSignal(tc->emf(value, junction, unit))
+                                     : formatTemperature(tc->temperature(
+                                           value, junction, inverseOf(m_options), unit));
         const auto& rtd = std::get<ResistanceThermometer>(m_sensor);
         return m_fromTemperature
                    ? formatSignal(rtd.resistance(value, unit))
                    : formatTemperature(rtd.temperature(value, inverseOf(m_options), unit));
     } catch (const OutOfRange& e) {
-        m_messages.show(e.what(), "kelvora-cli");
+        m_messages.show(e.what(), kRefusalTitle);
         return {};
     }
 }

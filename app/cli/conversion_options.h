@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "app/cli/commands.h"
+#include "model/conversion_route.h"
 #include "ui/controls.h"
 
 namespace kelvora::cli {
@@ -24,10 +26,14 @@ struct ConversionOptions {
     bool any() const { return referenceJunction || unit != Unit::Celsius || calibration || exact; }
 };
 
-// Takes args[i], and the value after it, when it is one of the options, moving i past them.
-// False when args[i] is no option; `problem` says what is wrong with one that is.
-bool takeOption(const std::vector<std::string>& args, std::size_t& i, ConversionOptions& options,
-                std::string& problem);
+// The options as typed, read and checked; `problem` says what is wrong with one that is not.
+bool readConversionOptions(const OptionTexts& texts, ConversionOptions& options,
+                           std::string& problem);
+
+// The panel conversion a type's name and --temp, --emf or --res make; or, as a string, why
+// they make none.
+std::variant<PanelConversion, std::string> conversionFor(std::string_view type,
+                                                         std::string_view direction);
 
 // The sensor a type name and the options make: the library refuses a junction out of range
 // or a calibration it cannot use. Either the sensor or, as a string, why not.
@@ -36,14 +42,19 @@ std::variant<Sensor, std::string> sensorFor(std::string_view type,
                                             const ConversionOptions& options);
 
 // One conversion with options by the library: the text the other field would show. A value
-// the library refuses shows nothing and its reason as a message titled "kelvora-cli".
+// the library refuses shows nothing and its reason as a message with this title.
+inline constexpr std::string_view kRefusalTitle = "kelvora-cli";
 class OptionConverter {
 public:
     OptionConverter(Sensor sensor, bool fromTemperature, ConversionOptions options,
                     ui::MessageBox& messages);
 
     // `text` as a field would read it; "" when the conversion shows nothing.
-    std::string convert(std::string_view text);
+    std::string convert(std::string_view text) {
+        return convert(text, m_options.referenceJunction);
+    }
+    // The same with the reference junction at `junction` (in the options' unit) for this value.
+    std::string convert(std::string_view text, std::optional<double> junction);
 
 private:
     Sensor m_sensor;

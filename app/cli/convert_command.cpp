@@ -4,129 +4,115 @@
 #include <vector>
 
 #include "app/cli/cli.h"
+#include "app/cli/commands.h"
 #include "app/cli/conversion_options.h"
+#include "app/cli/line_reader.h"
 #include "app/cli/printable.h"
 #include "app/cli/usage.h"
 #include "common/field_value.h"
-#include "model/headless_converter.h"
-#include "rtd/rtd_types.h"
-#include "thermocouple/thermocouple_catalogue.h"
+#include "model/direct_conversion.h"
+#include "model/field_conversion.h"
 
 namespace kelvora::cli {
 namespace {
 
-// The field a value goes into and the field read back.
-struct Direction {
-    ui::MemoryTextField& input;
-    ui::MemoryTextField& output;
-};
-
-bool isDirectionOption(const std::string& arg) {
-    return arg == "--temp" || arg == "--emf" || arg == "--res";
-}
-
-// A value the field reads only in part gives the output the window would show, and this.
-void warnIfReadInPart(const std::string& value, std::ostream& err) {
-    if (value.empty() || readsWhole(value)) return;
+// A value the field reads only in part gives the output the window would show, and this;
+// `line` names the line of standard input it came from.
+bool warnIfReadInPart(std::string_view value, std::ostream& err, std::size_t line = 0) {
+    if (value.empty() || readsWhole(value)) return false;
     const std::string_view number = leadingNumber(value);
-    err << "kelvora-cli: warning: the value '" << printable(value) << "' is read as "
-        << (number.empty() ? std::string_view("0") : number) << '\n';
-}
-
-// Converts one value as a user who clicks the field and pastes it, and returns what the other
-// field then shows. Emptying the fields first lets a repeated value convert again and shows
-// when a conversion wrote nothing; an empty value already in the field goes over "0", which
-// every type takes without a message.
-std::string pasteInto(const Direction& direction, const std::string& value) {
-    direction.input.click();
-    if (direction.input.text() == value) direction.input.setText(value.empty() ? "0" : "");
-    direction.output.setText("");
-    direction.input.setText(value);
-    return direction.output.text();
+    const std::string where = line == 0 ? "" : "line " + std::to_string(line) + ": ";
+    warn(err, where + "the value '" + printable(value) + "' is read as " +
+                  std::string(number.empty() ? std::string_view("0") : number));
+    return true;
 }
 
 }  // namespace
 
-int convert(std::span<const std::string> args, std::istream& in, std::ostream& out,
-            std::ostream& err) {
-    if (args.size() < 3) return usageError(err, "convert needs a type, an option and a value");
-    const std::string& type = args[0];
-    const std::vector<std::string> rest(args.begin() + 1, args.end());
-    std::string option;
-    std::vector<std::string> values;
+int convert(const ConvertArguments& arguments, Streams streams) {
+    std::ostream& out = streams.out;
+    std::ostream& err = streams.err;
     ConversionOptions options;
-    for (std::size_t i = 0; i < rest.size();) {
-        std::string problem;
-        if (takeOption(rest, i, options, problem)) {
-            if (!problem.empty()) return usageError(err, problem);
-        } else if (isDirectionOption(rest[i])) {
-            if (!option.empty())
-                return usageError(err, "'" + rest[i] + "' after " + option +
-                                           ": give one of --temp, --emf, --res");
-            option = rest[i++];
-        } else {
-            values.push_back(rest[i++]);
-        }
-    }
-    if (option.empty() || values.empty())
-        return usageError(err, "convert needs a type, an option and a value");
-
-    HeadlessConverter converter;
-    HeadlessControls& c = converter.controls;
-    const int tcIndex = thermocouple::findThermocoupleIndex(type);
-    const int rtdIndex = rtd::findRtdType(type);
-    const Direction* direction = nullptr;
-    const Direction temperatureToEmf{c.Text3, c.Text4}, emfToTemperature{c.Text4, c.Text3};
-    const Direction temperatureToResistance{c.Text1, c.Text2},
-        resistanceToTemperature{c.Text2, c.Text1};
-    if (tcIndex >= 0) {
-        if (option == "--temp") direction = &temperatureToEmf;
-        if (option == "--emf") direction = &emfToTemperature;
-        c.Combo1.choose(tcIndex);
-    } else if (rtdIndex >= 0) {
-        if (option == "--temp") direction = &temperatureToResistance;
-        if (option == "--res") direction = &resistanceToTemperature;
-        c.Option1.click(rtdIndex);
-    } else {
-        return usageError(err, "unknown type '" + printable(type) + "'");
-    }
-    if (direction == nullptr)
-        return usageError(err, "option '" + printable(option) + "' does not fit type " + type);
+    std::string problem;
+    if (!readConversionOptions(arguments.options, options, problem))
+        return usageError(err, problem, "convert");
+    const std::string& type = arguments.type;
+    const auto found = conversionFor(type, arguments.direction);
+    if (const auto* refused = std::get_if<std::string>(&found))
+        return usageError(err, *refused, "convert");
+    const PanelConversion conversion = std::get<PanelConversion>(found);
     const auto sensor = sensorFor(type, options);
-    if (const auto* problem = std::get_if<std::string>(&sensor)) return usageError(err, *problem);
+    if (const auto* refused = std::get_if<std::string>(&sensor))
+        return usageError(err, *refused, "convert");
 
-    // Without options the panels convert, as in the window; with them, the library.
-    OptionConverter withOptions(std::get<Sensor>(sensor), option == "--temp", options,
-                                converter.messages);
-    const auto conversion = [&](const std::string& value) {
-        return options.any() ? withOptions.convert(value) : pasteInto(*direction, value);
-    };
+    // Without options the panels convert, as in the window: values from the command line
+    // through the fields, standard input's without them, a line at a time at full speed; with
+    // options, the library.
+    HeadlessConverter converter;
+    std::optional<FieldConversion> fields;
+    ui::RecordingMessageBox streamMessages;
+    std::optional<DirectConversion> direct;
+    std::optional<OptionConverter> withOptions;
+    if (options.any()) {
+        withOptions.emplace(std::get<Sensor>(sensor), arguments.direction == "--temp", options,
+                            streamMessages);
+    } else {
+        fields.emplace(converter, conversion);
+        converter.messages.forget();
+        direct.emplace(conversion, streamMessages);
+    }
 
     int exitCode = 0;
-    const auto convertOne = [&](const std::string& value) {
-        warnIfReadInPart(value, err);
-        out << conversion(value) << '\n';
-        for (const auto& box : converter.messages.shown()) {
+    const auto answer = [&](std::string_view text, ui::RecordingMessageBox& messages) {
+        writeLine(out, text);
+        for (const auto& box : messages.shown()) {
             err << box.title << ": " << box.message << '\n';
             exitCode = kExitMessage;
         }
-        converter.messages.forget();
+        messages.forget();
         return out.good();
     };
-    for (const std::string& value : values) {
-        if (value != "-") {
-            if (!convertOne(value)) return outputError(err);
-            continue;
+    const auto convertArgument = [&](const std::string& value) {
+        if (warnIfReadInPart(value, err)) exitCode = kExitMessage;
+        if (withOptions) return answer(withOptions->convert(value), streamMessages);
+        return answer(fields->convert(value), converter.messages);
+    };
+    // Standard input, a line at a time in bounded memory.
+    const auto convertInput = [&]() {
+        LineReader reader(streams.in, out);
+        for (std::string_view line;;) {
+            switch (reader.next(line)) {
+                case LineReader::Result::End:
+                    return true;
+                case LineReader::Result::OutputError:
+                    return false;
+                case LineReader::Result::ReadError:
+                    exitCode = readError(err, "standard input", reader.error());
+                    return true;
+                case LineReader::Result::TooLong:
+                    warn(err, "line " + std::to_string(reader.lineNumber()) +
+                                  " of standard input is longer than 1 MiB: not converted");
+                    exitCode = kExitMessage;
+                    if (!answer("", streamMessages)) return false;
+                    continue;
+                case LineReader::Result::Line:
+                    break;
+            }
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            if (withOptions) {
+                if (warnIfReadInPart(line, err, reader.lineNumber())) exitCode = kExitMessage;
+                if (!answer(withOptions->convert(line), streamMessages)) return false;
+                continue;
+            }
+            const DirectConversion::Shown shown = direct->convert(line);
+            if (!line.empty() && !shown.readWhole &&
+                warnIfReadInPart(line, err, reader.lineNumber()))
+                exitCode = kExitMessage;
+            if (!answer(shown.text, streamMessages)) return false;
         }
-        // Standard input, a line at a time in constant memory. Before waiting for the next
-        // line the answers so far go out, so a slow producer sees each at once.
-        for (std::string line;;) {
-            if (in.rdbuf()->in_avail() <= 0 && !out.flush()) return outputError(err);
-            if (!std::getline(in, line)) break;
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (!convertOne(line)) return outputError(err);
-        }
-    }
+    };
+    for (const std::string& value : arguments.values)
+        if (!(value == "-" ? convertInput() : convertArgument(value))) return outputError(err);
     if (!out.flush()) return outputError(err);
     return exitCode;
 }

@@ -6,8 +6,13 @@
 #include "app/cli/cli.h"
 
 int main(int argc, char** argv) {
-    // A closed pipe is a failed write the tool reports, not a signal that ends it unseen.
-    std::signal(SIGPIPE, SIG_IGN);
+    // A closed pipe ends the program quietly, as it ends coreutils' programs: by SIGPIPE at the
+    // write that meets it, whatever the parent left the signal at.
+    std::signal(SIGPIPE, SIG_DFL);
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    sigprocmask(SIG_UNBLOCK, &pipe, nullptr);
     // Buffered standard streams: a million values from a file go through at full speed, and
     // standard input can tell whether the next line is already there.
     std::ios::sync_with_stdio(false);

@@ -1,25 +1,49 @@
 #include "app/cli/printable.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 
 namespace kelvora::cli {
 namespace {
 
-void escapeByte(std::string& out, unsigned char byte) {
-    char hex[5];
-    std::snprintf(hex, sizeof hex, "\\x%02X", byte);
-    out += hex;
+// Code points that are invisible or reorder the text around them: a name holding one may look
+// like another name, or turn the rest of a message round (U+202E). Unicode's default-ignorable
+// code points and bidirectional controls, with the line and paragraph separators.
+struct CodePointRange {
+    char32_t first;
+    char32_t last;
+};
+// clang-format off
+constexpr std::array<CodePointRange, 17> kHidden{{
+    {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
+    {0x180B, 0x180F}, {0x200B, 0x200F}, {0x2028, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},
+    {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFFB}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+}};
+// clang-format on
+
+bool hidden(char32_t c) {
+    for (const CodePointRange& range : kHidden)
+        if (c >= range.first && c <= range.last) return true;
+    return false;
 }
 
-// The length of the UTF-8 sequence that starts `text`, 0 when it is not one.
-std::size_t sequenceLength(std::string_view text) {
+void append(std::string& out, const char* format, unsigned value) {
+    char text[16];
+    std::snprintf(text, sizeof text, format, value);
+    out += text;
+}
+
+// The length of the UTF-8 sequence that starts `text`, 0 when it is not one, and its code point.
+std::size_t decode(std::string_view text, char32_t& c) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(0);
-    std::size_t length = lead < 0x80                   ? 1
-                         : lead >= 0xC2 && lead < 0xE0 ? 2
-                         : lead >= 0xE0 && lead < 0xF0 ? 3
-                         : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                       : 0;
+    const std::size_t length = lead < 0x80                   ? 1
+                               : lead >= 0xC2 && lead < 0xE0 ? 2
+                               : lead >= 0xE0 && lead < 0xF0 ? 3
+                               : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                             : 0;
     if (length == 0 || length > text.size()) return 0;
     for (std::size_t i = 1; i < length; ++i)
         if ((byte(i) & 0xC0) != 0x80) return 0;
@@ -27,6 +51,9 @@ std::size_t sequenceLength(std::string_view text) {
     if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) >= 0xA0) ||
         (lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) >= 0x90))
         return 0;
+    constexpr std::array<unsigned, 5> kLeadBits{0, 0x7F, 0x1F, 0x0F, 0x07};
+    c = lead & kLeadBits[length];
+    for (std::size_t i = 1; i < length; ++i) c = (c << 6) | (byte(i) & 0x3F);
     return length;
 }
 
@@ -36,20 +63,30 @@ std::string printable(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     while (!text.empty()) {
-        const std::size_t length = sequenceLength(text);
-        const auto lead = static_cast<unsigned char>(text[0]);
-        const bool control =
-            (length == 1 && (lead < 0x20 || lead == 0x7F)) ||
-            (length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0);
-        const std::size_t taken = length == 0 ? 1 : length;  // a stray byte alone
-        if (length == 0 || control) {
-            for (std::size_t i = 0; i < taken; ++i)
-                escapeByte(out, static_cast<unsigned char>(text[i]));
-        } else {
-            out.append(text.substr(0, taken));
+        char32_t c = 0;
+        const std::size_t length = decode(text, c);
+        if (length == 0) {  // a byte that is no UTF-8, alone
+            append(out, "\\x%02X", static_cast<unsigned char>(text[0]));
+            text.remove_prefix(1);
+            continue;
         }
-        text.remove_prefix(taken);
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {  // C0, DEL and C1 controls, byte by byte
+            for (std::size_t i = 0; i < length; ++i)
+                append(out, "\\x%02X", static_cast<unsigned char>(text[i]));
+        } else if (c == '\\')
+            out += "\\\\";
+        else if (hidden(c))
+            append(out, c > 0xFFFF ? "\\U%08X" : "\\u%04X", unsigned(c));
+        else
+            out.append(text.substr(0, length));
+        text.remove_prefix(length);
     }
+    return out;
+}
+
+std::string inQuotes(std::string_view text) {
+    std::string out(1, '\'');
+    out.append(printable(text)).push_back('\'');
     return out;
 }
 

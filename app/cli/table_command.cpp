@@ -1,17 +1,17 @@
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <ostream>
+#include <iostream>
 
 #include "app/cli/cli.h"
+#include "app/cli/commands.h"
 #include "app/cli/conversion_options.h"
 #include "app/cli/printable.h"
 #include "app/cli/usage.h"
 #include "common/field_value.h"
 #include "export/export_checks.h"
 #include "export/table_file.h"
+#include "model/converter_model.h"
 #include "model/headless_converter.h"
 #include "rtd/rtd_types.h"
 #include "thermocouple/thermocouple_catalogue.h"
@@ -19,13 +19,11 @@
 namespace kelvora::cli {
 namespace {
 
-// A progress line on standard error for long tables, when it is a terminal.
+// A progress line on standard error for long tables, when it is a terminal. It ends on the
+// rows written, so that whatever follows starts a line of its own.
 class TerminalProgress : public table::RowProgress {
 public:
     explicit TerminalProgress(std::ostream& err) : m_err(err) {}
-    ~TerminalProgress() override {
-        if (m_shown) m_err << '\n';
-    }
     bool keepGoing(std::size_t rows, std::size_t expected) override {
         constexpr std::size_t kEvery = 10000;
         if (rows % kEvery == 0) {
@@ -34,35 +32,39 @@ public:
         }
         return true;
     }
+    void finish(std::size_t rows) {
+        if (!m_shown) return;
+        // The blanks cover what is left of the longer line before.
+        m_err << "\r" << rows << " rows written" << std::string(24, ' ') << '\n' << std::flush;
+        m_shown = false;
+    }
 
 private:
     std::ostream& m_err;
     bool m_shown = false;
 };
 
-// The table on standard output, in whole records, as a file would hold it.
-class StreamTableFile : public table::TableFile {
+// The messages the rows gave: the first few as they were shown, the rest counted, so that a
+// table of many refused rows says so in a few lines and in little memory.
+class BoundedMessages : public ui::MessageBox {
 public:
-    StreamTableFile(std::ostream& out, table::TextEncoding encoding)
-        : m_out(out), m_encoder(encoding) {}
-    bool begin(std::uint64_t) override { return true; }
-    bool write(std::string_view record) override {
-        m_bytes.clear();
-        if (!m_encoder.append(record, m_bytes)) return false;
-        m_out.write(m_bytes.data(), std::streamsize(m_bytes.size()));
-        if (!m_out.good()) return false;
-        ++m_records;
-        return true;
+    void show(std::string_view message, std::string_view title) override {
+        if (m_kept.size() < kKept)
+            m_kept.push_back(std::string(title) + ": " + std::string(message));
+        ++m_count;
     }
-    bool flush() override { return bool(m_out.flush()); }
-    std::size_t recordsKept() const override { return m_records; }
-    std::string lastError() const override { return std::strerror(errno); }
+    bool any() const { return m_count > 0; }
+    void report(std::ostream& err) const {
+        for (const std::string& line : m_kept) err << line << '\n';
+        if (m_count > m_kept.size())
+            err << "kelvora-cli: " << m_count - m_kept.size()
+                << " more rows were refused the same way; their results are empty\n";
+    }
 
 private:
-    std::ostream& m_out;
-    table::RecordEncoder m_encoder;
-    std::string m_bytes;
-    std::size_t m_records = 0;
+    static constexpr std::size_t kKept = 5;
+    std::vector<std::string> m_kept;
+    std::size_t m_count = 0;
 };
 
 const table::KindInfo* findKind(const std::string& name) {
@@ -71,126 +73,196 @@ const table::KindInfo* findKind(const std::string& name) {
     return nullptr;
 }
 
-// What the title record adds when options change the table: each of them, in Chinese.
-std::string titleNote(const ConversionOptions& options) {
+bool isInverse(const table::KindInfo& kind) { return !kind.byTemperature; }
+
+std::string calibrationText(const Calibration& c, std::string_view separator) {
+    return "R0=" + table::rowValueText(c.R0) + std::string(separator) +
+           "A=" + table::rowValueText(c.A) + std::string(separator) +
+           "B=" + table::rowValueText(c.B) + std::string(separator) +
+           "C=" + table::rowValueText(c.C);
+}
+
+// The reference junction in the table's unit: as given, or 0 °C there (32 ℉, 273.15 K).
+std::string junctionText(const ConversionOptions& options) {
+    return table::rowValueText(options.referenceJunction ? *options.referenceJunction
+                                                         : fromCelsius(0, options.unit));
+}
+
+// What the title record adds when options change the table, beside the reference junction its
+// 参考温度 already states: each of them, in Chinese.
+std::string titleNote(const ConversionOptions& options, const table::KindInfo& kind) {
     std::vector<std::string> notes;
-    const std::string unit(unitInfo(options.unit).symbol);
-    if (options.referenceJunction)
-        notes.push_back("参考端 " + table::rowValueText(*options.referenceJunction) + unit);
-    if (options.unit != Unit::Celsius) notes.push_back("温度单位 " + unit);
+    if (options.unit != Unit::Celsius)
+        notes.push_back("温度单位 " + std::string(unitInfo(options.unit).symbol));
     if (const auto& c = options.calibration)
-        notes.push_back("CVD 系数 R0=" + table::rowValueText(c->R0) +
-                        ", A=" + table::rowValueText(c->A) + ", B=" + table::rowValueText(c->B) +
-                        ", C=" + table::rowValueText(c->C));
-    if (options.exact) notes.push_back("反函数精确求解");
+        notes.push_back("CVD 系数 " + calibrationText(*c, ", "));
+    if (options.exact && isInverse(kind)) notes.push_back("反函数精确求解");
     if (notes.empty()) return {};
     std::string note = "  (";
     for (std::size_t i = 0; i < notes.size(); ++i) note += (i ? "，" : "") + notes[i];
     return note + ")";
 }
 
+// The same for the CSV header, on the column each option concerns.
+void csvNotes(const ConversionOptions& options, const table::KindInfo& kind,
+              table::TableLayout& layout) {
+    if (kind.thermocouple && (options.referenceJunction || options.unit != Unit::Celsius))
+        layout.csvSignalNote = " (reference junction " + junctionText(options) + " " +
+                               std::string(unitInfo(options.unit).csvSymbol) + ")";
+    if (const auto& c = options.calibration)
+        layout.csvSignalNote = " (calibrated " + calibrationText(*c, " ") + ")";
+    if (options.exact && isInverse(kind)) layout.csvTemperatureNote = " (exact inverse)";
+}
+
+// What the file name adds for the options used, in a fixed order, so that a table made with
+// options never takes the place of the window's: "-参考端25℃", "-℉", "-校准", "-精确反算".
+std::string nameSuffix(const ConversionOptions& options, const table::KindInfo& kind) {
+    const std::string unit(unitInfo(options.unit).symbol);
+    std::string suffix;
+    if (options.referenceJunction) suffix += "-参考端" + junctionText(options) + unit;
+    if (options.unit != Unit::Celsius) suffix += "-" + unit;
+    if (options.calibration) suffix += "-校准";
+    if (options.exact && isInverse(kind)) suffix += "-精确反算";
+    return suffix;
+}
+
+// The bounds and the step as the export window reads them; one read in part is warned of.
+bool warnIfReadInPart(const table::RangeTexts& texts, std::ostream& err) {
+    bool warned = false;
+    for (const auto& [name, text] :
+         {std::pair{"start", &texts.start}, {"end", &texts.end}, {"step", &texts.step}}) {
+        if (text->empty() || readsWhole(*text)) continue;
+        const std::string_view number = leadingNumber(*text);
+        warn(err, std::string("the ") + name + " '" + printable(*text) + "' is read as " +
+                      std::string(number.empty() ? std::string_view("0") : number));
+        warned = true;
+    }
+    return warned;
+}
+
+Limits temperatureRange(const Sensor& sensor) {
+    return std::visit([](const auto& s) { return s.temperatureRange(); }, sensor);
+}
+
+// The export window's checks. Temperatures are checked in °C; a t(E) table with a reference
+// junction has its readings checked by the library, shifted by the junction's EMF, against
+// the standard inverse the window's limits are. Either a request or what to say instead.
+std::variant<table::TableRequest, std::string> checkedRequest(const ConverterModel& model,
+                                                              const table::KindInfo& kind,
+                                                              table::RangeTexts texts,
+                                                              const Sensor& sensor,
+                                                              const ConversionOptions& options) {
+    const auto noticeText = [](const table::Notice& n) { return n.title + ": " + n.message; };
+    if (kind.kind == table::TableKind::TemperatureByEmf && options.referenceJunction) {
+        const auto read = table::readRange(texts);
+        if (const auto* refused = std::get_if<table::Notice>(&read)) return noticeText(*refused);
+        const table::RangeValues range = std::get<table::RangeValues>(read);
+        const Thermocouple& tc = std::get<Thermocouple>(sensor);
+        try {
+            for (double e : {range.start, range.end})
+                tc.temperature(e, options.referenceJunction, Inverse::Standard, options.unit);
+        } catch (const OutOfRange& e) {
+            return "kelvora-cli: " + std::string(e.what());
+        }
+        return table::TableRequest{kind.kind, table::thermocoupleNamePrefix(model), range.start,
+                                   range.end, range.step};
+    }
+    if (kind.byTemperature && options.unit != Unit::Celsius && !texts.start.empty() &&
+        !texts.end.empty()) {
+        const Limits range = temperatureRange(sensor);
+        texts.start =
+            table::rowValueText(toCelsiusWithin(fieldValue(texts.start), options.unit, range));
+        texts.end =
+            table::rowValueText(toCelsiusWithin(fieldValue(texts.end), options.unit, range));
+    }
+    const table::CheckResult checked = table::checkExport(model, kind.kind, texts);
+    if (const auto* refused = std::get_if<table::Notice>(&checked)) return noticeText(*refused);
+    return std::get<table::TableRequest>(checked);
+}
+
 }  // namespace
 
-int table(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-    std::string directory = ".";
-    std::optional<std::string> outPath;
-    bool csv = false;
+int table(const TableArguments& arguments, Streams streams) {
+    std::ostream& out = streams.out;
+    std::ostream& err = streams.err;
     ConversionOptions options;
-    std::vector<std::string> positional;
-    const std::vector<std::string> all(args.begin(), args.end());
-    for (std::size_t i = 0; i < all.size();) {
-        std::string problem;
-        if (takeOption(all, i, options, problem)) {
-            if (!problem.empty()) return usageError(err, problem);
-            continue;
-        }
-        const std::string& arg = all[i];
-        if (arg == "--dir" || arg == "--out" || arg == "--format") {
-            if (i + 1 == all.size()) return usageError(err, arg + " needs a value");
-            const std::string& value = all[i + 1];
-            if (arg == "--dir") directory = value;
-            if (arg == "--out") outPath = value;
-            if (arg == "--format") {
-                if (value != "gbk" && value != "csv")
-                    return usageError(err, "--format takes gbk or csv");
-                csv = value == "csv";
-            }
-            i += 2;
-            continue;
-        }
-        positional.push_back(all[i++]);
-    }
-    if (positional.size() != 5) return usageError(err, "table needs TYPE KIND START END STEP");
-    const std::string& type = positional[0];
-    const table::KindInfo* kind = findKind(positional[1]);
+    std::string problem;
+    if (!readConversionOptions(arguments.options, options, problem))
+        return usageError(err, problem, "table");
+    const std::string& type = arguments.type;
+    const table::KindInfo* kind = findKind(arguments.kind);
     if (kind == nullptr)
-        return usageError(err, "unknown table kind '" + printable(positional[1]) + "'");
+        return usageError(err, "unknown table kind '" + printable(arguments.kind) + "'", "table");
 
-    HeadlessConverter converter;
-    HeadlessControls& c = converter.controls;
+    HeadlessControls c;
+    BoundedMessages messages;
+    ConverterModel model(c.bind(messages));
+    model.startUp();
     if (kind->thermocouple) {
         const int index = thermocouple::findThermocoupleIndex(type);
         if (index < 0)
             return usageError(
-                err, "'" + printable(type) + "' is not a thermocouple type for " + positional[1]);
+                err, "'" + printable(type) + "' is not a thermocouple type for " + arguments.kind,
+                "table");
         c.Combo1.choose(index);
     } else {
         const int index = rtd::findRtdType(type);
         if (index < 0)
-            return usageError(err, "'" + printable(type) +
-                                       "' is not a resistance thermometer for " + positional[1]);
+            return usageError(
+                err,
+                "'" + printable(type) + "' is not a resistance thermometer for " + arguments.kind,
+                "table");
         c.Option1.click(index);
     }
     const auto sensor = sensorFor(type, options);
-    if (const auto* problem = std::get_if<std::string>(&sensor)) return usageError(err, *problem);
+    if (const auto* refused = std::get_if<std::string>(&sensor))
+        return usageError(err, *refused, "table");
 
-    // The export window's checks, on temperatures in °C.
-    table::RangeTexts texts{positional[2], positional[3], positional[4]};
-    if (kind->byTemperature && options.unit != Unit::Celsius && !texts.start.empty() &&
-        !texts.end.empty()) {
-        texts.start = table::rowValueText(toCelsius(fieldValue(texts.start), options.unit));
-        texts.end = table::rowValueText(toCelsius(fieldValue(texts.end), options.unit));
-    }
-    const table::CheckResult checked = table::checkExport(converter.model, kind->kind, texts);
-    if (const auto* refusal = std::get_if<table::Notice>(&checked)) {
-        err << refusal->title << ": " << refusal->message << '\n';
+    const table::RangeTexts texts{arguments.start, arguments.end, arguments.step};
+    const bool readInPart = warnIfReadInPart(texts, err);
+    const auto checked = checkedRequest(model, *kind, texts, std::get<Sensor>(sensor), options);
+    if (const auto* refusal = std::get_if<std::string>(&checked)) {
+        err << *refusal << '\n';
         return kExitMessage;
     }
     table::TableRequest request = std::get<table::TableRequest>(checked);
-    request.start = fieldValue(positional[2]);  // the rows run in the unit asked for
-    request.end = fieldValue(positional[3]);
+    request.start = fieldValue(arguments.start);  // the rows run in the unit asked for
+    request.end = fieldValue(arguments.end);
 
+    const bool csv = arguments.csv;
     std::string name = table::tableFileName(request);
+    name.insert(name.size() - 4, nameSuffix(options, *kind));
     if (csv) name.replace(name.size() - 4, 4, ".csv");
+    const auto& outPath = arguments.out;
     const std::filesystem::path path =
-        outPath ? std::filesystem::path(*outPath) : std::filesystem::path(directory) / name;
+        outPath ? std::filesystem::path(*outPath)
+                : std::filesystem::path(arguments.directory.value_or(".")) / name;
     const bool toOutput = outPath && *outPath == "-";
     const table::TextEncoding encoding = csv ? table::TextEncoding::Utf8 : table::TextEncoding::Gbk;
     table::DiskTableFile disk(path, encoding);
-    StreamTableFile stream(out, encoding);
+    table::OutputTableFile stream(out, encoding, &out == &std::cout ? STDOUT_FILENO : -1);
     table::TableFile& file = toOutput ? static_cast<table::TableFile&>(stream) : disk;
     TerminalProgress progress(err);
     table::RowProgress* shownProgress = isatty(STDERR_FILENO) ? &progress : nullptr;
 
     // Without options the rows go through the panel, as in the export window.
-    OptionConverter withOptions(std::get<Sensor>(sensor), kind->byTemperature, options,
-                                converter.messages);
+    OptionConverter withOptions(std::get<Sensor>(sensor), kind->byTemperature, options, messages);
     const table::RowConversion rows =
         options.any() ? table::RowConversion([&withOptions](double value) {
             return withOptions.convert(table::rowValueText(value));
         })
-                      : table::panelRows(converter.model, kind->kind);
+                      : table::panelRows(model, kind->kind);
     table::TableLayout layout;
     layout.format = csv ? table::TableFormat::Csv : table::TableFormat::Gbk;
     layout.temperatureUnit = unitInfo(options.unit).symbol;
     layout.csvTemperatureUnit = unitInfo(options.unit).csvSymbol;
-    if (options.referenceJunction)
-        layout.referenceTemperature = table::rowValueText(*options.referenceJunction);
-    layout.titleNote = titleNote(options);
+    layout.referenceTemperature = junctionText(options);
+    layout.titleNote = titleNote(options, *kind);
+    csvNotes(options, *kind, layout);
     const table::TableOutcome outcome =
         table::writeTable(request, file, rows, layout, shownProgress);
-    for (const auto& shown : converter.messages.shown())
-        err << shown.title << ": " << shown.message << '\n';
+    progress.finish(outcome.rows);
+    messages.report(err);
     const std::string shownPath =
         toOutput ? std::string("standard output") : printable(path.native());
     switch (outcome.status) {
@@ -203,13 +275,15 @@ int table(std::span<const std::string> args, std::ostream& out, std::ostream& er
         case table::TableOutcome::Status::Cancelled:
         case table::TableOutcome::Status::Failed:
             if (toOutput) return outputError(err);
-            err << "kelvora-cli: cannot write " << shownPath << ": " << outcome.error
-                << " (the file holds " << outcome.rows << " rows)\n";
+            err << "kelvora-cli: cannot write " << shownPath << ": " << outcome.error << " ("
+                << (outcome.earlierTable ? "the earlier table is left as it was"
+                                         : "no table written")
+                << ")\n";
             return kExitMessage;
     }
-    if (!toOutput) out << path.native() << '\n';
+    if (!toOutput) out << shownPath << '\n';
     if (!out.flush()) return outputError(err);
-    return converter.messages.shown().empty() ? 0 : kExitMessage;
+    return messages.any() || readInPart ? kExitMessage : 0;
 }
 
 }  // namespace kelvora::cli

@@ -1,6 +1,6 @@
 #include <ostream>
 
-#include "app/cli/cli.h"
+#include "app/cli/commands.h"
 #include "app/cli/usage.h"
 #include "export/table_kinds.h"
 #include "export/table_writer.h"
@@ -19,8 +19,8 @@ std::string range(const Limits& limits, std::string_view unit) {
 
 // One tab-separated line a type, read from the catalogues the panels use: name, kind,
 // temperature range, signal range, and its table's caption.
-int types(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-    if (!args.empty()) return usageError(err, "types takes no arguments");
+int types(const TypesArguments&, Streams streams) {
+    std::ostream& out = streams.out;
     for (const auto& type : thermocouple::kThermocoupleTypes)
         out << type.letter << "\tthermocouple\t" << range(type.temperature, "°C") << '\t'
             << range(type.emf, "mV") << '\t' << type.letter << table::kThermocouplePrefixSuffix
@@ -29,7 +29,7 @@ int types(std::span<const std::string> args, std::ostream& out, std::ostream& er
         out << type.caption << "\tresistance thermometer\t" << range(type.group->temperature, "°C")
             << '\t' << range(type.exportResistance, "Ω") << '\t' << type.caption
             << table::kRtdPrefixSuffix << '\n';
-    if (!out.flush()) return outputError(err);
+    if (!out.flush()) return outputError(streams.err);
     return 0;
 }
 

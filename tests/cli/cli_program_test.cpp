@@ -3,6 +3,7 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 
@@ -21,6 +22,7 @@ Shell shell(const QString& line) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("CLI"), QStringLiteral(KELVORA_CLI));
+    env.insert(QStringLiteral("KELVORA"), QStringLiteral(KELVORA_PROGRAM));
     process.setProcessEnvironment(env);
     process.start(QStringLiteral("bash"), {"-c", line});
     EXPECT_TRUE(process.waitForFinished(20000)) << line.toStdString() << " did not return";
@@ -47,17 +49,98 @@ TEST(CliProgram, a_slow_producer_sees_each_answer_at_once) {
 }
 
 TEST(CliProgram, an_output_that_cannot_be_written_ends_with_a_message_and_code_3) {
-    const Shell full = shell(QStringLiteral("\"$CLI\" convert K --temp 100 > /dev/full"));
-    EXPECT_EQ(full.code, kExitOutput);
-    EXPECT_TRUE(full.err.contains("cannot write the output: No space left on device"))
-        << full.err.toStdString();
+    for (const char* command : {"convert K --temp 100", "--help", "convert --help", "--version",
+                                "types", "verify", "table K 'E(t)' 0 2 1 --out -"}) {
+        const Shell full = shell(QStringLiteral("\"$CLI\" %1 > /dev/full").arg(command));
+        EXPECT_EQ(full.code, kExitOutput) << command;
+        EXPECT_TRUE(full.err.contains("cannot write the output: No space left on device"))
+            << command << ": " << full.err.toStdString();
+    }
+}
 
-    const Shell closed = shell(QStringLiteral(
-        "err=$(mktemp); yes 100 | \"$CLI\" convert K --temp - 2>\"$err\" | head -n 1 >/dev/null;"
-        " echo \"${PIPESTATUS[1]}\"; cat \"$err\"; rm \"$err\""));
-    EXPECT_TRUE(closed.out.startsWith("3\n")) << closed.out.toStdString();
-    EXPECT_TRUE(closed.out.contains("cannot write the output: Broken pipe"))
-        << closed.out.toStdString();
+// As coreutils' programs end: at the write that meets the closed pipe, by SIGPIPE, silently,
+// also when the parent left the signal ignored.
+TEST(CliProgram, a_closed_pipe_ends_the_program_quietly_by_sigpipe) {
+    for (const char* ignored : {"", "trap '' PIPE; "}) {
+        const Shell closed = shell(
+            QStringLiteral(
+                "%1err=$(mktemp); yes 100 | \"$CLI\" convert K --temp - 2>\"$err\" | head -n 1 "
+                ">/dev/null; echo \"${PIPESTATUS[1]}\"; cat \"$err\"; rm \"$err\"")
+                .arg(ignored));
+        EXPECT_EQ(closed.out, "141\n") << "'" << ignored << "': " << closed.out.toStdString();
+    }
+}
+
+TEST(CliProgram, a_read_error_is_reported_with_exit_1_and_not_taken_for_the_end) {
+    struct Case {
+        const char* redirection;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"< /tmp", "Is a directory"}, Case{"<&-", "Bad file descriptor"}}) {
+        const Shell r =
+            shell(QStringLiteral("\"$CLI\" convert K --temp 100 - %1").arg(c.redirection));
+        EXPECT_EQ(r.code, kExitMessage) << c.redirection;
+        EXPECT_EQ(r.out, "4.096\n") << "the values before still convert";
+        EXPECT_EQ(r.err, QByteArray("kelvora-cli: cannot read standard input: ") + c.reason + "\n");
+    }
+}
+
+// A 600 MB line once failed to allocate and silently ended the input; /dev/zero grew to
+// gigabytes. Now the memory stays bounded: a 400 MB line, refused, within 200 MB of address
+// space, the program and its libraries included.
+TEST(CliProgram, memory_stays_bounded_whatever_the_input) {
+    const Shell r = shell(
+        QStringLiteral("ulimit -v 200000; { head -c 400000000 /dev/zero; printf '\\n100\\n'; } | "
+                       "\"$CLI\" convert K --temp -"));
+    EXPECT_EQ(r.code, kExitMessage);
+    EXPECT_EQ(r.out, "\n4.096\n");
+    EXPECT_EQ(r.err,
+              "kelvora-cli: warning: line 1 of standard input is longer than 1 MiB: not "
+              "converted\n");
+}
+
+TEST(CliProgram, an_answer_goes_out_before_a_read_that_may_wait_for_the_rest_of_a_line) {
+    QProcess cli;
+    cli.start(QStringLiteral(KELVORA_CLI), {"convert", "K", "--temp", "-"});
+    ASSERT_TRUE(cli.waitForStarted());
+    for (const auto& [input, answer] :
+         {std::pair{"100\n", "4.096\n"}, {"200\n30", "8.138\n"}, {"0\n", "12.209\n"}}) {
+        cli.write(input);
+        QByteArray got;
+        while (got.size() < qsizetype(std::strlen(answer)) && cli.waitForReadyRead(5000))
+            got += cli.readAllStandardOutput();
+        EXPECT_EQ(got, answer) << "after " << input;
+    }
+    cli.closeWriteChannel();
+    ASSERT_TRUE(cli.waitForFinished(5000));
+    EXPECT_EQ(cli.exitCode(), 0);
+}
+
+TEST(CliProgram, the_desktop_program_answers_help_and_version_without_a_display) {
+    const QString noDisplay =
+        QStringLiteral("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \"$KELVORA\" ");
+    const Shell version = shell(noDisplay + "--version");
+    EXPECT_EQ(version.code, 0) << version.err.toStdString();
+    EXPECT_EQ(version.out, "kelvora 5.2\n");
+    const Shell help = shell(noDisplay + "--help");
+    EXPECT_EQ(help.code, 0) << help.err.toStdString();
+    EXPECT_TRUE(help.out.startsWith("usage: kelvora [--help | --version]"));
+    EXPECT_NE(shell(noDisplay + "--help > /dev/full").code, 0);
+}
+
+// On a terminal the progress ran into the path printed after it, and never showed the total.
+TEST(CliProgram, the_progress_line_ends_on_the_total_and_the_path_has_a_line_of_its_own) {
+    QTemporaryDir directory;
+    const Shell r = shell(QStringLiteral("cd '%1' && script -qec \"'$CLI' table Pt100 'R(t)' -200 "
+                                         "850 0.01\" /dev/null")
+                              .arg(directory.path()));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    const QList<QByteArray> lines = r.out.split('\n');
+    ASSERT_EQ(lines.size(), 3) << r.out.toStdString();  // the progress, the path, and nothing
+    EXPECT_TRUE(lines[0].startsWith("\r10000 / 105001 rows")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].trimmed().endsWith("105001 rows written")) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], "./Pt100热电阻分度表R(t).txt\r");
+    EXPECT_EQ(lines[2], "");
 }
 
 TEST(CliProgram, a_directory_name_that_is_not_utf8_is_used_byte_for_byte) {
@@ -71,7 +154,8 @@ TEST(CliProgram, a_directory_name_that_is_not_utf8_is_used_byte_for_byte) {
                                         "10",    "1", "--dir", directory.native()};
     ASSERT_EQ(run(args, in, out, err), 0) << err.str();
     const std::filesystem::path written = directory / "K型热电偶分度表E(t).txt";
-    EXPECT_EQ(out.str(), written.native() + "\n");
+    EXPECT_EQ(out.str(), root.path().toStdString() + "/caf\\xE9/K型热电偶分度表E(t).txt\n")
+        << "the path echoed escaped";
     EXPECT_TRUE(std::filesystem::is_regular_file(written));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root.path().toStdString()),
                             std::filesystem::directory_iterator()),

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cli/line_reader.h"
 #include "tests/cli/run_cli.h"
 
 namespace kelvora::cli {
@@ -43,9 +44,9 @@ TEST(ConvertCommand, a_dash_reads_a_pasted_column_from_standard_input) {
     EXPECT_EQ(r.code, kExitMessage);
 }
 
-TEST(ConvertCommand, a_value_read_in_part_shows_what_the_window_would_and_warns) {
+TEST(ConvertCommand, a_value_read_in_part_shows_what_the_window_would_warns_and_exits_1) {
     const Result r = runCli({"convert", "K", "--temp", "1,5", "abc", "１００", " 100 ", "1e2x"});
-    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.code, kExitMessage);
     EXPECT_EQ(r.out, "0.039\n0.000\n0.000\n4.096\n4.096\n");
     EXPECT_EQ(r.err,
               "kelvora-cli: warning: the value '1,5' is read as 1\n"
@@ -118,6 +119,85 @@ TEST(ConvertCommand, bad_usage_exits_with_2) {
     const Result help = runCli({"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.out.find("--res"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kelvora::cli
+
+namespace kelvora::cli {
+namespace {
+
+// Blank lines on standard input gave a spurious "阻值不可能为0或负值！" and exit 1: each is an
+// empty field, which converts nothing.
+TEST(StandardInput, blank_lines_convert_nothing_and_leave_empty_lines) {
+    const Result r = runCli({"convert", "Pt100", "--res", "-"}, "100\n\n\n138.5\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "0.00\n\n\n99.99\n");
+    EXPECT_EQ(r.err, "");
+    const Result arguments = runCli({"convert", "Pt100", "--res", "100", "", "", "138.5"});
+    EXPECT_EQ(arguments.out, r.out) << "the same through the fields";
+    EXPECT_EQ(arguments.code, 0) << arguments.err;
+}
+
+TEST(StandardInput, a_line_over_1_mib_is_refused_naming_it_and_the_lines_after_it_convert) {
+    const std::string longLine(LineReader::kLongestLine + 1, '1');
+    const std::string longest(LineReader::kLongestLine - 6, '0');
+    const Result r = runCli({"convert", "K", "--temp", "-"},
+                            "100\n" + longLine + "\n200\n0." + longest + "1\r\n");
+    EXPECT_EQ(r.code, kExitMessage);
+    EXPECT_EQ(r.out, "4.096\n\n8.138\n0.000\n") << "a line of 1 MiB still converts";
+    EXPECT_EQ(r.err,
+              "kelvora-cli: warning: line 2 of standard input is longer than 1 MiB: not "
+              "converted\n");
+    const Result last = runCli({"convert", "K", "--temp", "-"}, "100\n" + longLine);
+    EXPECT_EQ(last.out, "4.096\n\n") << "one without its line break too";
+}
+
+// A stream whose reading fails after its first line, as a disk or a descriptor does.
+struct FailingInput : std::stringbuf {
+    FailingInput() : std::stringbuf("100\n") {}
+    int_type underflow() override {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        throw std::ios_base::failure("read", std::make_error_code(std::errc::io_error));
+    }
+};
+
+TEST(StandardInput, a_read_error_is_reported_with_exit_1_not_taken_for_the_end) {
+    FailingInput source;
+    std::istream in(&source);
+    std::ostringstream out, err;
+    const std::vector<std::string> args{"convert", "K", "--temp", "-", "200"};
+    EXPECT_EQ(run(args, in, out, err), kExitMessage);
+    EXPECT_EQ(out.str(), "4.096\n8.138\n") << "what was read converts, and the values after it";
+    EXPECT_EQ(err.str(), "kelvora-cli: cannot read standard input: Input/output error\n");
+}
+
+// "100\n" answered, then "200\n30": 200's answer must not wait for the line after it.
+TEST(StandardInput, an_answer_goes_out_before_a_read_that_waits_for_the_rest_of_a_line) {
+    struct Pieces : std::stringbuf {
+        explicit Pieces(std::ostringstream& out) : out(out) {}
+        std::ostringstream& out;
+        std::vector<std::string> pieces{"100\n", "200\n30", "0\n"};
+        std::vector<std::string> seenBefore;
+        std::string current;
+        std::streamsize showmanyc() override { return 0; }
+        int_type underflow() override {
+            if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+            seenBefore.push_back(out.str());
+            if (pieces.empty()) return traits_type::eof();
+            current = pieces.front();
+            pieces.erase(pieces.begin());
+            setg(current.data(), current.data(), current.data() + current.size());
+            return traits_type::to_int_type(*gptr());
+        }
+    };
+    std::ostringstream out, err;
+    Pieces source(out);
+    std::istream in(&source);
+    const std::vector<std::string> args{"convert", "K", "--temp", "-"};
+    EXPECT_EQ(run(args, in, out, err), 0);
+    EXPECT_EQ(source.seenBefore, (std::vector<std::string>{"", "4.096\n", "4.096\n8.138\n",
+                                                           "4.096\n8.138\n12.209\n"}));
 }
 
 }  // namespace

@@ -193,7 +193,7 @@ TEST(TableOptions, an_option_shows_in_the_title_and_the_units_in_the_headers) {
     const Result shown = runCli({"table", "K", "E(t)", "0", "2", "1", "--cj", "25", "--out", "-"});
     EXPECT_EQ(shown.out.substr(0, 2), "\r\n");
     EXPECT_NE(shown.out.find(" 0.00\t -1.000"), std::string::npos) << "E(0) - E(25)";
-    // " 温度\t 电势值  (参考温度25℃)  (参考端 25℃)" in GBK
+    // "参考温度25℃" in GBK: the junction, stated once
     EXPECT_NE(shown.out.find("\xB2\xCE\xBF\xBC\xCE\xC2\xB6\xC8"
                              "25\xA1\xE6"),
               std::string::npos);

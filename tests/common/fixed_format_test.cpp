@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iomanip>
 #include <ostream>
+#include <random>
+#include <string>
 
 namespace kelvora {
 namespace {
@@ -36,6 +42,58 @@ INSTANTIATE_TEST_SUITE_P(
         Case{0.3, 2, "0.30"}, Case{-200, 2, "-200.00"}, Case{-200, 0, "-200"}, Case{850, 0, "850"},
         Case{0.5, 0, "1"}, Case{123456789012345678.0, 2, "123456789012346000.00"},
         Case{18.52008, 3, "18.520"}, Case{-5.891, 3, "-5.891"}));
+
+// The definition written out plainly: the value's decimal form at 15 significant digits
+// (printf's %.14e, correctly rounded), then rounded half away from zero to `decimals` places.
+std::string byDefinition(double value, int decimals) {
+    char scientific[40];
+    std::snprintf(scientific, sizeof scientific, "%.14e", std::fabs(value));
+    const std::string digits = std::string(1, scientific[0]) + std::string(scientific + 2, 14);
+    const int kept = std::atoi(scientific + 17) + 1 + decimals;
+    std::string units;
+    if (kept >= 15) {
+        units = digits + std::string(std::size_t(kept - 15), '0');
+    } else if (kept >= 0) {
+        units = digits.substr(0, std::size_t(kept));
+        if (digits[std::size_t(kept)] >= '5') {
+            int i = kept - 1;
+            for (; i >= 0 && units[std::size_t(i)] == '9'; --i) units[std::size_t(i)] = '0';
+            if (i < 0)
+                units.insert(units.begin(), '1');
+            else
+                ++units[std::size_t(i)];
+        }
+    }
+    if (units.size() < std::size_t(decimals) + 1) units.insert(0, decimals + 1 - units.size(), '0');
+    const bool zero = units.find_first_not_of('0') == std::string::npos;
+    std::string text = value < 0 && !zero ? "-" : "";
+    text.append(units, 0, units.size() - std::size_t(decimals));
+    if (decimals > 0) text.append(".").append(units, units.size() - std::size_t(decimals));
+    return text;
+}
+
+// Values drawn at random over the fields' ranges and beyond, and values on and beside the
+// halfway points of each decimal, where the 15-digit step decides.
+TEST(FixedFormat, gives_its_definition_for_values_anywhere_and_beside_every_halfway_point) {
+    std::mt19937_64 random(20261222);
+    std::uniform_real_distribution<double> field(-2000, 4000);
+    std::uniform_int_distribution<int> magnitude(-12, 14);
+    const auto agree = [](double value) {
+        for (int decimals : {0, 1, 2, 3, 4})
+            ASSERT_EQ(formatFixed(value, decimals), byDefinition(value, decimals))
+                << std::setprecision(17) << value << " to " << decimals;
+    };
+    for (int i = 0; i < 40000; ++i) {
+        const double v = field(random);
+        agree(v);
+        agree(v * std::pow(10.0, magnitude(random)));
+        const double halfway = std::round(v * 1000) / 1000 + 0.0005;
+        agree(halfway);
+        agree(std::nextafter(halfway, 0.0));
+        agree(std::nextafter(halfway, 1e300));
+    }
+    for (int k = -4096; k <= 4096; ++k) agree(k / 32.0);  // exact binary halves and quarters
+}
 
 }  // namespace
 }  // namespace kelvora

@@ -17,6 +17,8 @@ done
 appstreamcli validate --no-net "$prefix/share/metainfo/io.github.kelvora.Kelvora.metainfo.xml"
 
 [ "$("$prefix/bin/kelvora-cli" convert K --temp 100)" = "4.096" ]
+# NIST's tables installed beside the program, where verify finds them.
+"$prefix/bin/kelvora-cli" verify | tail -n 1 | grep -q '^verify: every figure is within its band'
 
 # The program keeps running until it is stopped: timeout's 124 says it started and stayed up.
 status=0

@@ -1,0 +1,299 @@
+// SPDX-License-Identifier: MIT
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "app/cli/cli.h"
+#include "app/cli/commands.h"
+#include "app/cli/conversion_options.h"
+#include "app/cli/csv_fields.h"
+#include "app/cli/line_reader.h"
+#include "app/cli/printable.h"
+#include "app/cli/usage.h"
+#include "common/field_value.h"
+#include "common/quoted_field.h"
+#include "model/direct_conversion.h"
+
+namespace kelvora::cli {
+namespace {
+
+// A column given in digits counts from 1; otherwise it is a header's name.
+struct ColumnSpec {
+    std::string text;
+    std::optional<std::size_t> number() const {  // from 0
+        std::size_t n = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+        if (error != std::errc{} || end != text.data() + text.size() || n == 0) return std::nullopt;
+        return n - 1;
+    }
+    bool isName() const { return text.find_first_not_of("0123456789") != std::string::npos; }
+};
+
+// The index of a column among the first line's `fields`, nothing when it names none; a
+// name needs them to be a header.
+std::optional<std::size_t> findColumn(const ColumnSpec& spec,
+                                      const std::vector<std::string>& fields, bool header) {
+    if (!spec.isName()) {
+        const std::optional<std::size_t> number = spec.number();
+        return number && *number < fields.size() ? number : std::nullopt;
+    }
+    if (!header) return std::nullopt;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fields[i] == spec.text) return i;
+    return std::nullopt;
+}
+
+// A record's content without its line break, and the break: "\r\n", "\n" or none.
+struct Line {
+    std::string_view content;
+    std::string_view ending;
+};
+Line splitEnding(std::string_view record, bool broken) {
+    if (!broken) return {record, {}};
+    if (!record.empty() && record.back() == '\r')
+        return {record.substr(0, record.size() - 1), "\r\n"};
+    return {record, "\n"};
+}
+
+// Passes a line longer than the limit through as it arrives, holding back a CR at the end of
+// each piece until it is known whether the line ends there.
+class PassThrough {
+public:
+    explicit PassThrough(std::ostream& out) : m_out(out) {}
+    void operator()(std::string_view piece) {
+        if (m_heldCr) m_out << '\r';
+        m_heldCr = !piece.empty() && piece.back() == '\r';
+        if (m_heldCr) piece.remove_suffix(1);
+        m_out << piece;
+    }
+    // Whether the line's last byte was a CR (its CR LF ending), which is then dropped.
+    bool endedWithCr() {
+        const bool cr = m_heldCr;
+        m_heldCr = false;
+        return cr;
+    }
+
+private:
+    std::ostream& m_out;
+    bool m_heldCr = false;
+};
+
+class ColumnConverter {
+public:
+    ColumnConverter(const ColumnArguments& arguments, const ConversionOptions& options,
+                    const Sensor& sensor, PanelConversion conversion, Streams streams)
+        : m_arguments(arguments),
+          m_options(options),
+          m_out(streams.out),
+          m_err(streams.err),
+          m_in(streams.in) {
+        // Without options the panels' own steps convert each cell; with them, or with a
+        // junction from a column, the library.
+        if (options.any() || arguments.junctionColumn)
+            m_library.emplace(sensor, startsFromTemperature(conversion.route), options, m_messages);
+        else
+            m_direct.emplace(conversion, m_messages);
+        const bool thermocouple = isThermocoupleRoute(conversion.route);
+        m_columnName = !startsFromTemperature(conversion.route)
+                           ? "t/" + std::string(unitInfo(options.unit).csvSymbol)
+                       : thermocouple ? std::string("E/mV")
+                                      : std::string("R/Ω");
+        if (arguments.delimiter) m_delimiter = arguments.delimiter->front();
+    }
+
+    int run() {
+        std::ifstream file;
+        std::istream* input = &m_in;
+        const bool standardInput = m_arguments.file == "-";
+        const std::string inputName =
+            standardInput ? "standard input" : printable(m_arguments.file);
+        if (!standardInput) {
+            file.open(m_arguments.file, std::ios::binary);
+            if (!file) return readError(m_err, inputName, std::strerror(errno));
+            input = &file;
+        }
+        LineReader reader(*input, m_out);
+        reader.quoteFields(m_delimiter ? *m_delimiter : LineReader::kAnyDelimiter);
+        PassThrough passThrough(m_out);
+        const LineReader::Spill spill = [&passThrough](std::string_view piece) {
+            passThrough(piece);
+        };
+        for (std::string_view record;;) {
+            const LineReader::Result result = reader.next(record, spill);
+            if (result == LineReader::Result::End) break;
+            if (result == LineReader::Result::OutputError) return outputError(m_err);
+            if (result == LineReader::Result::ReadError) {
+                m_exitCode = readError(m_err, inputName, reader.error());
+                break;
+            }
+            m_line = reader.lineNumber();
+            if (result == LineReader::Result::TooLong) {
+                const bool cr = passThrough.endedWithCr();
+                m_out << m_delimiter.value_or(',')
+                      << (reader.lineBroken() ? cr ? "\r\n" : "\n" : "");
+                refuse("it is longer than 1 MiB");
+                continue;
+            }
+            const Line line = splitEnding(record, reader.lineBroken());
+            if (line.content.empty()) {  // an empty line is no row: kept as it is
+                m_out << line.ending;
+                continue;
+            }
+            if (!m_column) {  // the first line that is not empty
+                if (!m_delimiter) m_delimiter = likelyDelimiter(line.content);
+                reader.quoteFields(*m_delimiter);
+                if (const std::optional<int> refused = firstLine(line)) return *refused;
+                continue;
+            }
+            convertRow(line);
+            if (!m_out.good()) return outputError(m_err);
+        }
+        if (!m_out.flush()) return outputError(m_err);
+        return m_exitCode;
+    }
+
+private:
+    // Finds the columns in the first line and writes it: with the new column's name when it is
+    // a header. A column the file does not have is bad usage.
+    std::optional<int> firstLine(const Line& line) {
+        const std::vector<std::string> fields = csvFields(line.content, *m_delimiter);
+        const ColumnSpec value{m_arguments.column};
+        const std::optional<std::size_t> number = value.number();
+        const bool header =
+            value.isName() || !number || *number >= fields.size() || !readsWhole(fields[*number]);
+        m_column = findColumn(value, fields, header);
+        if (!m_column) return missingColumn(value.text);
+        if (m_arguments.junctionColumn) {
+            m_junctionColumn = findColumn({*m_arguments.junctionColumn}, fields, header);
+            if (!m_junctionColumn) return missingColumn(*m_arguments.junctionColumn);
+        }
+        if (!header) {
+            convertRow(line);
+            return std::nullopt;
+        }
+        m_out << line.content << *m_delimiter << quotedField(m_columnName, *m_delimiter)
+              << line.ending;
+        return std::nullopt;
+    }
+
+    int missingColumn(const std::string& column) {
+        const ColumnSpec spec{column};
+        return usageError(m_err,
+                          spec.isName()
+                              ? "the first line has no column named " + inQuotes(column)
+                              : "column " + printable(column) + " is no column of the first line",
+                          "column");
+    }
+
+    // The line as it came, the delimiter, the new cell and the line's own ending.
+    void convertRow(const Line& line) {
+        const std::string cell = convertedCell(line.content);
+        std::streambuf& out = *m_out.rdbuf();
+        const auto put = [&out](std::string_view text) {
+            return out.sputn(text.data(), std::streamsize(text.size())) ==
+                   std::streamsize(text.size());
+        };
+        if (!put(line.content) || out.sputc(*m_delimiter) == EOF || !put(cell) || !put(line.ending))
+            m_out.setstate(std::ios::badbit);
+    }
+
+    // The new cell for a row: its conversion, or empty with a warning naming the line.
+    std::string convertedCell(std::string_view content) {
+        const std::optional<std::string_view> value =
+            csvField(content, *m_delimiter, *m_column, m_unquoted);
+        if (!value) return refuse("it has no column " + std::to_string(*m_column + 1));
+        const auto notANumber = [&] { return refuse(inQuotes(*value) + " is not a number"); };
+        std::string converted;
+        if (m_direct) {
+            DirectConversion::Shown shown = m_direct->convert(*value);
+            if (!shown.readWhole) {
+                m_messages.forget();
+                return notANumber();
+            }
+            if (shown.converted)
+                converted = std::move(shown.text);
+            else if (m_messages.shown().empty())
+                return refuse(shown.text.empty()
+                                  ? "the window shows nothing for " + printable(*value)
+                                  : "the window shows " + shown.text + " for " + printable(*value) +
+                                        ", not a conversion");
+        } else {
+            if (!readsWhole(*value)) return notANumber();
+            std::optional<double> junction = m_options.referenceJunction;
+            if (m_junctionColumn) {
+                std::string unquoted;
+                const std::optional<std::string_view> cell =
+                    csvField(content, *m_delimiter, *m_junctionColumn, unquoted);
+                if (!cell || !readsWhole(*cell))
+                    return refuse("its reference junction " + inQuotes(cell.value_or("")) +
+                                  " is not a number");
+                junction = fieldValue(*cell);
+            }
+            converted = m_library->convert(*value, junction);
+        }
+        if (!m_messages.shown().empty()) {
+            const auto& box = m_messages.shown().front();
+            std::string reason =
+                box.title == kRefusalTitle ? box.message : box.title + ": " + box.message;
+            m_messages.forget();
+            return refuse(reason);
+        }
+        return converted;
+    }
+
+    std::string refuse(const std::string& reason) {
+        warn(m_err, "line " + std::to_string(m_line) + " not converted: " + reason);
+        m_exitCode = kExitMessage;
+        return {};
+    }
+
+    const ColumnArguments& m_arguments;
+    const ConversionOptions& m_options;
+    std::ostream& m_out;
+    std::ostream& m_err;
+    std::istream& m_in;
+    ui::RecordingMessageBox m_messages;
+    std::optional<DirectConversion> m_direct;
+    std::optional<OptionConverter> m_library;
+    std::string m_unquoted;  // a quoted cell's text
+    std::string m_columnName;
+    std::optional<char> m_delimiter;
+    std::optional<std::size_t> m_column;
+    std::optional<std::size_t> m_junctionColumn;
+    std::size_t m_line = 0;
+    int m_exitCode = 0;
+};
+
+}  // namespace
+
+int column(const ColumnArguments& arguments, Streams streams) {
+    std::ostream& err = streams.err;
+    ConversionOptions options;
+    std::string problem;
+    if (!readConversionOptions(arguments.options, options, problem))
+        return usageError(err, problem, "column");
+    if (arguments.delimiter &&
+        (arguments.delimiter->size() != 1 ||
+         std::string_view("\"\r\n").find(arguments.delimiter->front()) != std::string_view::npos))
+        return usageError(err, "--delimiter takes one character other than a quote or a line break",
+                          "column");
+    const std::string& type = arguments.type;
+    const auto conversion = conversionFor(type, arguments.direction);
+    if (const auto* refused = std::get_if<std::string>(&conversion))
+        return usageError(err, *refused, "column");
+    const PanelConversion panel = std::get<PanelConversion>(conversion);
+    if (arguments.junctionColumn && !isThermocoupleRoute(panel.route))
+        return usageError(err, "--cj-column is for thermocouples only, not " + type, "column");
+    const auto sensor = sensorFor(type, options);
+    if (const auto* refused = std::get_if<std::string>(&sensor))
+        return usageError(err, *refused, "column");
+    ColumnConverter converter(arguments, options, std::get<Sensor>(sensor), panel, streams);
+    return converter.run();
+}
+
+}  // namespace kelvora::cli

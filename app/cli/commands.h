@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The commands of kelvora-cli on their arguments as given, once the command line is parsed.
+// Each returns its exit status.
+namespace kelvora::cli {
+
+struct Streams {
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// --cj, --unit, --cvd and --exact as typed; read by readConversionOptions.
+struct OptionTexts {
+    std::optional<std::string> junction;
+    std::optional<std::string> unit;
+    std::optional<std::string> calibration;
+    bool exact = false;
+};
+
+// What a value is: "--temp", "--emf" or "--res".
+struct ConvertArguments {
+    std::string type;
+    std::string direction;
+    std::vector<std::string> values;  // "-" reads standard input
+    OptionTexts options;
+};
+int convert(const ConvertArguments& arguments, Streams streams);
+
+struct TableArguments {
+    std::string type;
+    std::string kind;
+    std::string start;
+    std::string end;
+    std::string step;
+    std::optional<std::string> directory;
+    std::optional<std::string> out;  // "-": standard output
+    bool csv = false;
+    OptionTexts options;
+};
+int table(const TableArguments& arguments, Streams streams);
+
+struct ColumnArguments {
+    std::string type;
+    std::string direction;  // "--temp", "--emf" or "--res"
+    std::string column;     // digits count from 1; otherwise a header's name
+    std::optional<std::string> junctionColumn;
+    std::optional<std::string> delimiter;
+    std::string file = "-";
+    OptionTexts options;
+};
+int column(const ColumnArguments& arguments, Streams streams);
+
+struct TypesArguments {};
+int types(const TypesArguments& arguments, Streams streams);
+
+struct VerifyArguments {
+    bool csv = false;
+};
+int verify(const VerifyArguments& arguments, Streams streams);
+
+}  // namespace kelvora::cli

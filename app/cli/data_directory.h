@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace kelvora::cli {
+
+// Where the program's data `name` lies: share/kelvora/NAME beside the directory of the
+// running program, as it is installed (PREFIX/bin, PREFIX/share/kelvora) and as the build tree
+// copies it (build/bin, build/share/kelvora).
+std::filesystem::path dataDirectory(std::string_view name);
+
+}  // namespace kelvora::cli

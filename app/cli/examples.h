@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// kelvora-cli's commands, examples and exit statuses: the one table that --help prints, that
+// the manual, the README and the man page show, and whose examples the tests run, checking
+// each one's output. Each field stands alone, for any generator to lay out; the descriptions
+// come in English (--help, README, man page) and Chinese (the user manual).
+namespace kelvora::cli {
+
+struct Command {
+    std::string_view name;
+    std::string_view synopsis;  // after "kelvora-cli "
+    std::string_view summary;
+    std::string_view summaryZh;
+};
+
+// clang-format off
+inline constexpr std::array<Command, 5> kCommands{{
+    {"convert", "convert TYPE --temp|--emf|--res VALUE... [--cj T] [--unit C|F|K] [--cvd R0,A,B,C] [--exact]",
+     "converts each VALUE as the window does and prints what the other field shows, a line each; a VALUE of - reads values from standard input, a line each",
+     "像在主窗口中一样换算每个值，每个值输出一行另一个框显示的内容；值为 - 时从标准输入逐行读取"},
+    {"table", "table TYPE KIND START END STEP [--dir DIR | --out FILE] [--format gbk|csv] [--cj T] [--unit C|F|K] [--cvd R0,A,B,C] [--exact]",
+     "writes the graduation table KIND (R(t), t(R), E(t), t(E)) the export window writes, and prints its path; with options the title, the CSV header and the file name say which",
+     "写出与导出窗口相同的分度表（R(t)、t(R)、E(t)、t(E)）并输出文件路径；使用选项时，标题、CSV 表头和文件名注明所用的选项"},
+    {"column", "column TYPE --temp|--emf|--res N [--cj T | --cj-column M] [--delimiter D] [--unit C|F|K] [--cvd R0,A,B,C] [--exact] [FILE | -]",
+     "copies a logger's CSV or TSV file, adding to each line the conversion of its column N (digits count from 1, else a header's name)",
+     "复制记录仪的 CSV 或 TSV 文件，在每行末尾加上第 N 列的换算结果（N 为数字时从 1 数起，否则为表头中的列名）"},
+    {"types", "types",
+     "lists every type, a tab-separated line each: name, kind, temperature range, signal range, table title",
+     "列出每个分度号，每行一个，用制表符分隔：名称、种类、温度范围、信号范围、分度表标题"},
+    {"verify", "verify [--format text|csv]",
+     "converts every point of NIST's printed ITS-90 tables both ways with the window's code and compares each figure with its band",
+     "用主窗口的换算代码双向换算 NIST 印刷的 ITS-90 分度表中的每个点，并把每项结果与其允许范围比较"},
+}};
+
+struct Example {
+    std::string_view command;  // a shell line, run in an empty directory
+    std::string_view summary;
+    std::string_view summaryZh;
+    std::string_view output;  // what it prints on standard output, exactly
+};
+
+inline constexpr std::array<Example, 15> kExamples{{
+    {"kelvora-cli convert K --temp 100", "type K's EMF at 100 °C, in mV", "K 型热电偶 100 ℃ 时的热电势（mV）", "4.096\n"},
+    {"kelvora-cli convert K --emf 4.096", "the temperature the window shows for 4.096 mV", "主窗口对 4.096 mV 显示的温度", "99.96\n"},
+    {"kelvora-cli convert Pt100 --res 138.5055", "a resistance thermometer's temperature", "热电阻的温度", "100.00\n"},
+    {"kelvora-cli convert Cu50 --temp 0 50 100", "several values, a line each", "多个值，每个一行", "50.000\n60.704\n71.400\n"},
+    {"printf '100\\n200\\n' | kelvora-cli convert K --temp -", "values from standard input, each answered at once", "从标准输入读取，每行立即给出结果", "4.096\n8.138\n"},
+    {"kelvora-cli convert K --temp 100 --cj 25", "the reference junction at 25 °C: E(100 °C) − E(25 °C)", "参考端为 25 ℃：E(100 ℃) − E(25 ℃)", "3.096\n"},
+    {"kelvora-cli convert K --emf 3.096 --cj 25 --exact", "back again, solving the reference function itself", "反向换算，直接求解参考函数", "100.00\n"},
+    {"kelvora-cli convert K --temp 212 --unit F", "temperatures in °F (or K)", "温度以 ℉（或 K）为单位", "4.096\n"},
+    {"kelvora-cli convert Pt1000 --cvd 1000,3.9083e-3,-5.775e-7,-4.183e-12 --temp -200", "a calibrated sensor's Callendar–Van Dusen coefficients", "用检定证书上的卡伦德－范杜森系数", "185.201\n"},
+    {"kelvora-cli table Pt100 'R(t)' -200 850 1", "the export window's table, in the current directory", "与导出窗口相同的分度表，写在当前目录", "./Pt100热电阻分度表R(t).txt\n"},
+    {"kelvora-cli table K 'E(t)' 0 100 1 --cj 25", "a table with options, named for them", "使用选项的分度表，文件名注明选项", "./K型热电偶分度表E(t)-参考端25℃.txt\n"},
+    {"kelvora-cli table K 'E(t)' 0 2 1 --cj 25 --format csv --out -", "CSV on standard output, its header naming the junction", "CSV 写到标准输出，表头注明参考端", "t/°C,E/mV (reference junction 25 °C)\n0.00,-1.000\n1.00,-0.961\n2.00,-0.921\n"},
+    {"printf 'time,mV,cj\\n10:00,3.096,25\\n' | kelvora-cli column K --emf mV --cj-column cj --exact", "a logger's file with each row's junction in a column", "记录仪文件，每行的参考端温度在一列中", "time,mV,cj,t/°C\n10:00,3.096,25,100.00\n"},
+    {"kelvora-cli verify | tail -n 1", "the self-check against NIST's tables, its closing line", "与 NIST 分度表的自检，最后一行", "verify: every figure is within its band: the conversions agree with NIST's 12026 printed points\n"},
+    {"kelvora-cli --version", "the version", "版本", "kelvora-cli 5.2\n"},
+}};
+
+struct ExitStatus {
+    int code;
+    std::string_view meaning;
+    std::string_view meaningZh;
+};
+
+inline constexpr std::array<ExitStatus, 4> kExitStatuses{{
+    {0, "all converted (verify: every figure within its band)", "全部换算完成（verify：每项结果都在允许范围内）"},
+    {1, "a value was refused or read in part (garbage such as abc, inf or 0x10 included), an input could not be read, or a table could not be written; the other values still convert",
+        "有值被拒绝或只读取了一部分（包括 abc、inf、0x10 之类的无效值）、输入无法读取或分度表无法写入；其余的值照常换算"},
+    {2, "bad usage: an unknown, repeated or conflicting option, or an option's value out of range (--cj 2000)", "用法错误：未知、重复或相互冲突的选项，或选项的值超出范围（--cj 2000）"},
+    {3, "the output could not be written (a closed pipe ends the program quietly by SIGPIPE instead)", "输出无法写入（管道被关闭时程序由 SIGPIPE 静默结束）"},
+}};
+// clang-format on
+
+}  // namespace kelvora::cli

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+#include "app/cli/line_reader.h"
+
+#include <algorithm>
+#include <ios>
+#include <istream>
+#include <ostream>
+
+namespace kelvora::cli {
+
+LineReader::LineReader(std::istream& in, std::ostream& answers) : m_in(in), m_answers(answers) {}
+
+bool LineReader::delimits(char c) const {
+    return m_delimiter == kAnyDelimiter ? c == ',' || c == '\t' || c == ';' : c == m_delimiter;
+}
+
+LineReader::Field LineReader::nextField(Field field, char c) const {
+    switch (field) {
+        case Field::Start:
+            return c == '"' ? Field::Quoted : delimits(c) ? Field::Start : Field::Plain;
+        case Field::Plain:
+            return delimits(c) ? Field::Start : Field::Plain;
+        case Field::Quoted:
+            return c == '"' ? Field::QuoteInQuoted : Field::Quoted;
+        case Field::QuoteInQuoted:
+            return c == '"' ? Field::Quoted : delimits(c) ? Field::Start : Field::Plain;
+    }
+    return field;
+}
+
+bool LineReader::fill() {
+    std::streambuf& input = *m_in.rdbuf();
+    m_pending.clear();
+    m_at = 0;
+    // in_avail() is what can be read without waiting: what the stream holds, or what the
+    // system says is there. Nothing: the answers so far go out before the read that may wait.
+    const std::streamsize ready = input.in_avail();
+    if (ready > 0) {
+        m_pending.resize(std::size_t(std::min<std::streamsize>(ready, kChunk)));
+        m_pending.resize(
+            std::size_t(input.sgetn(m_pending.data(), std::streamsize(m_pending.size()))));
+        return !m_pending.empty();
+    }
+    if (!m_answers.flush()) throw OutputFailed{};
+    const int next = input.sbumpc();
+    if (next == std::char_traits<char>::eof()) return false;
+    m_pending.push_back(static_cast<char>(next));
+    return true;
+}
+
+LineReader::Result LineReader::next(std::string_view& taken, const Spill& spill) {
+    std::string& line = m_line;
+    line.clear();
+    taken = {};
+    m_firstLine = m_lines + 1;
+    m_broken = false;
+    bool consumed = false, tooLong = false;
+    Field field = Field::Start;
+    // Keeps `text`, a part of the line, handing what goes beyond the limit to `spill`.
+    const auto keep = [&](std::string_view text) {
+        while (line.size() + text.size() > kLongestLine) {
+            const std::size_t room = kLongestLine - line.size();
+            line.append(text.substr(0, room));
+            text.remove_prefix(room);
+            tooLong = true;
+            if (spill) spill(line);
+            line.clear();
+        }
+        line.append(text);
+    };
+    try {
+        for (;;) {
+            if (m_at == m_pending.size() && !fill()) {
+                if (!consumed) return Result::End;
+                break;  // a last line without its '\n'
+            }
+            consumed = true;
+            const std::string_view pending = std::string_view(m_pending).substr(m_at);
+            std::size_t end;
+            if (!m_quoting) {
+                end = pending.find('\n');
+            } else if (end = pending.find('\n');
+                       (field == Field::Start || field == Field::Plain) &&
+                       pending.substr(0, end).find('"') == std::string_view::npos) {
+                // No quote before the line break: no field is quoted, and the break ends the
+                // line. Only whether the last character delimits carries on.
+                const std::string_view segment = pending.substr(0, end);
+                if (!segment.empty())
+                    field = delimits(segment.back()) ? Field::Start : Field::Plain;
+            } else {
+                // RFC 4180: a quote opens a quoted field only at the field's start; inside
+                // one, a doubled quote stands for a quote and a single one closes it. A line
+                // break inside belongs to the line.
+                for (end = 0; end < pending.size(); ++end) {
+                    if (pending[end] == '\n') {
+                        if (field != Field::Quoted) break;
+                        ++m_lines;
+                    }
+                    field = nextField(field, pending[end]);
+                }
+                if (end == pending.size()) end = std::string_view::npos;
+            }
+            if (end == std::string_view::npos) {
+                keep(pending);
+                m_at = m_pending.size();
+                continue;
+            }
+            m_at += end + 1;
+            ++m_lines;
+            m_broken = true;
+            if (line.empty() && !tooLong) {  // all of it read at once: no copy
+                taken = pending.substr(0, end);
+                return Result::Line;
+            }
+            keep(pending.substr(0, end));
+            break;
+        }
+    } catch (const OutputFailed&) {
+        return Result::OutputError;
+    } catch (const std::ios_base::failure& e) {
+        m_error = e.code() ? e.code().message() : std::string(e.what());
+        return Result::ReadError;
+    }
+    if (!tooLong) {
+        taken = line;
+        return Result::Line;
+    }
+    if (spill && !line.empty()) spill(line);
+    line.clear();
+    return Result::TooLong;
+}
+
+}  // namespace kelvora::cli
