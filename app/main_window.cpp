@@ -4,9 +4,12 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QShortcut>
 
 #include "app/close_while_modal.h"
 #include "common/version.h"
+#include "engineer/engineer_loader.h"
+#include "engineer/engineer_texts.h"
 #include "export/export_window.h"
 #include "export/table_file.h"
 #include "floating/floating_window.h"
@@ -22,6 +25,7 @@
 #include "ui/qt/qt_option_group.h"
 #include "ui/qt/qt_text_field.h"
 #include "ui/qt/rounded_outline.h"
+#include "ui/qt/shortcuts.h"
 #include "ui/qt/twips.h"
 #include "ui/qt/window_style.h"
 
@@ -51,21 +55,19 @@ constexpr ui::FontSpec kFieldFont{Face::Songti, 21.75};
 constexpr ui::FontSpec kFieldCaptionFont{Face::Heiti, 12, true};
 constexpr ui::FontSpec kTypeFont{Face::Heiti, 10.5, true};
 
-constexpr ui::PictureSpec kToolbar[] = {
-    {"Image4", {120, 120, 915, 885}, ":/pictures/notes.svg", true, "热工资料..."},
-    {"Image6", {1080, 120, 930, 855}, ":/pictures/export.svg", true, "导出分度表..."},
-    {"Image7", {6240, 120, 735, 855}, ":/pictures/recommend.svg", true, "精彩推荐..."},
-    {"Image3", {7080, 240, 600, 750}, ":/pictures/about.svg", true, "关于..."},
-    {"Image8", {7800, 120, 645, 870}, ":/pictures/floating.svg", true, "悬浮窗模式..."},
-};
-constexpr ui::PictureSpec kLogo{"Image5", {2040, 0, 4095, 990}, ":/pictures/logo.svg"};  // centred at start-up
+constexpr ui::PictureSpec kLogo{"Image5", {2040, 0, 4095, 990}, ":/pictures/logo.svg", true, "工程计算..."};  // centred at start-up
 constexpr TwipsBox kToggle{3960, 2520, 165, 180};  // Image1 and Image2, on one spot
 constexpr ui::PictureSpec kShowPanel{"Image1", kToggle, ":/pictures/arrow_show.svg"};
 constexpr ui::PictureSpec kHidePanel{"Image2", kToggle, ":/pictures/arrow_hide.svg"};
+// The toggle has no tooltip; it is named for what a click does.
+constexpr const char* kShowPanelName = "显示热电阻分度";
+constexpr const char* kHidePanelName = "隐藏热电阻分度";
+constexpr const char* kLogoName = "工程计算";
+constexpr QKeyCombination kQuitShortcut(Qt::ControlModifier, Qt::Key_Q);
 
 // The thermocouple panel.
 constexpr ui::FrameSpec kFrame2{"Frame2", {120, 1080, 3855, 3255}, "热电偶分度", kFrameFont, kFrameCaption};
-constexpr TwipsBox kCombo1{600, 240, 2775, 435};
+constexpr ui::ListSpec kCombo1{"Combo1", {600, 240, 2775, 435}, kListFont, kListBackground, kGreenText, "热电偶分度号"};
 constexpr ui::LabelSpec kTypeLabels[] = {
     {"Label8", {120, 780, 1215, 330}, "", {Face::Heiti, 12, true}, {0, 0, 192}},
     {"Label5", {1335, 780, 1335, 330}, "", {Face::Heiti, 10.5, true}, {64, 64, 64}},
@@ -95,10 +97,10 @@ struct PanelField {
     const char* unit;
 };
 constexpr int kNameLeft = 120, kNameWidth = 900, kUnitGap = 60, kUnitWidth = 540;
-constexpr PanelField kText3{{"Text3", {1080, 240, 1935, 495}, kFieldFont, kFieldBackground, {192, 64, 0}, Qt::AlignRight}, "Label11", "温度", "Label12", "℃"};
-constexpr PanelField kText4{{"Text4", {1080, 840, 1935, 495}, kFieldFont, kFieldBackground, {0, 0, 255}, Qt::AlignRight}, "Label13", "电势", "Label14", "mV"};
-constexpr PanelField kText1{{"Text1", {1200, 240, 2295, 495}, kFieldFont, kFieldBackground, {192, 0, 0}, Qt::AlignRight}, "Label1", "温度", "Label2", "℃"};
-constexpr PanelField kText2{{"Text2", {1200, 840, 2295, 495}, kFieldFont, kFieldBackground, {0, 0, 255}, Qt::AlignRight}, "Label3", "阻值", "Label4", "Ω"};
+constexpr PanelField kText3{{"Text3", {1080, 240, 1935, 495}, kFieldFont, kFieldBackground, {192, 64, 0}, Qt::AlignRight, "热电偶 温度"}, "Label11", "温度", "Label12", "℃"};
+constexpr PanelField kText4{{"Text4", {1080, 840, 1935, 495}, kFieldFont, kFieldBackground, {0, 0, 255}, Qt::AlignRight, "热电偶 电势"}, "Label13", "电势", "Label14", "mV"};
+constexpr PanelField kText1{{"Text1", {1200, 240, 2295, 495}, kFieldFont, kFieldBackground, {192, 0, 0}, Qt::AlignRight, "热电阻 温度"}, "Label1", "温度", "Label2", "℃"};
+constexpr PanelField kText2{{"Text2", {1200, 840, 2295, 495}, kFieldFont, kFieldBackground, {0, 0, 255}, Qt::AlignRight, "热电阻 阻值"}, "Label3", "阻值", "Label4", "Ω"};
 // clang-format on
 
 ui::QtTextField* createPanelField(QWidget* frame, const PanelField& spec) {
@@ -115,6 +117,13 @@ ui::QtTextField* createPanelField(QWidget* frame, const PanelField& spec) {
                             kFieldCaptionFont,
                             kUnitText});
     return field;
+}
+
+// A picture's tooltip with its shortcut: "导出分度表... (Ctrl+S)".
+QString withShortcut(const char* toolTip, QKeyCombination keys) {
+    const QString text = QString::fromUtf8(toolTip);
+    if (keys.key() == Qt::Key_unknown) return text;
+    return QStringLiteral("%1 (%2)").arg(text, QKeySequence(keys).toString());
 }
 
 int wideWidth() { return kFrame1.box.left + kFrame1.box.width + kWidthMargin; }  // twips
@@ -144,30 +153,46 @@ MainWindow::MainWindow(ui::MessageBox* messageBox, info::LinkOpener openLink)
 
 MainWindow::~MainWindow() = default;
 
+// A toolbar picture with what it opens and the key that opens it too, shown in its tooltip.
+struct MainWindow::ToolbarButton {
+    ui::PictureSpec picture;
+    void (MainWindow::*open)();
+    QKeyCombination shortcut = {};
+};
+
 void MainWindow::createToolbar() {
-    ui::PictureButton* notes = ui::createPicture(this, kToolbar[0]);
-    ui::PictureButton* exportTable = ui::createPicture(this, kToolbar[1]);
-    ui::PictureButton* recommendations = ui::createPicture(this, kToolbar[2]);
-    ui::PictureButton* about = ui::createPicture(this, kToolbar[3]);
-    ui::PictureButton* floating = ui::createPicture(this, kToolbar[4]);
-    connect(exportTable, &ui::PictureButton::clicked, this, &MainWindow::openExport);
-    connect(floating, &ui::PictureButton::clicked, this, &MainWindow::openFloating);
-    connect(about, &ui::PictureButton::clicked, this, &MainWindow::openModal<info::AboutWindow>);
-    connect(notes, &ui::PictureButton::clicked, this, &MainWindow::openModal<info::NotesWindow>);
-    connect(recommendations, &ui::PictureButton::clicked, this,
-            &MainWindow::openModal<info::RecommendationsWindow>);
+    // clang-format off
+    static constexpr ToolbarButton kToolbar[] = {
+        {{"Image4", {120, 120, 915, 885}, ":/pictures/notes.svg", true, "热工资料..."}, &MainWindow::openModal<info::NotesWindow>, QKeyCombination(Qt::Key_F1)},
+        {{"Image6", {1080, 120, 930, 855}, ":/pictures/export.svg", true, "导出分度表..."}, &MainWindow::openExport, QKeyCombination(Qt::ControlModifier, Qt::Key_S)},
+        {{"Image7", {6240, 120, 735, 855}, ":/pictures/recommend.svg", true, "精彩推荐..."}, &MainWindow::openModal<info::RecommendationsWindow>},
+        {{"Image3", {7080, 240, 600, 750}, ":/pictures/about.svg", true, "关于..."}, &MainWindow::openModal<info::AboutWindow>},
+        {{"Image8", {7800, 120, 645, 870}, ":/pictures/floating.svg", true, "悬浮窗模式..."}, &MainWindow::openFloating, QKeyCombination(Qt::ControlModifier, Qt::Key_D)},
+    };
+    // clang-format on
+    for (const ToolbarButton& button : kToolbar) {
+        ui::PictureButton* picture = ui::createPicture(this, button.picture);
+        picture->setToolTip(withShortcut(button.picture.toolTip, button.shortcut));
+        picture->setAccessibleName(picture->toolTip());
+        connect(picture, &ui::PictureButton::clicked, this, button.open);
+        if (button.shortcut.key() != Qt::Key_unknown) createShortcut(button.shortcut, button.open);
+    }
     m_Image5 = ui::createPicture(this, kLogo);
+    m_Image5->setToolTip(withShortcut(kLogo.toolTip, ui::kEngineerShortcut));
+    m_Image5->setAccessibleName(QString::fromUtf8(kLogoName));
+    connect(m_Image5, &ui::PictureButton::clicked, this, &MainWindow::openEngineer);
+    createShortcut(ui::kEngineerShortcut, &MainWindow::openEngineer);
+    createShortcut(kQuitShortcut, &MainWindow::quit);
+}
+
+void MainWindow::createShortcut(QKeyCombination keys, void (MainWindow::*act)()) {
+    connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this, act);
 }
 
 void MainWindow::createThermocouplePanel() {
     m_Frame2 = ui::createFrame(this, kFrame2);
 
-    m_Combo1 = new ui::QtChoiceList(m_Frame2, QStringLiteral("Combo1"));
-    QComboBox* combo = m_Combo1->widget();
-    combo->setGeometry(kCombo1.rect());
-    combo->setFont(ui::font(kListFont));
-    ui::setColours(combo, QPalette::Button, kListBackground, QPalette::ButtonText, kGreenText);
-    ui::setColours(combo, QPalette::Base, kListBackground, QPalette::Text, kGreenText);
+    m_Combo1 = ui::createContractList(m_Frame2, kCombo1);
 
     ui::QtLabel** labels[] = {&m_Label8, &m_Label5, &m_Label6, &m_Label9, &m_Label10};
     for (std::size_t i = 0; i < std::size(kTypeLabels); ++i)
@@ -200,6 +225,8 @@ void MainWindow::createRtdPanel() {
 void MainWindow::createPanelToggle() {
     m_Image1 = ui::createPicture(this, kShowPanel);
     m_Image2 = ui::createPicture(this, kHidePanel);
+    m_Image1->setAccessibleName(QString::fromUtf8(kShowPanelName));
+    m_Image2->setAccessibleName(QString::fromUtf8(kHidePanelName));
     m_Image1->raise();  // over Frame2's right edge
     m_Image2->raise();
     connect(m_Image1, &ui::PictureButton::clicked, this, &MainWindow::showPanel);
@@ -260,8 +287,30 @@ void MainWindow::openModal() {
 // Modeless: the floating window hides this one while it is open and deletes itself on closing.
 void MainWindow::openFloating() {
     auto* floating = new floating::FloatingWindow(*m_model, this);
+    connect(floating, &floating::FloatingWindow::engineerAsked, this, &MainWindow::openEngineer);
     floating->show();
 }
+
+// Modeless and one at a time: built the first time, from its module, with this window's
+// thermocouple type; asked again, it comes to the front as it was, minimised or not.
+void MainWindow::openEngineer() {
+    if (m_engineer == nullptr) {
+        const engineer::LoadedWindow loaded =
+            engineer::createEngineerWindow(this, m_Combo1->text());
+        if (loaded.window == nullptr) {
+            m_messageBox.show(loaded.problem, engineer::kWindowTitle);
+            return;
+        }
+        m_engineer = loaded.window;
+    }
+    m_engineer->setWindowState(m_engineer->windowState() & ~Qt::WindowMinimized);
+    m_engineer->show();
+    m_engineer->raise();
+    m_engineer->activateWindow();
+}
+
+// Ctrl+Q: as the close box.
+void MainWindow::quit() { close(); }
 
 // Closing the main window ends the program at once; while a modal window is open the close
 // request goes through CloseWhileModal instead.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QKeyCombination>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -43,7 +45,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    struct ToolbarButton;  // a toolbar picture, what it opens, and the key that opens it too
+
     void createToolbar();
+    void createShortcut(QKeyCombination keys, void (MainWindow::*act)());
     void createThermocouplePanel();
     void createRtdPanel();
     void createPanelToggle();
@@ -53,6 +58,8 @@ private:
     void showPanel();
     void openExport();
     void openFloating();
+    void openEngineer();
+    void quit();
     template <typename Window>
     void openModal();
 
@@ -71,7 +78,8 @@ private:
     ui::FramePlacement* m_placement = nullptr;  // the outer width follows the panel
     ui::PictureButton* m_Image1 = nullptr;      // shows Frame1
     ui::PictureButton* m_Image2 = nullptr;      // hides Frame1
-    ui::PictureButton* m_Image5 = nullptr;      // the logo
+    ui::PictureButton* m_Image5 = nullptr;      // the logo: opens the engineer's window
+    QPointer<QWidget> m_engineer;               // built when first asked for
     std::unique_ptr<ConverterModel> m_model;
     std::unique_ptr<CloseWhileModal> m_closeWhileModal;
 };

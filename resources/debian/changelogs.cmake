@@ -3,7 +3,10 @@
 # (NEWS itself) and changelog.Debian.gz (one entry a release, revision 1), compressed as
 # Debian asks: gzip -9, no name or time stamp. Run as cmake -DNEWS=… -DOUT=… -DNAME=…
 # -DMAINTAINER=… -P changelogs.cmake.
-file(STRINGS "${NEWS}" lines)
+# A line a list element: semicolons kept as text.
+file(READ "${NEWS}" news)
+string(REPLACE ";" "\\;" news "${news}")
+string(REPLACE "\n" ";" lines "${news}")
 set(debian "")
 set(entry "")
 set(date "")

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
+#include <QTimer>
 
 #include "common/version.h"
 #include "tests/support/qt_actions.h"
@@ -32,6 +37,16 @@ protected:
         return widget;
     }
     QLineEdit* field(const char* name) { return find<QLineEdit>(name); }
+
+    // A window's shortcuts are its own while it is the active window.
+    void activate() {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &window; }));
+    }
+    void pressOnActiveWindow(QKeyCombination keys) {
+        activate();
+        QTest::keyClick(&window, keys.key(), keys.keyboardModifiers());
+    }
     QString text(const char* name) { return field(name)->text(); }
 
     // Every text `name` shows while the action runs, in order.
@@ -158,16 +173,69 @@ TEST_F(MainWindowTest, the_toggle_narrows_and_widens_the_window_and_keeps_the_pa
 }
 
 TEST_F(MainWindowTest, toolbar_pictures_carry_their_tooltips_and_the_pointing_hand) {
-    const std::pair<const char*, const char*> tips[] = {{"Image4", "热工资料..."},
-                                                        {"Image6", "导出分度表..."},
+    const std::pair<const char*, const char*> tips[] = {{"Image4", "热工资料... (F1)"},
+                                                        {"Image6", "导出分度表... (Ctrl+S)"},
                                                         {"Image7", "精彩推荐..."},
                                                         {"Image3", "关于..."},
-                                                        {"Image8", "悬浮窗模式..."}};
+                                                        {"Image8", "悬浮窗模式... (Ctrl+D)"},
+                                                        {"Image5", "工程计算... (Ctrl+E)"}};
     for (const auto& [name, tip] : tips) {
         EXPECT_EQ(find(name)->toolTip(), QString::fromUtf8(tip));
         EXPECT_EQ(find(name)->cursor().shape(), Qt::PointingHandCursor) << name;
     }
     EXPECT_EQ(find("Image1")->cursor().shape(), Qt::ArrowCursor);
+}
+
+// Each key opens what its picture opens (the tooltips above name the keys).
+TEST_F(MainWindowTest, every_shortcut_opens_its_window) {
+    const struct {
+        QKeyCombination keys;
+        const char* opens;  // the modal window's name
+    } modal[] = {
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_S), "FrmOutput"},
+        {QKeyCombination(Qt::Key_F1), "FrmDoc"},
+    };
+    for (const auto& c : modal) {
+        QString seen;
+        activate();  // before the timer: waiting for it runs the event loop
+        QTimer::singleShot(0, &window, [&] {
+            QWidget* open = QApplication::activeModalWidget();
+            ASSERT_NE(open, nullptr);
+            seen = open->objectName();
+            QTest::keyClick(open, Qt::Key_Escape);  // Escape closes a modal window
+        });
+        QTest::keyClick(&window, c.keys.key(), c.keys.keyboardModifiers());
+        EXPECT_EQ(seen, QString::fromLatin1(c.opens));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.opens << " is still open";
+    }
+
+    pressOnActiveWindow(QKeyCombination(Qt::ControlModifier, Qt::Key_D));
+    QWidget* floating = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "FrmXF" && w->isVisible()) floating = w;
+    ASSERT_NE(floating, nullptr) << "Ctrl+D opens the floating window";
+    floating->close();
+    QApplication::processEvents();
+    ASSERT_TRUE(window.isVisible());
+
+    pressOnActiveWindow(QKeyCombination(Qt::ControlModifier, Qt::Key_Q));
+    EXPECT_FALSE(window.isVisible()) << "Ctrl+Q closes the main window, which ends the program";
+}
+
+TEST_F(MainWindowTest, every_control_has_an_accessible_name) {
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        const bool named = qobject_cast<QAbstractButton*>(control) ||
+                           qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control) ||
+                           qobject_cast<QGroupBox*>(control) ||
+                           control->inherits("kelvora::ui::PictureButton");
+        if (!named || control->objectName().isEmpty()) continue;
+        if (auto* frame = qobject_cast<QGroupBox*>(control); frame && frame->title().isEmpty())
+            continue;  // a frame without a caption only groups
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+    }
+    EXPECT_EQ(find("Image1")->accessibleName(), QStringLiteral("显示热电阻分度"));
+    EXPECT_EQ(find("Image2")->accessibleName(), QStringLiteral("隐藏热电阻分度"));
+    EXPECT_EQ(find("Image5")->accessibleName(), QStringLiteral("工程计算"));
 }
 
 }  // namespace

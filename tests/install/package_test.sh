@@ -11,6 +11,12 @@ trap 'rm -rf "$scratch"' EXIT
 
 (cd "$build" && cpack -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log"; exit 1; }
 package() { ls "$scratch"/out/"$1"_5.2-1_amd64.deb; }
+
+# lintian on every package: any error or warning fails. As root it needs --allow-root, which
+# also keeps its own warning about root out of the output.
+as_root=()
+[ "$(id -u)" -eq 0 ] && as_root=(--allow-root)
+lintian "${as_root[@]}" --fail-on error,warning "$scratch"/out/*.deb
 holds() {  # package, files...
   local deb contents
   deb=$(package "$1"); shift
@@ -33,6 +39,8 @@ depends_on kelvora libkelvora5 fonts-noto-cjk libqt6widgets6
 dpkg-deb -f "$(package kelvora)" Depends | grep -qv qt6-qpa-plugins || { echo "kelvora depends on qt6-qpa-plugins"; exit 1; }
 dpkg-deb -f "$(package kelvora)" Recommends | grep -q qt6-translations-l10n || { echo "kelvora does not recommend qt6-translations-l10n"; exit 1; }
 libdir=lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+holds kelvora "$libdir/kelvora/kelvora-engineer.so"  # the engineer's window, loaded when asked for
+depends_on kelvora libqt6charts6
 holds libkelvora5 "$libdir/libkelvora.so.5"
 dpkg-deb --ctrl-tarfile "$(package libkelvora5)" | tar -t | grep -q shlibs || { echo "libkelvora5 has no shlibs"; exit 1; }
 holds libkelvora-dev include/kelvora/kelvora.h "$libdir/libkelvora.so" "$libdir/pkgconfig/kelvora.pc" \

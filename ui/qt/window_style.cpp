@@ -1,10 +1,13 @@
 #include "ui/qt/window_style.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "ui/qt/caption_frame.h"
 #include "ui/qt/picture_button.h"
+#include "ui/qt/qt_check_box.h"
+#include "ui/qt/qt_choice_list.h"
 #include "ui/qt/qt_label.h"
 #include "ui/qt/qt_text_field.h"
 
@@ -16,7 +19,24 @@ void placeField(QLineEdit* field, const FieldSpec& spec) {
     field->setGeometry(spec.box.rect());
     field->setAlignment(spec.alignment | Qt::AlignVCenter);
     field->setFont(font(spec.font));
+    field->setAccessibleName(QString::fromUtf8(spec.accessibleName));
     setColours(field, QPalette::Base, spec.background, QPalette::Text, spec.text);
+}
+
+// A control narrower than its text cuts the text off at its edge, visibly so at 2×, where the
+// glyphs of a caption drawn up for the original fonts run past a box that just held them at 1×:
+// it grows to the text's width, away from the side the text is aligned to.
+void widenToText(QWidget* control, int textWidth, Qt::Alignment alignment) {
+    QRect box = control->geometry();
+    const int grow = textWidth - box.width();
+    if (grow <= 0) return;
+    if (alignment & Qt::AlignRight)
+        box.setLeft(box.left() - grow);
+    else if (alignment & Qt::AlignHCenter)
+        box.adjust(-grow / 2, 0, grow - grow / 2, 0);
+    else
+        box.setRight(box.right() + grow);
+    control->setGeometry(box);
 }
 
 // A label's text centred in its box; an underlined one whose font's line is taller than the
@@ -26,6 +46,7 @@ void placeLabel(QLabel* label, const LabelSpec& spec) {
     label->setObjectName(QString::fromLatin1(spec.name));
     label->setGeometry(spec.box.rect());
     styleLabel(label, spec.font, spec.colour);
+    widenToText(label, label->fontMetrics().horizontalAdvance(label->text()), spec.alignment);
     const bool underlineCut =
         spec.font.underline && label->fontMetrics().height() > label->height();
     label->setAlignment(spec.alignment | (underlineCut ? Qt::AlignBottom : Qt::AlignVCenter));
@@ -55,6 +76,7 @@ CaptionFrame* createFrame(QWidget* parent, const FrameSpec& spec) {
     frame->setFont(font(spec.font));
     frame->setGeometry(spec.box.rect());
     frame->setTitle(QString::fromUtf8(spec.caption));
+    frame->setAccessibleName(frame->title());
     return frame;
 }
 
@@ -83,12 +105,43 @@ QRadioButton* createOption(QWidget* parent, const OptionSpec& spec) {
     button->setObjectName(QString::fromLatin1(spec.name));
     button->setGeometry(spec.box.rect());
     styleOption(button, spec.font, spec.colour);
+    widenToText(button, button->sizeHint().width(), Qt::AlignLeft);
     return button;
 }
 
-void styleOption(QRadioButton* button, const FontSpec& spec, const QColor& colour) {
+void styleOption(QAbstractButton* button, const FontSpec& spec, const QColor& colour) {
     button->setFont(font(spec));
+    button->setAccessibleName(button->text());
     setColours(button, QPalette::Button, kWindowBackground, QPalette::WindowText, colour);
+}
+
+QtCheckBox* createContractCheckBox(QWidget* parent, const OptionSpec& spec) {
+    auto* box = new QtCheckBox(parent, QString::fromLatin1(spec.name));
+    box->widget()->setText(QString::fromUtf8(spec.caption));
+    box->widget()->setGeometry(spec.box.rect());
+    styleOption(box->widget(), spec.font, spec.colour);
+    return box;
+}
+
+QtChoiceList* createContractList(QWidget* parent, const ListSpec& spec) {
+    auto* list = new QtChoiceList(parent, QString::fromLatin1(spec.name));
+    ChoiceBox* box = list->widget();
+    box->setGeometry(spec.box.rect());
+    box->setFont(font(spec.font));
+    box->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+    setColours(box, QPalette::Button, spec.background, QPalette::ButtonText, spec.text);
+    setColours(box, QPalette::Base, spec.background, QPalette::Text, spec.text);
+    return list;
+}
+
+QPushButton* createButton(QWidget* parent, const ButtonSpec& spec) {
+    auto* button = new QPushButton(QString::fromUtf8(spec.caption), parent);
+    button->setObjectName(QString::fromLatin1(spec.name));
+    button->setAccessibleName(button->text());
+    button->setGeometry(spec.box.rect());
+    button->setFont(font(spec.font));
+    setColours(button, QPalette::Button, spec.background, QPalette::ButtonText, spec.text);
+    return button;
 }
 
 QLineEdit* createField(QWidget* parent, const FieldSpec& spec) {
@@ -108,6 +161,7 @@ PictureButton* createPicture(QWidget* parent, const PictureSpec& spec) {
                                       QString::fromLatin1(spec.resource));
     picture->setGeometry(spec.box.rect());
     picture->setToolTip(QString::fromUtf8(spec.toolTip));
+    picture->setAccessibleName(picture->toolTip());
     if (spec.acts) picture->setCursor(Qt::PointingHandCursor);
     return picture;
 }

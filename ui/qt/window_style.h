@@ -8,18 +8,24 @@
 #include "ui/qt/twips.h"
 
 class QGroupBox;
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QWidget;
 
 // The pieces every window is built from, in the program's one look. Each window lists its
 // controls in constexpr tables of these descriptions and builds them with the functions below.
+// Every control gets an accessible name: its caption, a picture its tooltip, a field or list
+// the name its description gives.
 namespace kelvora::ui {
 
 class CaptionFrame;
 class ClickLabel;
 class PictureButton;
+class QtCheckBox;
+class QtChoiceList;
 class QtLabel;
 class QtTextField;
 
@@ -50,7 +56,7 @@ ClickLabel* createLabel(QWidget* parent, const LabelSpec& spec);
 QtLabel* createContractLabel(QWidget* parent, const LabelSpec& spec);
 void styleLabel(QLabel* label, const FontSpec& font, const QColor& colour);
 
-// An option button on the window colour.
+// An option button, or a check box, on the window colour.
 struct OptionSpec {
     const char* name;
     TwipsBox box;
@@ -59,7 +65,31 @@ struct OptionSpec {
     QColor colour;
 };
 QRadioButton* createOption(QWidget* parent, const OptionSpec& spec);
-void styleOption(QRadioButton* button, const FontSpec& font, const QColor& colour);
+void styleOption(QAbstractButton* button, const FontSpec& font, const QColor& colour);
+// The contract's check box, for a controller to read.
+QtCheckBox* createContractCheckBox(QWidget* parent, const OptionSpec& spec);
+
+// A drop-down list without typing: `text` on `background`, closed and open alike.
+struct ListSpec {
+    const char* name;
+    TwipsBox box;
+    FontSpec font;
+    QColor background;
+    QColor text;
+    const char* accessibleName = "";
+};
+QtChoiceList* createContractList(QWidget* parent, const ListSpec& spec);
+
+// A push button: its caption in `text` on `background`.
+struct ButtonSpec {
+    const char* name;
+    TwipsBox box;
+    const char* caption;
+    FontSpec font;
+    QColor background;
+    QColor text;
+};
+QPushButton* createButton(QWidget* parent, const ButtonSpec& spec);
 
 // Text in `colour` on `background`, through the palette roles the widget paints with.
 void setColours(QWidget* widget, QPalette::ColorRole backgroundRole, const QColor& background,
@@ -73,6 +103,7 @@ struct FieldSpec {
     QColor background;
     QColor text;
     Qt::Alignment alignment = Qt::AlignLeft;
+    const char* accessibleName = "";
 };
 QLineEdit* createField(QWidget* parent, const FieldSpec& spec);
 // The same as the contract's text field, for a converter to drive.
