@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/close_while_modal.h"
 
 #include <xcb/xcb.h>

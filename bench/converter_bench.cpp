@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The converter's own speed: one panel conversion each way through in-memory fields, the bare
 // evaluators, copper refinement and the GetTr failure path.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A keystroke in Text3 to the converted text in Text4, through the real Qt widgets on the
 // offscreen platform.
 #include <benchmark/benchmark.h>

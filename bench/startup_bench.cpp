@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's start-up to its first shown window, as a ratio to a bare Qt window started
 // the same way, to a window with one label (the font set-up any text costs), and to a window
 // of plain labels with the main window's own texts in their fonts (the floor those texts set):

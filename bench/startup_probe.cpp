@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts like the program and ends as soon as its first window is shown:
 //   main         Kelvora's main window;
 //   bare         an empty QWidget;

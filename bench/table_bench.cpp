@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Graduation tables end to end through the panel and the file, and the same tables without
 // the file, and the file alone: how the time splits between conversion and file handling.
 #include <benchmark/benchmark.h>

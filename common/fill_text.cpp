@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/fill_text.h"
 
 namespace kelvora {

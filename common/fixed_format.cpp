@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/fixed_format.h"
 
 #include <algorithm>

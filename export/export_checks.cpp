@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "export/export_checks.h"
 
 #include "common/field_value.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "export/table_file.h"
 
 #include <fcntl.h>

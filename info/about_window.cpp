@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "info/about_window.h"
 
 #include <QGroupBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "info/info_window.h"
 
 #include "ui/qt/frame_placement.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "info/notes_window.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "info/recommendations_window.h"
 
 #include "ui/qt/picture_button.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/converter_model.h"
 
 #include "thermocouple/thermocouple_catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rtd/rtd_panel.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rtd/temperature_search.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "thermocouple/thermocouple_engine.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "thermocouple/thermocouple_panel.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A private virtual desktop for driving Kelvora as a user would: Xvfb on a display number it
 # picks itself (so desktops started side by side never share one) and openbox on it, so frames,
 # captions and placement are what users see. Sourced by scripts; sets DISPLAY, xvfb and wm.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/cli/cli.h"
 
 #include <CLI/CLI.hpp>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The program on a private X display with a window manager: with a modal window open, the
 # window manager's close request on the main window ends the program at once.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kelvora-cli as a process: its input and output are pipes, files and devices.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kelvora-cli beyond the window: reference junction, units, calibrated sensors, exact
 // inverses, open table formats and the type list.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Exports that meet trouble: the command-line tool killed mid-way, a planted link, a second
 // exporter, a temporary file removed, cut or written into by another program, a disk that fills,
 // a file-size limit, too little space. Whatever happens, the table under its name is complete:

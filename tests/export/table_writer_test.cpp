@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "export/table_writer.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "floating/floating_panel.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "floating/floating_window.h"
 
 #include <gtest/gtest.h>

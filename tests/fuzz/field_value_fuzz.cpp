@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The field value reader on arbitrary text: it never crashes, and its result is the standard
 // conversion (strtod) of the prefix it scanned.
 #include <cfloat>

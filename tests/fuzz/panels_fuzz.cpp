@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Both panels driven by arbitrary sequences of clicks, writes of arbitrary text and type
 // changes, through the in-memory controls. After every event: the guard flags of each panel
 // are opposite, the field that was converted into holds a fixed-format number that reads

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix, validates the AppStream metadata and starts the
 # installed programs once: the desktop program offscreen, the command-line tool on a value.
 set -euo pipefail

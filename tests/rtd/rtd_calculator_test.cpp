@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rtd/rtd_calculator.h"
 
 #include <gtest/gtest.h>

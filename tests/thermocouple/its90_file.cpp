@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/thermocouple/its90_file.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/qt/frame_placement.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/qt/caption_frame.h"
 
 #include <QImage>

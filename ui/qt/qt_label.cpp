@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/qt/qt_label.h"
 
 #include "ui/qt/click.h"

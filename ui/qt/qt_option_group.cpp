@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/qt/qt_option_group.h"
 
 namespace kelvora::ui {

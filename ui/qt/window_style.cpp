@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/qt/window_style.h"
 
 #include <QLineEdit>
