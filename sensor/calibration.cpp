@@ -26,11 +26,14 @@ const Term& culprit(const std::vector<Term>& terms) {
     return *worst;
 }
 
-std::string blame(const std::vector<Term>& terms, const std::string& what, double t, Limits range) {
+CalibrationRefused blame(const std::vector<Term>& terms, CalibrationRefused::Reason reason,
+                         const std::string& what, double t, Limits range) {
     const Term& term = culprit(terms);
-    return std::string("the calibration's ") + term.name + " = " + valueText(term.coefficient) +
-           " makes R(t) " + what + " at " + temperatureText(t, Unit::Celsius) +
-           ": it must rise and stay above 0 Ω over " + temperatureRangeText(range, Unit::Celsius);
+    return {std::string("the calibration's ") + term.name + " = " + valueText(term.coefficient) +
+                " makes R(t) " + what + " at " + temperatureText(t, Unit::Celsius) +
+                ": it must rise and stay above 0 Ω over " +
+                temperatureRangeText(range, Unit::Celsius),
+            term.name, reason, t};
 }
 
 // The terms of dR/dt ÷ R0 at t.
@@ -63,25 +66,32 @@ std::vector<double> slopeMinima(const rtd::RtdCoefficients& c, Limits range) {
 
 }  // namespace
 
-std::string calibrationProblem(const rtd::RtdCoefficients& c, Limits range) {
+std::optional<CalibrationRefused> calibrationProblem(const rtd::RtdCoefficients& c, Limits range) {
+    using Reason = CalibrationRefused::Reason;
     if (!(c.R0 > 0) || !std::isfinite(c.R0))
-        return "the calibration's R0 = " + valueText(c.R0) + " Ω must be above 0 Ω";
+        return CalibrationRefused(
+            "the calibration's R0 = " + valueText(c.R0) + " Ω must be above 0 Ω", "R0",
+            c.R0 <= 0 ? Reason::NotPositive : Reason::NotFinite);
     for (const Term& term :
          std::array<Term, 3>{{{"A", c.A, c.A}, {"B", c.B, c.B}, {"C", c.C, c.C}}})
         if (!std::isfinite(term.coefficient))
-            return std::string("the calibration's ") + term.name + " is not a number";
+            return CalibrationRefused(
+                std::string("the calibration's ") + term.name + " is not a number", term.name,
+                Reason::NotFinite);
     for (double t : slopeMinima(c, range)) {
         const double slope = rtd::resistanceSlope(c, t);
-        if (!(slope > 0) || !std::isfinite(slope)) return blame(slopeTerms(c, t), "fall", t, range);
+        if (!(slope > 0) || !std::isfinite(slope))
+            return blame(slopeTerms(c, t), Reason::Falls, "fall", t, range);
     }
     // Rising, R(t) is lowest at the low end and highest at the high end.
     const double lowest = rtd::resistanceAt(c, range.low);
     if (!(lowest > 0) || !std::isfinite(lowest))
-        return blame(resistanceTerms(c, range.low), "fall to " + valueText(lowest) + " Ω",
-                     range.low, range);
+        return blame(resistanceTerms(c, range.low), Reason::NotAboveZero,
+                     "fall to " + valueText(lowest) + " Ω", range.low, range);
     if (!std::isfinite(rtd::resistanceAt(c, range.high)))
-        return blame(resistanceTerms(c, range.high), "overflow", range.high, range);
-    return {};
+        return blame(resistanceTerms(c, range.high), Reason::Overflows, "overflow", range.high,
+                     range);
+    return std::nullopt;
 }
 
 }  // namespace kelvora::sensor

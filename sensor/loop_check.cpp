@@ -16,18 +16,20 @@ double between(double at0, double at1, double f) { return at0 * (1 - f) + at1 * 
 // The request's own checks, before any value is converted.
 void check(const LoopCheckRequest& request) {
     if (!(request.low < request.high))
-        throw std::invalid_argument("the range's low end " + sensor::valueText(request.low) +
-                                    " must be below its high end " +
-                                    sensor::valueText(request.high));
+        throw LoopCheckRefused("the range's low end " + sensor::valueText(request.low) +
+                                   " must be below its high end " + sensor::valueText(request.high),
+                               LoopCheckRefused::Reason::RangeNotRising);
     if (!std::isfinite(request.outputLow) || !std::isfinite(request.outputHigh) ||
         request.outputLow == request.outputHigh)
-        throw std::invalid_argument("the output runs from " + sensor::valueText(request.outputLow) +
-                                    " to " + sensor::valueText(request.outputHigh) +
-                                    ": its ends must be two different numbers");
+        throw LoopCheckRefused("the output runs from " + sensor::valueText(request.outputLow) +
+                                   " to " + sensor::valueText(request.outputHigh) +
+                                   ": its ends must be two different numbers",
+                               LoopCheckRefused::Reason::OutputEnds);
     for (double point : request.points)
         if (!(point >= 0 && point <= 100))
-            throw std::invalid_argument("the check point " + sensor::valueText(point) +
-                                        " % lies outside 0…100 %");
+            throw LoopCheckRefused(
+                "the check point " + sensor::valueText(point) + " % lies outside 0…100 %",
+                LoopCheckRefused::Reason::PointOutside, point);
 }
 
 // The rows, with `signalAt(t)` and `sourceAt(t)` of a temperature in the request's unit.

@@ -20,7 +20,6 @@ namespace {
 using rtd::kRtdTypes;
 using rtd::RtdType;
 
-constexpr double kExactTolerance = 1e-9;  // Ω
 constexpr double kNotConverted = std::numeric_limits<double>::quiet_NaN();
 
 const RtdType& row(int index) { return kRtdTypes[std::size_t(index)]; }
@@ -39,7 +38,7 @@ std::string_view classKey(const RtdType& type) { return type.group == &rtd::kPla
 // R(t) − R solved over the whole range, from `start` when it is a number.
 double solved(const rtd::RtdCoefficients& c, Limits range, double R, double start) {
     return solveBracketed([&c, R](double t) { return rtd::resistanceAt(c, t) - R; }, range.low,
-                          range.high, start, kExactTolerance);
+                          range.high, start, kExactInverseTolerance);
 }
 
 // The temperature in °C of R Ω, known to lie within the range's resistances. The standard
@@ -84,9 +83,9 @@ ResistanceThermometer ResistanceThermometer::calibrated(std::string_view caption
     if (type.group->form != rtd::FormulaForm::Platinum)
         throw std::invalid_argument(std::string(type.caption) +
                                     " has no Callendar–Van Dusen form to calibrate");
-    const std::string problem =
-        sensor::calibrationProblem(formulaOf(type, coefficients), type.group->temperature);
-    if (!problem.empty()) throw std::invalid_argument(problem);
+    if (auto refusal =
+            sensor::calibrationProblem(formulaOf(type, coefficients), type.group->temperature))
+        throw *refusal;
     return ResistanceThermometer(index, coefficients, true);
 }
 
@@ -141,6 +140,10 @@ double ResistanceThermometer::sensitivity(double t, Unit unit) const {
 
 std::vector<std::string_view> ResistanceThermometer::toleranceClasses() const {
     return sensor::classNames(sensor::kPlatinumClasses, classKey(row(m_index)));
+}
+
+Limits ResistanceThermometer::toleranceRange(std::string_view cls) const {
+    return sensor::toleranceRange(sensor::kPlatinumClasses, classKey(row(m_index)), name(), cls);
 }
 
 double ResistanceThermometer::tolerance(double t, std::string_view cls, Unit unit) const {

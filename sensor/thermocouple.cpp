@@ -18,7 +18,6 @@ using thermocouple::kThermocoupleTypes;
 using thermocouple::referenceEmf;
 using thermocouple::ThermocoupleType;
 
-constexpr double kExactTolerance = 1e-9;  // mV
 constexpr double kNotConverted = std::numeric_limits<double>::quiet_NaN();
 
 // Type B's EMF is at or below 0 mV from 0 °C up to here (its minimum, −0.00258 mV, lies at
@@ -73,7 +72,7 @@ double inverseAt(const ThermocoupleType& type, double e, Inverse inverse) {
     const Limits range = type.temperature;
     // Type B's bracket starts at 0 °C, where E − e is below 0 as everywhere up to 42.14 °C.
     return solveBracketed([&type, e](double t) { return emfAt(type, t) - e; }, range.low,
-                          range.high, standard, kExactTolerance);
+                          range.high, standard, kExactInverseTolerance);
 }
 
 double celsiusIn(const ThermocoupleType& type, double t, Unit unit) {
@@ -149,6 +148,10 @@ double Thermocouple::seebeck(double t, Unit unit) const {
 
 std::vector<std::string_view> Thermocouple::toleranceClasses() const {
     return sensor::classNames(sensor::kThermocoupleClasses, name());
+}
+
+Limits Thermocouple::toleranceRange(std::string_view cls) const {
+    return sensor::toleranceRange(sensor::kThermocoupleClasses, name(), name(), cls);
 }
 
 double Thermocouple::tolerance(double t, std::string_view cls, Unit unit) const {

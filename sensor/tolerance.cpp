@@ -15,6 +15,18 @@ bool covers(const ToleranceClass& c, std::string_view key) {
     return !key.empty() && c.sensors.find(key) != std::string_view::npos;
 }
 
+const ToleranceClass& findClass(std::span<const ToleranceClass> table, std::string_view key,
+                                std::string_view name, std::string_view cls) {
+    const std::vector<std::string_view> names = classNames(table, key);
+    if (names.empty()) throw std::invalid_argument(std::string(name) + " has no tolerance class");
+    for (const ToleranceClass& c : table)
+        if (covers(c, key) && c.name == cls) return c;
+    std::string known;
+    for (std::string_view n : names) known += (known.empty() ? "" : ", ") + std::string(n);
+    throw std::invalid_argument(std::string(name) + " has no tolerance class '" + std::string(cls) +
+                                "'; its classes are " + known);
+}
+
 }  // namespace
 
 std::vector<std::string_view> classNames(std::span<const ToleranceClass> table,
@@ -25,22 +37,19 @@ std::vector<std::string_view> classNames(std::span<const ToleranceClass> table,
     return names;
 }
 
+Limits toleranceRange(std::span<const ToleranceClass> table, std::string_view key,
+                      std::string_view name, std::string_view cls) {
+    return classRange(findClass(table, key, name, cls));
+}
+
 double toleranceAt(std::span<const ToleranceClass> table, std::string_view key,
                    std::string_view name, std::string_view cls, double t, Unit unit) {
-    const std::vector<std::string_view> names = classNames(table, key);
-    if (names.empty()) throw std::invalid_argument(std::string(name) + " has no tolerance class");
-    for (const ToleranceClass& c : table) {
-        if (!covers(c, key) || c.name != cls) continue;
-        const double celsius = toCelsiusWithin(t, unit, classRange(c));
-        if (const auto tolerance = classTolerance(c, celsius)) return *tolerance;
-        throw OutOfRange("class " + std::string(cls) + " of " + std::string(name) + " covers " +
-                         temperatureRangeText(classRange(c), unit) + ", not " +
-                         temperatureText(celsius, unit));
-    }
-    std::string known;
-    for (std::string_view n : names) known += (known.empty() ? "" : ", ") + std::string(n);
-    throw std::invalid_argument(std::string(name) + " has no tolerance class '" + std::string(cls) +
-                                "'; its classes are " + known);
+    const ToleranceClass& c = findClass(table, key, name, cls);
+    const double celsius = toCelsiusWithin(t, unit, classRange(c));
+    if (const auto tolerance = classTolerance(c, celsius)) return *tolerance;
+    throw OutOfRange("class " + std::string(cls) + " of " + std::string(name) + " covers " +
+                     temperatureRangeText(classRange(c), unit) + ", not " +
+                     temperatureText(celsius, unit));
 }
 
 }  // namespace kelvora::sensor

@@ -15,6 +15,11 @@ namespace kelvora::sensor {
 std::vector<std::string_view> classNames(std::span<const ToleranceClass> table,
                                          std::string_view key);
 
+// The range (°C) class `cls` of the sensor `name` applies to; throws as toleranceAt does for a
+// class the sensor does not have.
+Limits toleranceRange(std::span<const ToleranceClass> table, std::string_view key,
+                      std::string_view name, std::string_view cls);
+
 // ± °C of class `cls` at t (in `unit`; within 1e-9 °C of a class's end, that end) for the
 // sensor `name`. Throws std::invalid_argument for a class the sensor does not have, and
 // OutOfRange outside the class's range.

@@ -3,7 +3,10 @@
 
 #include <kelvora/export.h>
 
+#include <cmath>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace kelvora {
 
@@ -15,9 +18,39 @@ public:
     using std::out_of_range::out_of_range;
 };
 
+// A Callendar–Van Dusen set that cannot stand for a sensor, from ResistanceThermometer::calibrated:
+// what() says why in English; the coefficient to blame, the reason and where R(t) goes wrong
+// are there for callers that say it in words of their own.
+class KELVORA_API CalibrationRefused : public std::invalid_argument {
+public:
+    enum class Reason {
+        NotFinite,     // the coefficient is not a finite number
+        NotPositive,   // R0 is not above 0 Ω
+        Falls,         // R(t) does not rise at at()
+        NotAboveZero,  // R(t) is not above 0 Ω at at(), the range's low end
+        Overflows,     // R(t) is beyond a double at at(), the range's high end
+    };
+
+    CalibrationRefused(const std::string& what, std::string_view coefficient, Reason reason,
+                       double at = std::nan(""))
+        : std::invalid_argument(what), m_coefficient(coefficient), m_reason(reason), m_at(at) {}
+
+    std::string_view coefficient() const { return m_coefficient; }  // "R0", "A", "B" or "C"
+    Reason reason() const { return m_reason; }
+    double at() const { return m_at; }  // °C; NaN for NotFinite and NotPositive
+
+private:
+    std::string_view m_coefficient;  // one of the library's own names
+    Reason m_reason;
+    double m_at;
+};
+
 // Which inverse a temperature comes from: the standard's own (its inverse polynomials, the
 // resistance thermometers' closed form with the window's refinement: what Kelvora's window
 // shows), or the forward function solved to 1e-9 mV or Ω over its whole range.
 enum class Inverse { Standard, Exact };
+
+// How close the forward function at an exact inverse's temperature comes to the reading.
+inline constexpr double kExactInverseTolerance = 1e-9;  // mV or Ω
 
 }  // namespace kelvora

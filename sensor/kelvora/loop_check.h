@@ -6,7 +6,10 @@
 #include <kelvora/thermocouple.h>
 #include <kelvora/units.h>
 
+#include <cmath>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace kelvora {
@@ -35,9 +38,30 @@ struct LoopCheckRow {
     double output;  // in the output's unit
 };
 
+// A request loopCheck refuses before it converts anything: what() says why in English; the
+// reason and the point to blame are there for callers that say it in words of their own.
+class KELVORA_API LoopCheckRefused : public std::invalid_argument {
+public:
+    enum class Reason {
+        RangeNotRising,  // the low end is not below the high end
+        OutputEnds,      // the output's ends are equal or not finite numbers
+        PointOutside,    // point() lies outside 0–100 %
+    };
+
+    LoopCheckRefused(const std::string& what, Reason reason, double point = std::nan(""))
+        : std::invalid_argument(what), m_reason(reason), m_point(point) {}
+
+    Reason reason() const { return m_reason; }
+    double point() const { return m_point; }  // %; NaN but for PointOutside
+
+private:
+    Reason m_reason;
+    double m_point;
+};
+
 // The sheet's rows in the order of the points. Throws OutOfRange when the range leaves the
-// sensor's (or the terminal temperature does), and std::invalid_argument when the low end is
-// not below the high end, a point lies outside 0–100 %, or the output's ends are equal or not
+// sensor's (or the terminal temperature does), and LoopCheckRefused when the low end is not
+// below the high end, a point lies outside 0–100 %, or the output's ends are equal or not
 // numbers.
 KELVORA_API std::vector<LoopCheckRow> loopCheck(const Thermocouple& sensor,
                                                 const LoopCheckRequest& request);

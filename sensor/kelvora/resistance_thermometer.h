@@ -32,8 +32,9 @@ public:
     static std::optional<ResistanceThermometer> find(std::string_view caption);
     static std::vector<ResistanceThermometer> all();  // in the window's order, Pt10 … G53
     // A calibrated sensor of a type with the Callendar–Van Dusen form (the platinum types, BA1,
-    // BA2). Throws std::invalid_argument, naming the coefficient, when R0 ≤ 0, or when R(t) does
-    // not rise strictly or is not above 0 over the type's range; also for any other type.
+    // BA2). Throws CalibrationRefused, naming the coefficient, when R0 ≤ 0, or when R(t) does
+    // not rise strictly or is not above 0 over the type's range; std::invalid_argument for any
+    // other type.
     static ResistanceThermometer calibrated(std::string_view caption, Calibration coefficients);
 
     std::string_view name() const;  // the caption
@@ -54,6 +55,7 @@ public:
     // The tolerance of IEC 60751:2008 class `cls` ("AA", "A", "B", "C"; the platinum types'
     // wire-wound ranges) at t: ± degrees of `unit`, and the same in Ω.
     std::vector<std::string_view> toleranceClasses() const;
+    Limits toleranceRange(std::string_view cls) const;  // °C: where class `cls` applies
     double tolerance(double t, std::string_view cls, Unit unit = Unit::Celsius) const;
     double resistanceTolerance(double t, std::string_view cls, Unit unit = Unit::Celsius) const;
 

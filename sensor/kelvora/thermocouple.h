@@ -41,6 +41,7 @@ public:
     // The tolerance of IEC 60584-1:2013 class `cls` ("1", "2", "3") at t: ± degrees of `unit`,
     // and the same in mV through the sensitivity.
     std::vector<std::string_view> toleranceClasses() const;
+    Limits toleranceRange(std::string_view cls) const;  // °C: where class `cls` applies
     double tolerance(double t, std::string_view cls, Unit unit = Unit::Celsius) const;
     double emfTolerance(double t, std::string_view cls, Unit unit = Unit::Celsius) const;
 

@@ -66,5 +66,35 @@ TEST(LoopCheck, refuses_a_range_beyond_the_sensor_an_upside_down_range_and_stray
     EXPECT_THROW(refused(hotTerminals), OutOfRange);
 }
 
+// Callers that say a refusal in words of their own read its reason and the point to blame.
+TEST(LoopCheck, a_refusal_carries_its_reason_and_the_stray_point) {
+    using Reason = LoopCheckRefused::Reason;
+    struct Case {
+        double low, high, outputHigh;
+        std::vector<double> points;
+        Reason reason;
+        bool pointNamed;
+    };
+    const Case cases[] = {
+        {500, 0, 20, {0, 100}, Reason::RangeNotRising, false},
+        {0, 500, 4, {0, 100}, Reason::OutputEnds, false},
+        {0, 500, 20, {0, 50, -0.5, 120}, Reason::PointOutside, true},
+    };
+    for (const Case& c : cases) {
+        LoopCheckRequest request;
+        request.low = c.low;
+        request.high = c.high;
+        request.outputHigh = c.outputHigh;
+        request.points = c.points;
+        try {
+            loopCheck(*ResistanceThermometer::find("Pt100"), request);
+            ADD_FAILURE() << "not refused: " << int(c.reason);
+        } catch (const LoopCheckRefused& refused) {
+            EXPECT_EQ(refused.reason(), c.reason);
+            EXPECT_EQ(refused.point() == -0.5, c.pointNamed) << refused.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kelvora

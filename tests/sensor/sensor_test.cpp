@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/version.h"
+
 namespace kelvora {
 namespace {
 
@@ -42,7 +44,7 @@ TEST(Sensor, gives_the_numbers_of_the_library_s_own_examples) {
     EXPECT_EQ(types().size(), 19u);
     EXPECT_EQ(types()[3], "K");
     EXPECT_EQ(types()[8], "Pt10");
-    EXPECT_EQ(version(), "5.2");
+    EXPECT_EQ(version(), std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor));
 }
 
 TEST(Sensor, a_reading_with_its_junction_goes_back_to_its_temperature) {
@@ -183,6 +185,48 @@ TEST(Sensor, refuses_a_calibration_that_cannot_stand_for_a_sensor_naming_the_coe
     EXPECT_NEAR(standard.A, 3.9083e-3, 1e-8);
     EXPECT_NEAR(standard.B, -5.775e-7, 1e-10);
     EXPECT_NEAR(standard.C, -4.183e-12, 1e-15);
+}
+
+TEST(Sensor, a_refused_calibration_names_its_coefficient_reason_and_place_for_callers_to_word) {
+    using Reason = CalibrationRefused::Reason;
+    struct Case {
+        std::string_view type;
+        Calibration set;
+        std::string_view coefficient;
+        Reason reason;
+        double at;  // °C, NaN where R(t) is not reached
+    };
+    const double none = std::nan("");
+    const Case cases[] = {
+        {"Pt100", {-5, 3.9083e-3, -5.775e-7, 0}, "R0", Reason::NotPositive, none},
+        {"Pt100", {HUGE_VAL, 3.9083e-3, -5.775e-7, 0}, "R0", Reason::NotFinite, none},
+        {"BA1", {46, 3.9684e-3, std::nan(""), 0}, "B", Reason::NotFinite, none},
+        {"Pt100", {100, 3.9083e-3, -1e-5, 0}, "B", Reason::Falls, 850},
+        {"Pt100", {100, 3.9083e-3, -5.775e-7, -1}, "C", Reason::NotAboveZero, -200},
+    };
+    for (const Case& c : cases) {
+        try {
+            ResistanceThermometer::calibrated(c.type, c.set);
+            ADD_FAILURE() << c.coefficient << " is not refused";
+        } catch (const CalibrationRefused& refused) {
+            EXPECT_EQ(refused.coefficient(), c.coefficient) << refused.what();
+            EXPECT_EQ(refused.reason(), c.reason) << refused.what();
+            if (std::isnan(c.at))
+                EXPECT_TRUE(std::isnan(refused.at())) << refused.what();
+            else
+                EXPECT_EQ(refused.at(), c.at) << refused.what();
+        }
+    }
+}
+
+TEST(Sensor, a_tolerance_class_gives_the_range_it_applies_to) {
+    const auto range = [](Limits l) { return std::pair{l.low, l.high}; };
+    EXPECT_EQ(range(thermocouple("K").toleranceRange("1")), std::pair(-40.0, 1000.0));
+    EXPECT_EQ(range(thermocouple("T").toleranceRange("3")), std::pair(-200.0, 40.0));
+    EXPECT_EQ(range(thermocouple("B").toleranceRange("2")), std::pair(600.0, 1700.0));
+    EXPECT_EQ(range(rtd("Pt1000").toleranceRange("AA")), std::pair(-50.0, 250.0));
+    EXPECT_THROW(thermocouple("B").toleranceRange("1"), std::invalid_argument);
+    EXPECT_THROW(rtd("Cu50").toleranceRange("A"), std::invalid_argument);
 }
 
 TEST(Sensor, tolerance_classes_follow_iec_60584_and_iec_60751) {
