@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/controls.h"
 
 namespace kelvora::ui {
@@ -22,5 +23,6 @@ std::string ChoiceList::text() const {
 
 void ChoiceList::raiseClick() { runAll(m_clickHandlers); }
 void OptionGroup::raiseClick(int index) { runAll(m_clickHandlers, index); }
+void CheckBox::raiseClick() { runAll(m_clickHandlers); }
 
 }  // namespace kelvora::ui

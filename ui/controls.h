@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <functional>
@@ -71,6 +72,23 @@ protected:
 
 private:
     std::vector<IndexHandler> m_clickHandlers;
+};
+
+// Check box. Setting it from code runs nothing; a user's click toggles it and then runs the
+// click handlers.
+class CheckBox {
+public:
+    virtual ~CheckBox() = default;
+    virtual bool isChecked() const = 0;
+    virtual void setChecked(bool checked) = 0;
+
+    void onClick(Handler handler) { m_clickHandlers.push_back(std::move(handler)); }
+
+protected:
+    void raiseClick();
+
+private:
+    std::vector<Handler> m_clickHandlers;
 };
 
 class Label {

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What a user does to real widgets, through QTest's mouse and key events.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,8 +15,9 @@ namespace kelvora::testing_support {
 
 inline void clickWidget(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
-// A radio button takes clicks on its indicator and caption, not on the empty rest of it.
-inline void clickOption(QRadioButton* button) {
+// A radio button or a check box takes clicks on its indicator and caption, not on the empty
+// rest of it.
+inline void clickOption(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
 }
 
@@ -29,7 +32,9 @@ inline void chooseEntry(QComboBox* box, int index) {
     box->showPopup();
     QAbstractItemView* view = box->view();
     if (!QTest::qWaitForWindowExposed(view->window())) ADD_FAILURE() << "the list did not open";
-    const QRect item = view->visualRect(box->model()->index(index, 0));
+    // An item may run wider than a narrow list's viewport: click on the part that shows.
+    const QRect item =
+        view->visualRect(box->model()->index(index, 0)).intersected(view->viewport()->rect());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
 }
 

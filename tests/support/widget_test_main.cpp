@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: MIT
 // main() for the widget tests: real Qt widgets on the offscreen platform, with the program's
 // look, and a watchdog against modal dialogs nobody closes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -53,6 +56,10 @@ int main(int argc, char** argv) {
     // Offscreen unless the caller chose a platform, so that a failing test can be watched on a
     // display: QT_QPA_PLATFORM=xcb.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // What a window remembers goes to a folder of this run's own, never to the user's.
+    QTemporaryDir config;
+    if (!config.isValid()) return 1;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     kelvora::ui::setUpLook(app);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The behaviour every implementation of the toolkit contract must show. A backend supplies
@@ -7,8 +8,10 @@
 //     std::unique_ptr<ui::ChoiceList> list();
 //     std::unique_ptr<ui::OptionGroup> options(std::vector<std::string> captions);
 //     std::unique_ptr<ui::Label> label();
+//     std::unique_ptr<ui::CheckBox> checkBox();
 //     void click(ui::TextField&); void type(ui::TextField&, std::string keys);
 //     void choose(ui::ChoiceList&, int index); void click(ui::OptionGroup&, int index);
+//     void click(ui::CheckBox&);
 //   };
 // and instantiates the suite with INSTANTIATE_TYPED_TEST_SUITE_P(Name, ControlContract, Backend).
 
@@ -120,6 +123,18 @@ TYPED_TEST_P(ControlContract, a_label_keeps_its_caption_and_tooltip) {
     EXPECT_EQ(label->toolTip(), "℃");
 }
 
+TYPED_TEST_P(ControlContract, a_check_box_toggles_on_a_click_only_and_then_runs_its_handling) {
+    auto box = this->backend.checkBox();
+    std::vector<bool> seen;
+    box->onClick([&] { seen.push_back(box->isChecked()); });
+    box->setChecked(true);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(seen.empty()) << "a setting from code runs nothing";
+    this->backend.click(*box);
+    this->backend.click(*box);
+    EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+}
+
 REGISTER_TYPED_TEST_SUITE_P(ControlContract,
                             a_write_from_code_runs_the_change_handling_before_it_returns,
                             writing_the_text_already_held_runs_nothing,
@@ -128,6 +143,7 @@ REGISTER_TYPED_TEST_SUITE_P(ControlContract,
                             only_a_click_runs_the_click_handling,
                             a_list_holds_its_entries_and_a_users_choice_runs_its_click_handling,
                             option_buttons_select_one_and_report_the_index_clicked,
-                            a_label_keeps_its_caption_and_tooltip);
+                            a_label_keeps_its_caption_and_tooltip,
+                            a_check_box_toggles_on_a_click_only_and_then_runs_its_handling);
 
 }  // namespace kelvora::ui

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <memory>
 
 #include "tests/ui/contract_tests.h"
@@ -13,6 +14,7 @@ struct MemoryBackend {
         return std::make_unique<MemoryOptionGroup>(std::move(captions));
     }
     std::unique_ptr<Label> label() { return std::make_unique<MemoryLabel>(); }
+    std::unique_ptr<CheckBox> checkBox() { return std::make_unique<MemoryCheckBox>(); }
     void click(TextField& field) { static_cast<MemoryTextField&>(field).click(); }
     void type(TextField& field, const std::string& keys) {
         static_cast<MemoryTextField&>(field).type(keys);
@@ -21,6 +23,7 @@ struct MemoryBackend {
     void click(OptionGroup& options, int index) {
         static_cast<MemoryOptionGroup&>(options).click(index);
     }
+    void click(CheckBox& box) { static_cast<MemoryCheckBox&>(box).click(); }
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Memory, ControlContract, MemoryBackend);

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include <QWidget>
 #include <memory>
 
 #include "tests/support/qt_actions.h"
 #include "tests/ui/contract_tests.h"
+#include "ui/qt/qt_check_box.h"
 #include "ui/qt/qt_choice_list.h"
 #include "ui/qt/qt_label.h"
 #include "ui/qt/qt_option_group.h"
@@ -47,6 +49,13 @@ struct QtBackend {
     std::unique_ptr<Label> label() {
         return std::make_unique<QtLabel>(window.get(), QStringLiteral("Label"));
     }
+    std::unique_ptr<CheckBox> checkBox() {
+        auto b = std::make_unique<QtCheckBox>(window.get(), QStringLiteral("CheckBox"));
+        b->widget()->setText(QStringLiteral("精确反算"));
+        b->widget()->setGeometry(200, 10, 120, 24);
+        b->widget()->show();
+        return b;
+    }
 
     void click(TextField& f) { clickWidget(static_cast<QtTextField&>(f).widget()); }
     void type(TextField& f, const std::string& keys) {
@@ -58,6 +67,7 @@ struct QtBackend {
     void click(OptionGroup& o, int index) {
         clickOption(static_cast<QtOptionGroup&>(o).button(index));
     }
+    void click(CheckBox& b) { clickOption(static_cast<QtCheckBox&>(b).widget()); }
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Qt, ControlContract, QtBackend);

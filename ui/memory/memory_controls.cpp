@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/memory/memory_controls.h"
 
 namespace kelvora::ui {
@@ -25,6 +26,11 @@ void MemoryChoiceList::choose(int index) {
 void MemoryOptionGroup::click(int index) {
     select(index);
     raiseClick(index);
+}
+
+void MemoryCheckBox::click() {
+    setChecked(!m_checked);
+    raiseClick();
 }
 
 void RecordingMessageBox::show(std::string_view message, std::string_view title) {

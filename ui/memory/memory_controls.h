@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string>
@@ -54,6 +55,18 @@ public:
 private:
     std::vector<std::string> m_captions;
     int m_selected = -1;
+};
+
+class MemoryCheckBox : public CheckBox {
+public:
+    bool isChecked() const override { return m_checked; }
+    void setChecked(bool checked) override { m_checked = checked; }
+
+    // The user clicks it.
+    void click();
+
+private:
+    bool m_checked = false;
 };
 
 class MemoryLabel : public Label {
