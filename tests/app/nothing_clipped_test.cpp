@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QTabWidget>
 
 #include "app/main_window.h"
 #include "export/export_window.h"
@@ -86,6 +87,17 @@ TEST_F(NothingClipped, in_the_engineers_window_for_a_thermocouple_and_a_platinum
     auto* types = engineer->findChild<QComboBox*>("TypeList");
     chooseEntry(types, types->findText("Pt100"));
     expectWhole(engineer);
+    // 回路校验 and 批量转换, for the platinum type and for a thermocouple with its 端子温度.
+    auto* tabs = engineer->findChild<QTabWidget*>("Tabs");
+    ASSERT_NE(tabs, nullptr);
+    for (const char* type : {"Pt100", "K"}) {
+        tabs->setCurrentIndex(0);
+        chooseEntry(types, types->findText(type));
+        for (int tab = 1; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            expectWhole(engineer);
+        }
+    }
 }
 
 TEST_F(NothingClipped, in_the_information_windows) {

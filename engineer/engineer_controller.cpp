@@ -1,0 +1,343 @@
+// SPDX-License-Identifier: MIT
+#include "engineer/engineer_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/fill_text.h"
+#include "common/fixed_format.h"
+#include "engineer/engineer_texts.h"
+#include "engineer/number_texts.h"
+#include "engineer/readouts.h"
+
+namespace kelvora::engineer {
+namespace {
+
+constexpr int kCurvePoints = 401;
+
+}  // namespace
+
+EngineerController::EngineerController(EngineerControls controls, EngineerView& view,
+                                       Remembered remembered, std::string_view thermocouple)
+    : m_controls(controls),
+      m_view(view),
+      m_remembered(std::move(remembered)),
+      m_types(types()),
+      m_unit(m_remembered.unit) {
+    EngineerControls& c = m_controls;
+    for (std::string_view name : m_types) c.type.addItem(name);
+    for (const UnitInfo& info : kUnits) c.unit.addItem(info.symbol);
+    const auto unitIndex = std::find_if(kUnits.begin(), kUnits.end(),
+                                        [this](const UnitInfo& u) { return u.unit == m_unit; });
+    c.unit.setCurrentIndex(int(unitIndex - kUnits.begin()));
+    c.exact.setChecked(m_remembered.exact);
+    write(c.junction, m_remembered.junction);
+    c.temperatureUnit.setCaption(unitSymbol());
+    c.junctionUnit.setCaption(unitSymbol());
+
+    c.type.onClick([this] { typeChosen(); });
+    c.unit.onClick([this] { unitChosen(); });
+    c.toleranceClass.onClick([this] { classChosen(); });
+    c.exact.onClick([this] {
+        convert();
+        sharedChanged();
+        remember();
+    });
+    c.temperature.onChange([this] { typed(Input::Temperature); });
+    c.signal.onChange([this] { typed(Input::Signal); });
+    c.junction.onChange([this] { settingChanged(); });
+    for (int i = 0; i < int(c.coefficients.size()); ++i)
+        c.coefficients[std::size_t(i)]->onChange([this, i] { coefficientTyped(i); });
+    c.alphaDeltaBeta.onChange([this] { alphaDeltaBetaTyped(); });
+
+    const auto first = std::find(m_types.begin(), m_types.end(), thermocouple);
+    c.type.setCurrentIndex(first == m_types.end() ? 0 : int(first - m_types.begin()));
+    typeChosen();
+}
+
+void EngineerController::write(ui::TextField& field, std::string_view text) {
+    ++m_quiet;
+    field.setText(text);
+    --m_quiet;
+}
+
+std::string_view EngineerController::typeName() const {
+    return m_types[std::size_t(m_controls.type.currentIndex())];
+}
+
+Inverse EngineerController::inverse() const {
+    return m_controls.exact.isChecked() ? Inverse::Exact : Inverse::Standard;
+}
+
+std::optional<std::string_view> EngineerController::chosenClass() const {
+    const int index = m_controls.toleranceClass.currentIndex();
+    if (index < 0 || index >= int(m_classes.size())) return std::nullopt;
+    return m_classes[std::size_t(index)];
+}
+
+void EngineerController::typeChosen() {
+    const std::string_view name = typeName();
+    const std::optional<Thermocouple> thermocouple = Thermocouple::find(name);
+    const std::optional<ResistanceThermometer> rtd =
+        thermocouple ? std::nullopt : ResistanceThermometer::find(name);
+    // A reading in mV means nothing in Ω: the temperature it gave becomes the input.
+    if (thermocouple.has_value() != m_thermocouple && m_input == Input::Signal)
+        m_input = Input::Temperature;
+    m_thermocouple = thermocouple.has_value();
+    m_calibrates = rtd && rtd->takesCalibration();
+    m_range = thermocouple ? thermocouple->temperatureRange() : rtd->temperatureRange();
+
+    m_view.showSettings(m_thermocouple ? Settings::Junction
+                        : m_calibrates ? Settings::Calibration
+                                       : Settings::None);
+    m_controls.signalName.setCaption(signalCaption(m_thermocouple));
+    m_controls.signalUnit.setCaption(signalUnit(m_thermocouple));
+    fillClasses(thermocouple ? thermocouple->toleranceClasses() : rtd->toleranceClasses());
+    if (m_calibrates) fillCoefficients();
+    refresh();
+}
+
+void EngineerController::fillClasses(const std::vector<std::string_view>& classes) {
+    m_classes = classes;
+    ui::ChoiceList& list = m_controls.toleranceClass;
+    list.clear();
+    for (std::string_view cls : m_classes) list.addItem(classCaption(cls));
+    const std::string& kept =
+        m_thermocouple ? m_remembered.thermocoupleClass : m_remembered.platinumClass;
+    const auto found = std::find(m_classes.begin(), m_classes.end(), kept);
+    list.setCurrentIndex(m_classes.empty()          ? -1
+                         : found == m_classes.end() ? 0
+                                                    : int(found - m_classes.begin()));
+}
+
+std::array<std::string, 4> EngineerController::standardCoefficients() const {
+    const Calibration c = *ResistanceThermometer::find(typeName())->coefficients();
+    return {exactText(c.R0), exactText(c.A), exactText(c.B), exactText(c.C)};
+}
+
+// The type's remembered set, else its own; a certificate's α, δ, β belong to another sensor.
+void EngineerController::fillCoefficients() {
+    const auto kept = m_remembered.calibrations.find(typeName());
+    const std::array<std::string, 4> texts =
+        kept != m_remembered.calibrations.end() ? kept->second : standardCoefficients();
+    for (std::size_t i = 0; i < texts.size(); ++i) write(*m_controls.coefficients[i], texts[i]);
+    write(m_controls.alphaDeltaBeta, "");
+}
+
+void EngineerController::unitChosen() {
+    const Unit previous = m_unit;
+    m_unit = kUnits[std::size_t(m_controls.unit.currentIndex())].unit;
+    // The junction is where the terminals are, whatever the unit says it in.
+    if (const std::optional<std::string> junction =
+            inOtherUnit(m_controls.junction.text(), previous, m_unit))
+        write(m_controls.junction, *junction);
+    m_controls.temperatureUnit.setCaption(unitSymbol());
+    m_controls.junctionUnit.setCaption(unitSymbol());
+    refresh();
+    remember();
+}
+
+void EngineerController::classChosen() {
+    const std::optional<std::string_view> cls = chosenClass();
+    if (!cls) return;
+    (m_thermocouple ? m_remembered.thermocoupleClass : m_remembered.platinumClass) =
+        std::string(*cls);
+    convert();
+    remember();
+}
+
+void EngineerController::typed(Input input) {
+    if (m_quiet > 0) return;
+    m_input = input;
+    convert();
+}
+
+void EngineerController::coefficientTyped(int index) {
+    if (m_quiet > 0) return;
+    // A, B or C typed over: the entry no longer says what they hold. R0 is not in it.
+    if (index > 0) write(m_controls.alphaDeltaBeta, "");
+    settingChanged();
+}
+
+void EngineerController::alphaDeltaBetaTyped() {
+    if (m_quiet > 0) return;
+    const ThreeNumbers entry = readThree(m_controls.alphaDeltaBeta.text());
+    if (entry.kind == Reading::Kind::Number) {
+        const Reading R0 = readField(m_controls.coefficients[0]->text());
+        // A, B and C follow from α, δ and β alone; R0 goes through unchanged.
+        const Calibration c =
+            fromAlphaDeltaBeta(R0.value, entry.values[0], entry.values[1], entry.values[2]);
+        write(*m_controls.coefficients[1], exactText(c.A));
+        write(*m_controls.coefficients[2], exactText(c.B));
+        write(*m_controls.coefficients[3], exactText(c.C));
+    }
+    settingChanged();
+}
+
+void EngineerController::settingChanged() {
+    if (m_quiet > 0) return;
+    refresh();
+    remember();
+}
+
+void EngineerController::restoreStandard() {
+    if (!m_calibrates) return;
+    const std::array<std::string, 4> texts = standardCoefficients();
+    for (std::size_t i = 0; i < texts.size(); ++i) write(*m_controls.coefficients[i], texts[i]);
+    write(m_controls.alphaDeltaBeta, "");
+    refresh();
+    remember();
+}
+
+void EngineerController::remember() {
+    const Remembered before = m_remembered;
+    m_remembered.unit = m_unit;
+    m_remembered.junction = m_controls.junction.text();
+    m_remembered.exact = m_controls.exact.isChecked();
+    if (m_calibrates) {
+        std::array<std::string, 4> texts;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            texts[i] = m_controls.coefficients[i]->text();
+        if (texts == standardCoefficients())
+            m_remembered.calibrations.erase(std::string(typeName()));
+        else
+            m_remembered.calibrations[std::string(typeName())] = texts;
+    }
+    if (m_remembered != before && m_onRemember) m_onRemember();
+}
+
+EngineerController::Setup EngineerController::setUp() const {
+    const std::string_view name = typeName();
+    if (const std::optional<Thermocouple> thermocouple = Thermocouple::find(name)) {
+        const Reading junction = readField(m_controls.junction.text());
+        if (const std::optional<std::string> problem = settingProblem(junction, kJunctionCaption))
+            return {std::nullopt, *problem};
+        try {
+            thermocouple->junctionEmf(junction.value, m_unit);
+        } catch (const OutOfRange&) {
+            return {std::nullopt,
+                    temperatureRefusal(kJunctionCaption, junction.text, m_unit, name, m_range)};
+        }
+        return {ChosenSensor(*thermocouple, junction.value, m_unit), {}};
+    }
+    const ResistanceThermometer standard = *ResistanceThermometer::find(name);
+    if (!m_calibrates) return {ChosenSensor(standard, m_unit), {}};
+    return calibratedSetUp(standard);
+}
+
+EngineerController::Setup EngineerController::calibratedSetUp(
+    const ResistanceThermometer& standard) const {
+    const ThreeNumbers entry = readThree(m_controls.alphaDeltaBeta.text());
+    if (entry.kind == Reading::Kind::NotANumber)
+        return {std::nullopt, std::string(kNotThreeNumbers)};
+    if (entry.kind == Reading::Kind::Unfinished) return {};
+
+    std::array<Reading, 4> typed;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        typed[i] = readField(m_controls.coefficients[i]->text());
+        const std::string what = fillText(kCoefficientSetting, {{"name", kCoefficientNames[i]}});
+        if (const std::optional<std::string> problem = settingProblem(typed[i], what))
+            return {std::nullopt, *problem};
+    }
+    try {
+        const ResistanceThermometer calibrated = ResistanceThermometer::calibrated(
+            standard.name(), {typed[0].value, typed[1].value, typed[2].value, typed[3].value});
+        return {ChosenSensor(calibrated, m_unit), {}};
+    } catch (const CalibrationRefused& refused) {
+        return {std::nullopt, calibrationRefusal(refused, typed, m_unit, m_range)};
+    }
+}
+
+void EngineerController::refresh() {
+    m_setup = setUp();
+    drawCurve();
+    convert();
+    sharedChanged();
+}
+
+void EngineerController::sharedChanged() {
+    if (m_onSharedChange) m_onSharedChange();
+}
+
+SharedSettings EngineerController::shared() const {
+    return {m_setup.sensor, m_setup.problem, m_unit, inverse(), m_controls.junction.text()};
+}
+
+void EngineerController::drawCurve() {
+    Curve curve;
+    curve.temperatures = {fromCelsius(m_range.low, m_unit), fromCelsius(m_range.high, m_unit)};
+    curve.temperatureAxis = fillText(kTemperatureAxis, {{"unit", unitSymbol()}});
+    curve.signalAxis = fillText(kSignalAxis, {{"name", signalCaption(m_thermocouple)},
+                                              {"unit", signalUnit(m_thermocouple)}});
+    if (m_setup.sensor) {
+        std::vector<double> t(kCurvePoints), signal(kCurvePoints);
+        const Limits ends = curve.temperatures;
+        for (int i = 0; i < kCurvePoints; ++i)
+            t[std::size_t(i)] = ends.low + (ends.high - ends.low) * i / (kCurvePoints - 1);
+        m_setup.sensor->signalsAt(t, signal);
+        for (std::size_t i = 0; i < t.size(); ++i)
+            if (std::isfinite(signal[i])) {
+                curve.t.push_back(t[i]);
+                curve.signal.push_back(signal[i]);
+            }
+    }
+    m_view.drawCurve(curve);
+}
+
+void EngineerController::showNothing(const std::string& status) {
+    ui::TextField& output =
+        m_input == Input::Temperature ? m_controls.signal : m_controls.temperature;
+    write(output, "");
+    m_controls.sensitivity.setCaption("");
+    m_controls.tolerance.setCaption("");
+    m_controls.status.setCaption(status);
+    m_view.markPoint(std::nullopt);
+}
+
+void EngineerController::convert() {
+    if (!m_setup.sensor) return showNothing(m_setup.problem);
+    const ChosenSensor& sensor = *m_setup.sensor;
+    const bool fromTemperature = m_input == Input::Temperature;
+    const Reading typed =
+        readField((fromTemperature ? m_controls.temperature : m_controls.signal).text());
+    if (typed.kind == Reading::Kind::NotANumber)
+        return showNothing(fillText(
+            kNotANumber,
+            {{"what", fromTemperature ? kTemperatureCaption : signalCaption(m_thermocouple)},
+             {"text", typed.text}}));
+    if (typed.kind != Reading::Kind::Number) return showNothing({});
+
+    double t = typed.value, signal = typed.value;
+    try {
+        if (fromTemperature)
+            signal = sensor.signal(t);
+        else
+            t = sensor.temperature(signal, inverse());
+    } catch (const OutOfRange&) {
+        return showNothing(fromTemperature
+                               ? temperatureRefusal(kTemperatureCaption, typed.text, m_unit,
+                                                    sensor.name(), m_range)
+                               : signalRefusal(sensor, typed.text, inverse(),
+                                               readField(m_controls.junction.text()).text));
+    }
+    if (fromTemperature)
+        write(m_controls.signal, formatSignal(signal));
+    else
+        write(m_controls.temperature, formatTemperature(t));
+    m_controls.status.setCaption("");
+    m_controls.sensitivity.setCaption(sensitivityText(sensor, t));
+    m_controls.tolerance.setCaption(toleranceText(sensor, t, chosenClass()));
+    m_view.markPoint(CurvePoint{t, signal, pointText(sensor, t, signal)});
+}
+
+std::optional<CurvePoint> EngineerController::pointAt(double t) const {
+    if (!m_setup.sensor) return std::nullopt;
+    try {
+        const double signal = m_setup.sensor->signal(t);
+        return CurvePoint{t, signal, pointText(*m_setup.sensor, t, signal)};
+    } catch (const OutOfRange&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace kelvora::engineer

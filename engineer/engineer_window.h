@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QSettings>
+#include <QWidget>
+#include <memory>
+#include <string_view>
+
+#include "engineer/engineer_view.h"
+
+class QGroupBox;
+
+namespace kelvora::engineer {
+
+class CurveChart;
+class EngineerController;
+
+// 工程计算: the conversions the main window does not do (reference junction, units, calibrated
+// sets, exact inverse, sensitivity, tolerance) and a curve, live. Modeless; closing it hides it,
+// and it keeps what it showed. It builds its controls and forwards their events to its
+// controller, and keeps what the controller remembers in QSettings.
+class EngineerWindow : public QWidget, public EngineerView {
+public:
+    EngineerWindow(QWidget* parent, std::string_view thermocouple);
+    ~EngineerWindow() override;
+
+    void showSettings(Settings settings) override;
+    void drawCurve(const Curve& curve) override;
+    void markPoint(const std::optional<CurvePoint>& point) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    QSettings m_settings;
+    QGroupBox* m_junctionFrame = nullptr;
+    QGroupBox* m_calibrationFrame = nullptr;
+    CurveChart* m_curve = nullptr;
+    QWidget* m_firstFocus = nullptr;  // 温度
+    std::unique_ptr<EngineerController> m_controller;
+};
+
+}  // namespace kelvora::engineer

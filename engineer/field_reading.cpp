@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#include "engineer/field_reading.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/field_value.h"
+
+namespace kelvora::engineer {
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r\n\f\v";
+constexpr std::string_view kWideComma = "，";
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(kBlanks);
+    if (start == std::string_view::npos) return {};
+    return text.substr(start, text.find_last_not_of(kBlanks) - start + 1);
+}
+
+// `text` cut at each of `separator`; empty pieces stay.
+std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t at; (at = text.find(separator)) != std::string_view::npos;) {
+        pieces.push_back(text.substr(0, at));
+        text.remove_prefix(at + separator.size());
+    }
+    pieces.push_back(text);
+    return pieces;
+}
+
+std::vector<std::string_view> blankParted(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t start; (start = text.find_first_not_of(kBlanks)) != std::string_view::npos;) {
+        text.remove_prefix(start);
+        const std::size_t end = std::min(text.find_first_of(kBlanks), text.size());
+        pieces.push_back(text.substr(0, end));
+        text.remove_prefix(end);
+    }
+    return pieces;
+}
+
+}  // namespace
+
+Reading readField(std::string_view text) {
+    const std::string_view number = trimmed(text);
+    const std::string held(number);
+    if (number.empty()) return {Reading::Kind::Empty, 0, held};
+    if (readsWhole(number)) return {Reading::Kind::Number, fieldValue(number), held};
+    if (readsWhole(held + "0")) return {Reading::Kind::Unfinished, 0, held};
+    return {Reading::Kind::NotANumber, 0, held};
+}
+
+NumberList readNumbers(std::string_view text) {
+    // Wide commas as commas, copied piece by piece (an in-place replace trips GCC 12's
+    // -Wrestrict with a false alarm).
+    std::string commas;
+    for (std::size_t from = 0;;) {
+        const std::size_t at = text.find(kWideComma, from);
+        commas.append(text.substr(from, at == std::string_view::npos ? at : at - from));
+        if (at == std::string_view::npos) break;
+        commas += ',';
+        from = at + kWideComma.size();
+    }
+    std::vector<std::string_view> pieces = split(commas, ",");
+    if (pieces.size() == 1) pieces = blankParted(commas);
+    if (pieces.empty()) return {Reading::Kind::Empty, {}, {}};
+    NumberList list{Reading::Kind::Number, {}, {}};
+    for (std::string_view piece : pieces) {
+        const Reading reading = readField(piece);
+        if (reading.kind == Reading::Kind::NotANumber && list.kind != Reading::Kind::NotANumber) {
+            list.kind = Reading::Kind::NotANumber;
+            list.text = reading.text;
+        } else if (reading.kind != Reading::Kind::Number && list.kind == Reading::Kind::Number) {
+            list.kind = Reading::Kind::Unfinished;
+        }
+        list.values.push_back(reading.value);
+    }
+    return list;
+}
+
+ThreeNumbers readThree(std::string_view text) {
+    const NumberList list = readNumbers(text);
+    if (list.kind == Reading::Kind::Empty) return {Reading::Kind::Empty};
+    if (list.values.size() > 3 || list.kind == Reading::Kind::NotANumber)
+        return {Reading::Kind::NotANumber};
+    ThreeNumbers three{list.values.size() < 3 ? Reading::Kind::Unfinished : list.kind};
+    std::copy(list.values.begin(), list.values.end(), three.values.begin());
+    return three;
+}
+
+}  // namespace kelvora::engineer

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvora::engineer {
+
+// What a field the user types into holds, read as the main window reads numbers, but never
+// taken for 0 when it is not one.
+struct Reading {
+    enum class Kind {
+        Empty,       // nothing but blanks
+        Unfinished,  // not a number yet, but a digit more would make one: "-", "1e", "1e-"
+        NotANumber,
+        Number,
+    };
+    Kind kind;
+    double value = 0;  // for a Number
+    std::string text;  // without the blanks around it
+};
+Reading readField(std::string_view text);
+
+// Numbers parted by commas (also "，") or by blanks: "0, 25, 50, 75, 100".
+struct NumberList {
+    Reading::Kind kind;          // Number when every piece is one; Empty when there is none
+    std::vector<double> values;  // a value a piece, 0 for a piece that is no number
+    std::string text;            // the first piece that is not a number, for a NotANumber
+};
+NumberList readNumbers(std::string_view text);
+
+// Three numbers, "0.00385055, 1.4999, 0.10863", parted as readNumbers parts them.
+struct ThreeNumbers {
+    Reading::Kind kind;  // Number when all three are
+    std::array<double, 3> values{};
+};
+ThreeNumbers readThree(std::string_view text);
+
+}  // namespace kelvora::engineer

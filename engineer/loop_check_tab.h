@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engineer/loop_check_controller.h"
+#include "engineer/tab_page.h"
+
+class QLabel;
+class QPagedPaintDevice;
+class QPushButton;
+
+namespace kelvora::engineer {
+
+class TextTableModel;
+
+// 回路校验: the transmitter's range, output and check points, the sheet live below them, and
+// what is done with it: 复制 as tab-separated text, 保存 CSV…, 打印… through the print dialog
+// and 保存 PDF…, one A4 page each. It builds its controls and forwards their events to its
+// controller.
+class LoopCheckTab : public TabPage, public LoopCheckView {
+public:
+    LoopCheckTab(QSize size, SharedSettings settings);
+    ~LoopCheckTab() override;
+
+    void settingsChanged(SharedSettings settings);
+
+    void showSheet(const LoopSheet& sheet) override;
+    void showTerminal(bool shown) override;
+
+private:
+    // The sheet as printed, dated today, into `device`: what 打印… and 保存 PDF… write.
+    void print(QPagedPaintDevice& device) const;
+    void copy();
+    void saveCsv();
+    void printOnPaper();
+    void savePdf();
+    QString fileName() const;
+    void tell(const QString& status);
+
+    TextTableModel* m_model = nullptr;
+    QLabel* m_terminalCaption = nullptr;
+    QLabel* m_terminal = nullptr;
+    QLabel* m_status = nullptr;
+    std::array<QPushButton*, 4> m_actions{};  // 复制, 保存 CSV…, 打印…, 保存 PDF…
+    std::unique_ptr<LoopCheckController> m_controller;
+};
+
+}  // namespace kelvora::engineer

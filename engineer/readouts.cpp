@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: MIT
+#include "engineer/readouts.h"
+
+#include <algorithm>
+
+#include "common/fill_text.h"
+#include "common/fixed_format.h"
+#include "engineer/engineer_texts.h"
+#include "engineer/number_texts.h"
+
+namespace kelvora::engineer {
+namespace {
+
+constexpr int kDecimals = 2;         // of temperatures, as "0.00"
+constexpr int kSignalDecimals = 3;   // of mV and Ω, as "0.000"
+constexpr int kSeebeckDecimals = 2;  // µV per degree
+constexpr int kSlopeDecimals = 4;    // Ω per degree
+
+Limits inUnit(Limits celsius, Unit unit) {
+    return {fromCelsius(celsius.low, unit), fromCelsius(celsius.high, unit)};
+}
+
+std::string temperatureRangeText(Limits celsius, Unit unit) {
+    return rangeText(inUnit(celsius, unit), kDecimals, true);
+}
+
+std::string_view symbol(Unit unit) { return unitInfo(unit).symbol; }
+
+}  // namespace
+
+std::string_view signalCaption(bool thermocouple) {
+    return thermocouple ? kEmfCaption : kResistanceCaption;
+}
+
+std::string_view signalUnit(bool thermocouple) { return thermocouple ? kEmfUnit : kResistanceUnit; }
+
+std::string classCaption(std::string_view cls) {
+    return std::string(cls) + std::string(kClassSuffix);
+}
+
+std::optional<std::string> settingProblem(const Reading& setting, std::string_view what) {
+    switch (setting.kind) {
+        case Reading::Kind::Number:
+            return std::nullopt;
+        case Reading::Kind::Unfinished:
+            return std::string();
+        case Reading::Kind::Empty:
+            return fillText(kEmptySetting, {{"what", what}});
+        case Reading::Kind::NotANumber:
+            break;
+    }
+    return fillText(kNotANumber, {{"what", what}, {"text", setting.text}});
+}
+
+std::string temperatureRefusal(std::string_view what, std::string_view typed, Unit unit,
+                               std::string_view type, Limits range) {
+    return fillText(kOutsideRange, {{"what", what},
+                                    {"value", typed},
+                                    {"unit", symbol(unit)},
+                                    {"type", type},
+                                    {"range", temperatureRangeText(range, unit)}});
+}
+
+std::string signalRefusal(const ChosenSensor& sensor, std::string_view typed, Inverse inverse,
+                          std::string_view junction) {
+    const bool thermocouple = sensor.isThermocouple();
+    const std::string range = rangeText(sensor.signalRange(inverse), kSignalDecimals, false);
+    return fillText(sensor.junction() == 0 ? kOutsideRange : kOutsideRangeWithJunction,
+                    {{"what", signalCaption(thermocouple)},
+                     {"value", typed},
+                     {"unit", signalUnit(thermocouple)},
+                     {"type", sensor.name()},
+                     {"junction", junction},
+                     {"temperatureUnit", symbol(sensor.unit())},
+                     {"range", range}});
+}
+
+std::string calibrationRefusal(const CalibrationRefused& refused,
+                               const std::array<Reading, 4>& typed, Unit unit, Limits range) {
+    using Reason = CalibrationRefused::Reason;
+    const auto named =
+        std::find(kCoefficientNames.begin(), kCoefficientNames.end(), refused.coefficient());
+    const std::string& value = typed[std::size_t(named - kCoefficientNames.begin())].text;
+    if (refused.reason() == Reason::NotFinite)
+        return fillText(kCoefficientNotFinite, {{"coefficient", refused.coefficient()}});
+    if (refused.reason() == Reason::NotPositive)
+        return fillText(kR0NotPositive, {{"value", value}});
+    const std::string_view reason = refused.reason() == Reason::Falls          ? kFalls
+                                    : refused.reason() == Reason::NotAboveZero ? kNotAboveZero
+                                                                               : kOverflows;
+    return fillText(kCalibrationFault,
+                    {{"coefficient", refused.coefficient()},
+                     {"value", value},
+                     {"t", shortText(fromCelsius(refused.at(), unit), kDecimals)},
+                     {"unit", symbol(unit)},
+                     {"reason", reason},
+                     {"range", temperatureRangeText(range, unit)}});
+}
+
+std::string sensitivityText(const ChosenSensor& sensor, double t) {
+    const bool thermocouple = sensor.isThermocouple();
+    try {
+        return fillText(thermocouple ? kEmfSensitivity : kResistanceSensitivity,
+                        {{"value", formatFixed(sensor.slope(t),
+                                               thermocouple ? kSeebeckDecimals : kSlopeDecimals)},
+                         {"unit", symbol(sensor.unit())}});
+    } catch (const OutOfRange&) {
+        return {};  // an inverse's result a hair beyond the forward function's range
+    }
+}
+
+std::string toleranceText(const ChosenSensor& sensor, double t,
+                          std::optional<std::string_view> cls) {
+    if (!cls) return fillText(kNoClass, {{"type", sensor.name()}});
+    const Unit unit = sensor.unit();
+    try {
+        return fillText(kTolerance,
+                        {{"degrees", formatFixed(sensor.tolerance(t, *cls), kDecimals)},
+                         {"unit", symbol(unit)},
+                         {"signal", formatFixed(sensor.signalTolerance(t, *cls), kSignalDecimals)},
+                         {"signalUnit", signalUnit(sensor.isThermocouple())}});
+    } catch (const OutOfRange&) {
+        return fillText(kOutsideClass,
+                        {{"t", formatTemperature(t)},
+                         {"unit", symbol(unit)},
+                         {"class", classCaption(*cls)},
+                         {"range", temperatureRangeText(sensor.classRange(*cls), unit)}});
+    }
+}
+
+std::string pointText(const ChosenSensor& sensor, double t, double signal) {
+    return fillText(kPointValues, {{"t", formatTemperature(t)},
+                                   {"unit", symbol(sensor.unit())},
+                                   {"signal", formatSignal(signal)},
+                                   {"signalUnit", signalUnit(sensor.isThermocouple())}});
+}
+
+}  // namespace kelvora::engineer

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <kelvora/kelvora.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engineer/chosen_sensor.h"
+#include "engineer/field_reading.h"
+
+// What the window says about a conversion, in its own words, from the library's numbers, ranges
+// and reasons: the refusals on the status line, the sensitivity, the tolerance, a point's values.
+// Temperatures are in the unit given or the sensor's; ranges come in °C.
+namespace kelvora::engineer {
+
+std::string_view signalCaption(bool thermocouple);  // "电势" or "阻值"
+std::string_view signalUnit(bool thermocouple);     // "mV" or "Ω"
+std::string classCaption(std::string_view cls);     // "1级"
+
+// Why a setting cannot be used: "" while it is being typed, nothing when it is a number.
+std::optional<std::string> settingProblem(const Reading& setting, std::string_view what);
+// A temperature `typed` (a setting or the input) outside `range` of the sensor `type`.
+std::string temperatureRefusal(std::string_view what, std::string_view typed, Unit unit,
+                               std::string_view type, Limits range);
+// A reading `typed` outside what the sensor's `inverse` takes with its junction as typed.
+std::string signalRefusal(const ChosenSensor& sensor, std::string_view typed, Inverse inverse,
+                          std::string_view junction);
+// A calibrated set the library refused, the coefficients as typed (R0, A, B, C).
+std::string calibrationRefusal(const CalibrationRefused& refused,
+                               const std::array<Reading, 4>& typed, Unit unit, Limits range);
+
+std::string sensitivityText(const ChosenSensor& sensor, double t);  // "" a hair out of range
+// The tolerance of class `cls` at t, or why there is none.
+std::string toleranceText(const ChosenSensor& sensor, double t,
+                          std::optional<std::string_view> cls);
+std::string pointText(const ChosenSensor& sensor, double t, double signal);
+
+}  // namespace kelvora::engineer

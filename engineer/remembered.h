@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <kelvora/units.h>
+
+#include <array>
+#include <map>
+#include <string>
+
+namespace kelvora::engineer {
+
+// What the window keeps between starts, so that an engineer does not type the terminals'
+// temperature or a certificate's coefficients again. Texts are kept as typed.
+struct Remembered {
+    Unit unit = Unit::Celsius;
+    std::string junction = "0";     // in `unit`
+    bool exact = false;             // 精确反算
+    std::string thermocoupleClass;  // "1", "2", "3"; empty for the first the type has
+    std::string platinumClass;      // "AA", "A", "B", "C"; empty for the first
+    // R0, A, B, C of each calibrated type whose set is not its standard one, by type.
+    std::map<std::string, std::array<std::string, 4>, std::less<>> calibrations;
+
+    bool operator==(const Remembered&) const = default;
+};
+
+}  // namespace kelvora::engineer

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#include "engineer/table_files.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "common/fill_text.h"
+#include "engineer/tab_texts.h"
+
+namespace kelvora::engineer {
+
+void copyTable(const TextTable& table) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(tabSeparated(table)));
+}
+
+std::optional<QString> askFileName(QWidget* parent, const QString& name, const QString& suffix,
+                                   const QString& filter) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QFileDialog dialog(parent, QString(), QDir(folder).filePath(name + u'.' + suffix), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+QString saveFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return QString::fromStdString(fillText(
+            kNotSaved,
+            {{"file", shown.toStdString()}, {"reason", file.errorString().toStdString()}}));
+    return QString::fromStdString(fillText(kSaved, {{"file", shown.toStdString()}}));
+}
+
+QByteArray csvFile(const TextTable& table) {
+    return QByteArray("\xEF\xBB\xBF") + QByteArray::fromStdString(commaSeparated(table));
+}
+
+}  // namespace kelvora::engineer

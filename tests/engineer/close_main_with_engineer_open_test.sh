@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The program on a private X display with a window manager: Ctrl+E opens the engineer's window
+# from its module, and the window manager's close request on the main window then ends the
+# program at once.
+set -euo pipefail
+program="$1"
+runtime=$(mktemp -d)
+app="" wm="" xvfb=""
+trap 'for p in $app $wm $xvfb; do kill "$p" 2>/dev/null || true; done; rm -rf "$runtime"' EXIT
+source "$(dirname "$0")/../../tools/desktop.sh"
+start_desktop "$runtime"
+
+XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$runtime/config" "$program" &
+app=$!
+main=$(visible_window '^Kelvora')
+sleep 0.5
+xdotool windowactivate --sync "$main" key ctrl+e
+visible_window '^工程计算$' >/dev/null
+
+wmctrl -i -c "$main"
+program_ended() { ! kill -0 "$app"; }
+wait_for "the end of the program after the close request" program_ended || exit 1
+status=0
+wait "$app" || status=$?
+app=""
+[ "$status" -eq 0 ] || { echo "the program ended with $status"; exit 1; }
+echo "closed with the engineer's window open"

@@ -1,0 +1,313 @@
+// SPDX-License-Identifier: MIT
+// The engineer's window on real widgets, opened from the main window with Ctrl+E and driven
+// by QTest's clicks and keys: the conversions, the keyboard, the status line, the curve, what
+// is remembered, and its look beside the main window's.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QChartView>
+#include <QCheckBox>
+#include <QGraphicsTextItem>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QScreen>
+#include <QSettings>
+#include <memory>
+
+#include "app/main_window.h"
+#include "tests/engineer/engineer_window_fixture.h"
+#include "tests/support/qt_actions.h"
+#include "ui/memory/memory_controls.h"
+
+namespace kelvora {
+namespace {
+
+using namespace testing_support;
+
+TEST_F(EngineerWindowTest, opens_with_ctrl_e_on_the_main_windows_type_and_converts_as_typed) {
+    EXPECT_EQ(window->windowTitle(), "工程计算");
+    EXPECT_EQ(find<QComboBox>("TypeList")->currentText(), "K");
+    EXPECT_EQ(focused(), field("Temperature")) << "the focus opens in 温度";
+    QTest::keyClicks(focused(), "100");
+    EXPECT_EQ(text("Signal"), "4.096");
+    EXPECT_EQ(caption("Sensitivity"), "41.37 µV/℃");
+
+    // One at a time: asking again, by the key or the logo, brings the same window forward.
+    QTest::keyClick(main.get(), Qt::Key_E, Qt::ControlModifier);
+    clickWidget(main->findChild<QWidget*>("Image5"));
+    int shown = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "EngineerWindow") ++shown;
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(text("Temperature"), "100");
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(EngineerWindowTest, opens_on_the_type_the_main_window_shows) {
+    window->close();
+    main.reset();
+    main = std::make_unique<MainWindow>(&messages);
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    chooseEntry(main->findChild<QComboBox*>("Combo1"), 6);  // J
+    openWithCtrlE(main.get());
+    EXPECT_EQ(find<QComboBox>("TypeList")->currentText(), "J");
+}
+
+TEST_F(EngineerWindowTest, the_junction_the_inverse_and_the_unit_convert_the_last_input_again) {
+    QTest::keyClicks(focused(), "100");
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    ASSERT_EQ(focused(), field("Junction")) << "Tab reaches 参考端温度";
+    QTest::keyClicks(focused(), "25");  // over the 0 that Tab selected
+    EXPECT_EQ(text("Signal"), "3.096");
+
+    clickWidget(field("Signal"));
+    typeOver(field("Signal"), "3.096");
+    EXPECT_EQ(text("Temperature"), "99.97");
+    clickOption(find<QCheckBox>("Exact"));
+    EXPECT_EQ(text("Temperature"), "100.00");
+
+    choose("UnitList", "℉");
+    ASSERT_EQ(find<QComboBox>("UnitList")->currentText(), "℉");
+    EXPECT_EQ(text("Junction"), "77") << "the terminals stay where they are";
+    EXPECT_EQ(text("Temperature"), "212.00");
+    clickWidget(field("Temperature"));
+    typeOver(field("Temperature"), "212");
+    EXPECT_EQ(text("Signal"), "3.096");
+    typeOver(field("Junction"), "32");
+    EXPECT_EQ(text("Signal"), "4.096");
+}
+
+TEST_F(EngineerWindowTest, a_certificates_coefficients_typed_in_convert_pt1000) {
+    choose("TypeList", "Pt1000");
+    EXPECT_FALSE(find("JunctionFrame")->isVisible());
+    EXPECT_TRUE(find("CalibrationFrame")->isVisible());
+    EXPECT_EQ(caption("SignalCaption"), "阻值");
+    clickWidget(field("Temperature"));
+    typeOver(field("Temperature"), "-200");
+    EXPECT_EQ(text("Signal"), "185.200") << "the type's own set, as in the main window";
+
+    const std::pair<const char*, const char*> certificate[] = {
+        {"R0", "1000"}, {"A", "3.9083e-3"}, {"B", "-5.775e-7"}, {"C", "-4.183e-12"}};
+    for (const auto& [name, value] : certificate) {
+        clickWidget(field(name));
+        typeOver(field(name), value);
+    }
+    EXPECT_EQ(text("Signal"), "185.201");
+    EXPECT_EQ(caption("Status"), "");
+
+    clickWidget(find("Restore"));
+    EXPECT_EQ(text("C"), "-4.1833028e-12");
+    EXPECT_EQ(text("Signal"), "185.200");
+}
+
+TEST_F(EngineerWindowTest, shows_the_tolerance_of_the_chosen_class) {
+    choose("ClassList", "1级");
+    QTest::keyClicks(focused(), "500");
+    EXPECT_EQ(caption("Tolerance"), "±2.00 ℃（±0.085 mV）");
+    choose("ClassList", "2级");
+    EXPECT_EQ(caption("Tolerance"), "±3.75 ℃（±0.160 mV）");
+}
+
+TEST_F(EngineerWindowTest, out_of_range_is_said_on_the_status_line_with_no_box) {
+    QTest::keyClicks(focused(), "2000");
+    EXPECT_EQ(caption("Status"), "温度 2000 ℃ 超出 K 的范围（-270～1372 ℃）");
+    EXPECT_EQ(QColor(find<QLabel>("Status")->palette().color(QPalette::WindowText)),
+              QColor(204, 0, 0));
+    EXPECT_EQ(text("Signal"), "");
+    EXPECT_EQ(text("Temperature"), "2000");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(messages.shown().empty());
+
+    QTest::keyClick(focused(), Qt::Key_Backspace);
+    QTest::keyClick(focused(), Qt::Key_Backspace);
+    EXPECT_EQ(caption("Status"), "");
+    EXPECT_EQ(text("Signal"), "0.798");
+}
+
+// 温度 → 电势/阻值 → the type's settings → 分度号 → 温度单位 → 精确反算 → 允差等级 → the tabs, and
+// round.
+TEST_F(EngineerWindowTest, tab_goes_round_the_controls_in_order_and_shift_tab_back) {
+    const auto round = [this](const QStringList& names) {
+        for (const QString& name : names) {
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            EXPECT_EQ(focused()->objectName(), name);
+        }
+        for (qsizetype i = names.size() - 2; i >= 0; --i) {
+            QTest::keyClick(focused(), Qt::Key_Backtab);
+            EXPECT_EQ(focused()->objectName(), names[i]);
+        }
+    };
+    const QStringList after{"TypeList", "UnitList", "Exact", "ClassList", "TabBar", "Temperature"};
+    round(QStringList{"Signal", "Junction"} + after);
+
+    choose("TypeList", "Pt100");
+    field("Temperature")->setFocus();
+    round(QStringList{"Signal", "R0", "A", "B", "C", "AlphaDeltaBeta", "Restore"} + after);
+
+    choose("TypeList", "Cu50");
+    field("Temperature")->setFocus();
+    round(QStringList{"Signal"} + after);
+}
+
+TEST_F(EngineerWindowTest, escape_closes_it_and_ctrl_e_brings_it_back_as_it_was_unminimised) {
+    choose("TypeList", "Pt100");
+    clickWidget(field("Temperature"));
+    typeOver(field("Temperature"), "100");
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(main->isVisible());
+
+    openWithCtrlE(main.get());
+    EXPECT_EQ(find<QComboBox>("TypeList")->currentText(), "Pt100");
+    EXPECT_EQ(text("Signal"), "138.506");
+
+    window->showMinimized();
+    openWithCtrlE(main.get());
+    EXPECT_FALSE(window->isMinimized());
+}
+
+TEST_F(EngineerWindowTest, ctrl_e_opens_it_from_the_floating_window_too) {
+    window->close();
+    clickWidget(main->findChild<QWidget*>("Image8"));
+    QWidget* floating = shownWindow("FrmXF");
+    ASSERT_NE(floating, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(floating));
+    openWithCtrlE(floating);
+    floating->close();
+}
+
+TEST_F(EngineerWindowTest, every_control_is_named_by_its_caption) {
+    choose("TypeList", "Pt100");
+    const std::pair<const char*, const char*> names[] = {
+        {"TypeList", "分度号"},
+        {"UnitList", "温度单位"},
+        {"Exact", "精确反算"},
+        {"Temperature", "温度"},
+        {"Signal", "阻值"},
+        {"Junction", "参考端温度"},
+        {"R0", "R0"},
+        {"A", "A"},
+        {"B", "B"},
+        {"C", "C"},
+        {"AlphaDeltaBeta", "α, δ, β"},
+        {"Restore", "恢复标准值"},
+        {"Sensitivity", "灵敏度"},
+        {"ClassList", "允差等级"},
+        {"Tolerance", "允差"},
+        {"Status", "状态"},
+        {"Curve", "曲线"},
+    };
+    for (const auto& [name, expected] : names) {
+        // Set, or from the caption whose buddy it is: on Linux a list's own name is its entry.
+        QWidget* widget = find(name);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(accessible, nullptr) << name;
+        const QString named = widget->accessibleName().isEmpty()
+                                  ? accessible->text(QAccessible::Name)
+                                  : widget->accessibleName();
+        EXPECT_EQ(named, QString::fromUtf8(expected)) << name;
+    }
+}
+
+TEST_F(EngineerWindowTest, the_curve_marks_the_point_and_shows_the_values_under_the_pointer) {
+    auto* view = find<QChartView>("Curve");
+    QChart* chart = view->chart();
+    auto* curve = chart->findChild<QLineSeries*>("CurveLine");
+    auto* point = chart->findChild<QScatterSeries*>("CurrentPoint");
+    ASSERT_NE(curve, nullptr);
+    ASSERT_NE(point, nullptr);
+    ASSERT_GT(curve->count(), 100);
+    EXPECT_EQ(curve->at(0).x(), -270);
+    EXPECT_EQ(curve->at(curve->count() - 1).x(), 1372);
+    EXPECT_EQ(point->count(), 0);
+
+    QTest::keyClicks(focused(), "100");
+    ASSERT_EQ(point->count(), 1);
+    EXPECT_EQ(point->at(0).x(), 100);
+    EXPECT_NEAR(point->at(0).y(), 4.096, 5e-4);
+    const auto values = [view](const char* name) -> QGraphicsTextItem* {
+        for (QGraphicsItem* item : view->scene()->items())
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+                text && text->objectName() == QLatin1String(name))
+                return text;
+        return nullptr;
+    };
+    ASSERT_NE(values("PointValues"), nullptr);
+    EXPECT_TRUE(values("PointValues")->isVisible());
+    EXPECT_EQ(values("PointValues")->toPlainText(), "100.00 ℃，4.096 mV");
+
+    const QPointF at500 = chart->mapToPosition(QPointF(500, 20.644), curve);
+    // Through the window, as the platform delivers a pointer that moves with no button down.
+    const QPoint inViewport = view->mapFromScene(chart->mapToScene(at500));
+    QTest::mouseMove(window->windowHandle(), view->viewport()->mapTo(window, inViewport));
+    ASSERT_NE(values("HoverValues"), nullptr);
+    EXPECT_TRUE(values("HoverValues")->isVisible());
+    const QString hovered = values("HoverValues")->toPlainText();
+    EXPECT_NEAR(hovered.section(' ', 0, 0).toDouble(), 500, 10) << hovered.toStdString();
+    EXPECT_TRUE(hovered.contains("℃，")) << hovered.toStdString();
+
+    const double before = curve->at(curve->count() - 1).y();
+    clickWidget(field("Junction"));
+    typeOver(field("Junction"), "25");
+    EXPECT_NEAR(curve->at(curve->count() - 1).y(), before - 1.000, 5e-3) << "drawn again";
+}
+
+TEST_F(EngineerWindowTest, remembers_its_settings_and_place_between_starts_clamped_to_the_screen) {
+    choose("UnitList", "℉");
+    clickWidget(field("Junction"));
+    typeOver(field("Junction"), "80");
+    clickOption(find<QCheckBox>("Exact"));
+    choose("ClassList", "2级");
+    choose("TypeList", "Pt100");
+    clickWidget(field("C"));
+    typeOver(field("C"), "-4.183e-12");
+    choose("TypeList", "J");
+    window->close();
+    main.reset();
+    QSettings(QStringLiteral("kelvora"), QStringLiteral("engineer"))
+        .setValue(QStringLiteral("position"), QPoint(100000, -5000));
+
+    start();
+    EXPECT_EQ(find<QComboBox>("TypeList")->currentText(), "K") << "the type is the main window's";
+    EXPECT_EQ(find<QComboBox>("UnitList")->currentText(), "℉");
+    EXPECT_EQ(text("Junction"), "80");
+    EXPECT_TRUE(find<QCheckBox>("Exact")->isChecked());
+    EXPECT_EQ(find<QComboBox>("ClassList")->currentText(), "2级");
+    choose("TypeList", "Pt100");
+    EXPECT_EQ(text("C"), "-4.183e-12");
+    EXPECT_TRUE(
+        QGuiApplication::primaryScreen()->availableGeometry().contains(window->frameGeometry()));
+}
+
+// Every label and button is checked whole in NothingClipped; here the lines that wrap, with the
+// longest they hold.
+TEST_F(EngineerWindowTest, has_the_main_windows_look_and_its_longest_lines_fit) {
+    const QLineEdit* text3 = main->findChild<QLineEdit*>("Text3");
+    EXPECT_EQ(field("Temperature")->font(), text3->font());
+    EXPECT_EQ(field("Temperature")->palette().color(QPalette::Base),
+              text3->palette().color(QPalette::Base));
+    EXPECT_EQ(window->palette().color(QPalette::Window), main->palette().color(QPalette::Window));
+
+    const auto fits = [this](const char* name) {
+        const QLabel* label = find<QLabel>(name);
+        EXPECT_LE(label->heightForWidth(label->width()), label->height())
+            << name << ": " << label->text().toStdString();
+    };
+    field("Temperature")->setText("1372");
+    EXPECT_EQ(caption("Tolerance"), "1372.00 ℃ 不在1级的适用范围（-40～1000 ℃）内");
+    fits("Tolerance");
+    choose("TypeList", "Pt100");
+    field("B")->setText("5");
+    EXPECT_TRUE(caption("Status").startsWith("校准系数 B = 5 使 R(t) 在 -200 ℃ 处下降"));
+    fits("Status");
+}
+
+}  // namespace
+}  // namespace kelvora
