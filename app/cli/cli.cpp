@@ -17,8 +17,8 @@
 namespace kelvora::cli {
 namespace {
 
-using Arguments = std::variant<ConvertArguments, TableArguments, ColumnArguments, TypesArguments,
-                               VerifyArguments>;
+using Arguments = std::variant<ConvertArguments, TableArguments, ColumnArguments, LoopArguments,
+                               TypesArguments, VerifyArguments>;
 
 constexpr std::size_t kNameColumn = 24;
 
@@ -89,10 +89,11 @@ struct Parser {
     ConvertArguments convert;
     TableArguments table;
     ColumnArguments column;
+    LoopArguments loop;
     VerifyArguments verify;
     bool temperature = false, emf = false, resistance = false;
     std::optional<std::string> columnTemperature, columnEmf, columnResistance;
-    std::string format = "gbk", verifyFormat = "text";
+    std::string format = "gbk", loopFormat = "csv", verifyFormat = "text";
 
     Parser() {
         app.set_version_flag("--version", std::string("kelvora-cli ") + kVersionText,
@@ -104,6 +105,7 @@ struct Parser {
             if (c.name == "convert") addConvert(command);
             if (c.name == "table") addTable(command);
             if (c.name == "column") addColumn(command);
+            if (c.name == "loop") addLoop(command);
             if (c.name == "verify") addVerify(command);
         }
     }
@@ -151,6 +153,23 @@ struct Parser {
                "holds most");
     }
 
+    void addLoop(CLI::App& l) {
+        addType(l, loop.type);
+        positional(l, "LOW", loop.low, "the transmitter's range from this temperature (in --unit)");
+        positional(l, "HIGH", loop.high, "to this one");
+        option(l, "--points", loop.points, "P,...",
+               "the check points in % of the range (default 0,25,50,75,100)");
+        option(l, "--output", loop.output, "LOW,HIGH",
+               "the output at 0 % and at 100 %, in mA, or in V with a V after it, 1,5V (default "
+               "4,20)");
+        option(l, "--format", loopFormat, "csv|tsv",
+               "comma- or tab-separated: UTF-8, a header naming each column with its unit, LF "
+               "line ends")
+            ->check(CLI::IsMember({"csv", "tsv"}));
+        option(l, "--out", loop.out, "FILE", "the file to write; - or none: standard output");
+        addConversionOptions(l, loop.options);
+    }
+
     void addVerify(CLI::App& v) {
         option(v, "--format", verifyFormat, "text|csv",
                "csv: one line a figure, for a lab's records")
@@ -176,6 +195,10 @@ struct Parser {
                 if (*given) column.direction = option, column.column = **given;
             if (column.direction.empty()) problem = "give one of --temp N, --emf N, --res N";
             return column;
+        }
+        if (name == "loop") {
+            loop.tsv = loopFormat == "tsv";
+            return loop;
         }
         if (name == "verify") {
             verify.csv = verifyFormat == "csv";
@@ -225,6 +248,7 @@ int run(std::span<const std::string> args, std::istream& in, std::ostream& out, 
     if (const auto* a = std::get_if<ConvertArguments>(&arguments)) return convert(*a, streams);
     if (const auto* a = std::get_if<TableArguments>(&arguments)) return table(*a, streams);
     if (const auto* a = std::get_if<ColumnArguments>(&arguments)) return column(*a, streams);
+    if (const auto* a = std::get_if<LoopArguments>(&arguments)) return loop(*a, streams);
     if (const auto* a = std::get_if<VerifyArguments>(&arguments)) return verify(*a, streams);
     return types(std::get<TypesArguments>(arguments), streams);
 }

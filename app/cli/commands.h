@@ -57,6 +57,19 @@ struct ColumnArguments {
 };
 int column(const ColumnArguments& arguments, Streams streams);
 
+// A transmitter's range and what the loop-check sheet is asked for, as typed.
+struct LoopArguments {
+    std::string type;
+    std::string low;
+    std::string high;
+    std::optional<std::string> points;  // "0,25,50,75,100"
+    std::optional<std::string> output;  // "4,20", "1,5V"
+    bool tsv = false;
+    std::optional<std::string> out;  // none or "-": standard output
+    OptionTexts options;
+};
+int loop(const LoopArguments& arguments, Streams streams);
+
 struct TypesArguments {};
 int types(const TypesArguments& arguments, Streams streams);
 

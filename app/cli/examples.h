@@ -18,7 +18,7 @@ struct Command {
 };
 
 // clang-format off
-inline constexpr std::array<Command, 5> kCommands{{
+inline constexpr std::array<Command, 6> kCommands{{
     {"convert", "convert TYPE --temp|--emf|--res VALUE... [--cj T] [--unit C|F|K] [--cvd R0,A,B,C] [--exact]",
      "converts each VALUE as the window does and prints what the other field shows, a line each; a VALUE of - reads values from standard input, a line each",
      "像在主窗口中一样换算每个值，每个值输出一行另一个框显示的内容；值为 - 时从标准输入逐行读取"},
@@ -28,6 +28,9 @@ inline constexpr std::array<Command, 5> kCommands{{
     {"column", "column TYPE --temp|--emf|--res N [--cj T | --cj-column M] [--delimiter D] [--unit C|F|K] [--cvd R0,A,B,C] [--exact] [FILE | -]",
      "copies a logger's CSV or TSV file, adding to each line the conversion of its column N (digits count from 1, else a header's name)",
      "复制记录仪的 CSV 或 TSV 文件，在每行末尾加上第 N 列的换算结果（N 为数字时从 1 数起，否则为表头中的列名）"},
+    {"loop", "loop TYPE LOW HIGH [--points 0,25,50,75,100] [--output 4,20] [--cj T] [--unit C|F|K] [--exact] [--cvd R0,A,B,C] [--format csv|tsv] [--out FILE|-]",
+     "prints the loop-check sheet of a transmitter ranged LOW to HIGH, as the engineer's window makes it: at each check point the temperature, the signal at a 0 °C reference, for a thermocouple the EMF to source with the terminals at --cj, and the output to expect",
+     "输出量程为 LOW 至 HIGH 的变送器的回路校验单，与工程计算窗口的相同：每个校验点的温度、参考端为 0 ℃ 时的信号、热电偶在端子温度为 --cj 时应输入的电势，以及应有的输出"},
     {"types", "types",
      "lists every type, a tab-separated line each: name, kind, temperature range, signal range, table title",
      "列出每个分度号，每行一个，用制表符分隔：名称、种类、温度范围、信号范围、分度表标题"},
@@ -43,7 +46,7 @@ struct Example {
     std::string_view output;  // what it prints on standard output, exactly
 };
 
-inline constexpr std::array<Example, 15> kExamples{{
+inline constexpr std::array<Example, 16> kExamples{{
     {"kelvora-cli convert K --temp 100", "type K's EMF at 100 °C, in mV", "K 型热电偶 100 ℃ 时的热电势（mV）", "4.096\n"},
     {"kelvora-cli convert K --emf 4.096", "the temperature the window shows for 4.096 mV", "主窗口对 4.096 mV 显示的温度", "99.96\n"},
     {"kelvora-cli convert Pt100 --res 138.5055", "a resistance thermometer's temperature", "热电阻的温度", "100.00\n"},
@@ -57,6 +60,8 @@ inline constexpr std::array<Example, 15> kExamples{{
     {"kelvora-cli table K 'E(t)' 0 100 1 --cj 25", "a table with options, named for them", "使用选项的分度表，文件名注明选项", "./K型热电偶分度表E(t)-参考端25℃.txt\n"},
     {"kelvora-cli table K 'E(t)' 0 2 1 --cj 25 --format csv --out -", "CSV on standard output, its header naming the junction", "CSV 写到标准输出，表头注明参考端", "t/°C,E/mV (reference junction 25 °C)\n0.00,-1.000\n1.00,-0.961\n2.00,-0.921\n"},
     {"printf 'time,mV,cj\\n10:00,3.096,25\\n' | kelvora-cli column K --emf mV --cj-column cj --exact", "a logger's file with each row's junction in a column", "记录仪文件，每行的参考端温度在一列中", "time,mV,cj,t/°C\n10:00,3.096,25,100.00\n"},
+    {"kelvora-cli loop K 0 500 --cj 25 --out -", "the loop-check sheet of a type K transmitter ranged 0 to 500 °C, 4 to 20 mA, its terminals at 25 °C", "K 型热电偶变送器的回路校验单：量程 0～500 ℃，输出 4～20 mA，端子温度 25 ℃",
+     "%,t/°C,E/mV (reference junction 0 °C),source/mV (terminals 25 °C),output/mA\n0,0.00,0.000,-1.000,4.000\n25,125.00,5.124,4.124,8.000\n50,250.00,10.153,9.153,12.000\n75,375.00,15.343,14.343,16.000\n100,500.00,20.644,19.644,20.000\n"},
     {"kelvora-cli verify | tail -n 1", "the self-check against NIST's tables, its closing line", "与 NIST 分度表的自检，最后一行", "verify: every figure is within its band: the conversions agree with NIST's 12026 printed points\n"},
     {"kelvora-cli --version", "the version", "版本", "kelvora-cli 5.2\n"},
 }};

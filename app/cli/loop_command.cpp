@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: MIT
+#include <kelvora/kelvora.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/cli/cli.h"
+#include "app/cli/commands.h"
+#include "app/cli/conversion_options.h"
+#include "app/cli/csv_fields.h"
+#include "app/cli/printable.h"
+#include "app/cli/usage.h"
+#include "common/field_value.h"
+#include "common/fixed_format.h"
+#include "common/quoted_field.h"
+#include "export/table_file.h"
+#include "export/table_writer.h"
+
+namespace kelvora::cli {
+namespace {
+
+constexpr int kOutputDecimals = 3;  // 12.000 mA, 1.000 V
+
+// A number given on the command line, read whole and finite.
+std::optional<double> number(std::string_view text) {
+    if (!readsWhole(text) || !std::isfinite(fieldValue(text))) return std::nullopt;
+    return fieldValue(text);
+}
+
+// --output LOW,HIGH with its unit after it, mA unless it says V: "4,20", "1,5V".
+struct Output {
+    double low = 4;
+    double high = 20;
+    std::string unit = "mA";
+};
+std::string readOutput(std::string_view text, Output& output) {
+    for (std::string_view unit : {"mA", "V"})
+        if (text.ends_with(unit)) {
+            output.unit = unit;
+            text.remove_suffix(unit.size());
+            break;
+        }
+    const std::vector<std::string> ends = csvFields(text, ',');
+    const std::optional<double> low = number(ends.front()), high = number(ends.back());
+    if (ends.size() != 2 || !low || !high)
+        return "--output takes LOW,HIGH and mA or V after them (4,20 or 1,5V), not '" +
+               printable(text) + "'";
+    output.low = *low;
+    output.high = *high;
+    return {};
+}
+
+std::string readPoints(std::string_view text, std::vector<double>& points) {
+    points.clear();
+    for (const std::string& field : csvFields(text, ',')) {
+        const std::optional<double> point = number(field);
+        if (!point)
+            return "--points takes percentages parted by commas (0,25,50,75,100), not '" +
+                   printable(field) + "'";
+        points.push_back(*point);
+    }
+    return {};
+}
+
+// The sheet's header: each column's quantity and unit, as the CSV tables name theirs.
+std::vector<std::string> header(bool thermocouple, const ConversionOptions& options,
+                                const Output& output) {
+    const std::string unit(unitInfo(options.unit).csvSymbol);
+    std::vector<std::string> names{"%", "t/" + unit};
+    if (thermocouple) {
+        const double terminals = options.referenceJunction.value_or(fromCelsius(0, options.unit));
+        names.push_back("E/mV (reference junction 0 °C)");
+        names.push_back("source/mV (terminals " + table::rowValueText(terminals) + " " + unit +
+                        ")");
+    } else {
+        names.push_back(options.calibration ? "R/Ω (calibrated)" : "R/Ω");
+    }
+    names.push_back("output/" + output.unit);
+    return names;
+}
+
+std::string record(const std::vector<std::string>& fields, char delimiter) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) line += delimiter;
+        line += quotedField(fields[i], delimiter);
+    }
+    line += '\n';
+    return line;
+}
+
+}  // namespace
+
+// The loop-check sheet of a transmitter ranged LOW…HIGH on TYPE, from libkelvora's builder as
+// the engineer's window's tab makes it: at each check point the temperature, the signal at a
+// 0 °C reference, for a thermocouple the EMF to source with the terminals at --cj, and the
+// output to expect. UTF-8 CSV or TSV without a byte-order mark, LF line ends.
+int loop(const LoopArguments& arguments, Streams streams) {
+    std::ostream& err = streams.err;
+    ConversionOptions options;
+    std::string problem;
+    if (!readConversionOptions(arguments.options, options, problem))
+        return usageError(err, problem, "loop");
+    const std::optional<double> low = number(arguments.low), high = number(arguments.high);
+    if (!low || !high)
+        return usageError(err,
+                          "LOW and HIGH take temperatures, not '" +
+                              printable(low ? arguments.high : arguments.low) + "'",
+                          "loop");
+    Output output;
+    LoopCheckRequest request;
+    if (arguments.output) problem = readOutput(*arguments.output, output);
+    if (problem.empty() && arguments.points)
+        problem = readPoints(*arguments.points, request.points);
+    if (!problem.empty()) return usageError(err, problem, "loop");
+    const auto sensor = sensorFor(arguments.type, options);
+    if (const auto* refused = std::get_if<std::string>(&sensor))
+        return usageError(err, *refused, "loop");
+
+    request.low = *low;
+    request.high = *high;
+    request.outputLow = output.low;
+    request.outputHigh = output.high;
+    request.terminal = options.referenceJunction;
+    request.unit = options.unit;
+    std::vector<LoopCheckRow> rows;
+    try {
+        rows = std::visit([&request](const auto& s) { return loopCheck(s, request); },
+                          std::get<Sensor>(sensor));
+    } catch (const std::logic_error& refused) {  // OutOfRange or LoopCheckRefused
+        err << "kelvora-cli: " << refused.what() << '\n';
+        return kExitMessage;
+    }
+
+    const bool thermocouple = std::holds_alternative<Thermocouple>(std::get<Sensor>(sensor));
+    const char delimiter = arguments.tsv ? '\t' : ',';
+    std::string sheet = record(header(thermocouple, options, output), delimiter);
+    for (const LoopCheckRow& row : rows) {
+        std::vector<std::string> fields{table::rowValueText(row.percent),
+                                        formatTemperature(row.temperature),
+                                        formatSignal(row.signal)};
+        if (row.source) fields.push_back(formatSignal(*row.source));
+        fields.push_back(formatFixed(row.output, kOutputDecimals));
+        sheet += record(fields, delimiter);
+    }
+
+    // A file takes the sheet whole or keeps what it held.
+    const bool toOutput = !arguments.out || *arguments.out == "-";
+    std::optional<table::OutputTableFile> stream;
+    std::optional<table::DiskTableFile> disk;
+    if (toOutput)
+        stream.emplace(streams.out, table::TextEncoding::Utf8,
+                       &streams.out == &std::cout ? STDOUT_FILENO : -1);
+    else
+        disk.emplace(*arguments.out, table::TextEncoding::Utf8);
+    table::TableFile& file = toOutput ? static_cast<table::TableFile&>(*stream) : *disk;
+    if (!file.begin([&sheet] { return sheet.size(); }) || !file.write(sheet) || !file.finish()) {
+        if (toOutput) return outputError(err);
+        file.discard();
+        err << "kelvora-cli: cannot write " << printable(*arguments.out) << ": " << file.lastError()
+            << '\n';
+        return kExitMessage;
+    }
+    return 0;
+}
+
+}  // namespace kelvora::cli
