@@ -9,15 +9,6 @@
 namespace kelvora::engineer {
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\n\f\v";
-constexpr std::string_view kWideComma = "，";
-
-std::string_view trimmed(std::string_view text) {
-    const std::size_t start = text.find_first_not_of(kBlanks);
-    if (start == std::string_view::npos) return {};
-    return text.substr(start, text.find_last_not_of(kBlanks) - start + 1);
-}
-
 // `text` cut at each of `separator`; empty pieces stay.
 std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
     std::vector<std::string_view> pieces;
@@ -41,6 +32,12 @@ std::vector<std::string_view> blankParted(std::string_view text) {
 }
 
 }  // namespace
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(kBlanks);
+    if (start == std::string_view::npos) return text.substr(text.size());
+    return text.substr(start, text.find_last_not_of(kBlanks) - start + 1);
+}
 
 Reading readField(std::string_view text) {
     const std::string_view number = trimmed(text);

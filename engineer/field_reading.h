@@ -8,6 +8,13 @@
 
 namespace kelvora::engineer {
 
+// What may stand around a value typed or pasted, and the comma a Chinese input method types.
+inline constexpr std::string_view kBlanks = " \t\r\n\f\v";
+inline constexpr std::string_view kWideComma = "，";
+
+// `text` without the blanks around it; still a part of `text`, an empty one at its end.
+std::string_view trimmed(std::string_view text);
+
 // What a field the user types into holds, read as the main window reads numbers, but never
 // taken for 0 when it is not one.
 struct Reading {

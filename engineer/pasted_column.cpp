@@ -10,21 +10,12 @@
 #include "common/fill_text.h"
 #include "common/fixed_format.h"
 #include "engineer/engineer_texts.h"
+#include "engineer/field_reading.h"
 #include "engineer/readouts.h"
 #include "engineer/tab_texts.h"
 
 namespace kelvora::engineer {
 namespace {
-
-constexpr std::string_view kBlanks = " \t\r\n\f\v";
-constexpr std::string_view kWideComma = "，";
-
-// Without the blanks around it; still a part of `text`, an empty one at its end.
-std::string_view trimmed(std::string_view text) {
-    const std::size_t start = text.find_first_not_of(kBlanks);
-    if (start == std::string_view::npos) return text.substr(text.size());
-    return text.substr(start, text.find_last_not_of(kBlanks) - start + 1);
-}
 
 // The values of a line, each without the blanks around it: parted by tabs when it has one, as
 // a spreadsheet's cells come, else by commas (also "，"), else by blanks. Empty values at the
