@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/cli/cli.h"
 #include "app/cli/commands.h"
@@ -13,6 +14,7 @@
 #include "export/export_checks.h"
 #include "export/table_file.h"
 #include "model/converter_model.h"
+#include "model/direct_conversion.h"
 #include "model/headless_converter.h"
 #include "rtd/rtd_types.h"
 #include "thermocouple/thermocouple_catalogue.h"
@@ -246,13 +248,15 @@ int table(const TableArguments& arguments, Streams streams) {
     TerminalProgress progress(err);
     table::RowProgress* shownProgress = isatty(STDERR_FILENO) ? &progress : nullptr;
 
-    // Without options the rows go through the panel, as in the export window.
+    // Without options the rows take the panel's own steps, as the export window's do, without
+    // its fields: at the speed of convert on standard input.
     OptionConverter withOptions(std::get<Sensor>(sensor), kind->byTemperature, options, messages);
-    const table::RowConversion rows =
-        options.any() ? table::RowConversion([&withOptions](double value) {
-            return withOptions.convert(table::rowValueText(value));
-        })
-                      : table::panelRows(model, kind->kind);
+    std::optional<DirectConversion> direct;
+    if (!options.any()) direct.emplace(*panelConversionFor(type, kind->byTemperature), messages);
+    const table::RowConversion rows = [&](double value) {
+        const std::string text = table::rowValueText(value);
+        return direct ? direct->convert(text).text : withOptions.convert(text);
+    };
     table::TableLayout layout;
     layout.format = csv ? table::TableFormat::Csv : table::TableFormat::Gbk;
     layout.temperatureUnit = unitInfo(options.unit).symbol;
