@@ -12,6 +12,7 @@
 #include "rtd/temperature_search.h"
 #include "sensor/calibration.h"
 #include "sensor/messages.h"
+#include "sensor/solvable_readings.h"
 #include "sensor/tolerance.h"
 
 namespace kelvora {
@@ -120,7 +121,7 @@ double ResistanceThermometer::resistance(double t, Unit unit) const {
 
 double ResistanceThermometer::temperature(double R, Inverse inverse, Unit unit) const {
     const Limits resistances = resistanceRange();
-    if (!resistances.contains(R))
+    if (!sensor::solvableReadings(resistances).contains(R))
         throw OutOfRange("the resistance " + sensor::valueText(R) + " Ω is outside " +
                          std::string(name()) + "'s " + sensor::signalRangeText(resistances, "Ω") +
                          " (" + sensor::temperatureRangeText(temperatureRange(), unit) + ")");
@@ -173,7 +174,7 @@ void ResistanceThermometer::temperature(std::span<const double> R, std::span<dou
     sensor::requireEqualLengths(R.size(), out.size());
     const rtd::RtdCoefficients c = formulaOf(row(m_index), m_coefficients);
     const Limits range = temperatureRange();
-    const Limits resistances = resistanceRange();
+    const Limits resistances = sensor::solvableReadings(resistanceRange());
     for (std::size_t i = 0; i < R.size(); ++i)
         out[i] = resistances.contains(R[i])
                      ? fromCelsius(temperatureOf(c, range, R[i], inverse), unit)

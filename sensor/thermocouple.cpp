@@ -7,6 +7,7 @@
 
 #include "common/solve.h"
 #include "sensor/messages.h"
+#include "sensor/solvable_readings.h"
 #include "sensor/tolerance.h"
 #include "thermocouple/reference_function.h"
 #include "thermocouple/thermocouple_catalogue.h"
@@ -35,8 +36,9 @@ double emfAt(const ThermocoupleType& type, double celsius) {
 bool hasTemperature(const ThermocoupleType& type, double e, Inverse inverse) {
     if (inverse == Inverse::Standard) return type.emf.contains(e);
     if (type.letter == "B" && e <= 0) return false;
-    return Limits{emfAt(type, type.temperature.low), emfAt(type, type.temperature.high)}.contains(
-        e);
+    return sensor::solvableReadings(
+               {emfAt(type, type.temperature.low), emfAt(type, type.temperature.high)})
+        .contains(e);
 }
 
 // Why `e` mV has no temperature: `reading` and the junction are what the caller gave.

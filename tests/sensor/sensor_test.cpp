@@ -93,6 +93,32 @@ TEST(Sensor, exact_inverses_reproduce_the_input_to_a_nanovolt_or_a_nanohm) {
     }
 }
 
+// Where the function is flat, a nanovolt is a microdegree: readings whose temperature lies
+// 1e-8…1e-7 °C from a midpoint of the readout's last digit, with that temperature evaluated
+// to 50 digits from the standards' coefficients. Near −270 °C the doubles of type E's
+// polynomial allow no closer than a few 1e-9 °C.
+TEST(Sensor, exact_inverses_are_good_to_every_digit_a_readout_shows) {
+    struct Case {
+        const char* sensor;
+        double reading;
+        double temperature;
+    };
+    const Case cases[] = {
+        {"B", 0.0162638516776149, 78.2249998999999477},
+        {"B", 1.0787318723856553, 466.5449999900000245},
+        {"K", -6.4482576623510145, -263.05500000999999401},
+        {"E", -9.8334298850396540, -269.14500000999998468},
+        {"S", 0.7028775895168743, 107.70499997000000748},
+        {"Cu10", 13.6294963922998761, 84.80499998999999824},
+    };
+    for (const Case& c : cases) {
+        const auto tc = Thermocouple::find(c.sensor);
+        const double t = tc ? tc->temperature(c.reading, {}, Inverse::Exact)
+                            : rtd(c.sensor).temperature(c.reading, Inverse::Exact);
+        EXPECT_NEAR(t, c.temperature, 5e-9) << c.sensor << " at " << c.reading;
+    }
+}
+
 TEST(Sensor, exact_inverses_cover_the_forward_range_and_refuse_beyond_it) {
     EXPECT_NEAR(thermocouple("K").temperature(-6.404, {}, Inverse::Exact), -250.08, 0.005);
     for (std::string_view letter : {"K", "N", "E", "T"}) {
@@ -110,6 +136,9 @@ TEST(Sensor, exact_inverses_cover_the_forward_range_and_refuse_beyond_it) {
     EXPECT_GT(b.emf(42.14), 0);
     EXPECT_EQ(thermocouple("K").emf(100, 0.0), thermocouple("K").emf(100))
         << "a junction at 0 °C is the tables' own reference";
+    // The true values at the ends, a rounding beyond the ends as doubles compute them.
+    EXPECT_NEAR(rtd("Pt100").temperature(390.481125, Inverse::Exact), 850, 1e-9);
+    EXPECT_NEAR(thermocouple("K").temperature(54.886364025304781, {}, Inverse::Exact), 1372, 1e-7);
 
     struct Beyond {
         std::function<double()> convert;
