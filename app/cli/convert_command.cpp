@@ -12,18 +12,20 @@
 #include "app/cli/usage.h"
 #include "common/field_value.h"
 #include "model/direct_conversion.h"
-#include "model/field_conversion.h"
 
 namespace kelvora::cli {
 namespace {
 
-// A value the field reads only in part gives the output the window would show, and this;
-// `line` names the line of standard input it came from.
+// Where a warning's value came from: line `line` of standard input, or the command line (0).
+std::string where(std::size_t line) {
+    return line == 0 ? "" : "line " + std::to_string(line) + ": ";
+}
+
+// A value the field reads only in part gives the output the window would show, and this.
 bool warnIfReadInPart(std::string_view value, std::ostream& err, std::size_t line = 0) {
     if (value.empty() || readsWhole(value)) return false;
     const std::string_view number = leadingNumber(value);
-    const std::string where = line == 0 ? "" : "line " + std::to_string(line) + ": ";
-    warn(err, where + "the value '" + printable(value) + "' is read as " +
+    warn(err, where(line) + "the value '" + printable(value) + "' is read as " +
                   std::string(number.empty() ? std::string_view("0") : number));
     return true;
 }
@@ -46,25 +48,19 @@ int convert(const ConvertArguments& arguments, Streams streams) {
     if (const auto* refused = std::get_if<std::string>(&sensor))
         return usageError(err, *refused, "convert");
 
-    // Without options the panels convert, as in the window: values from the command line
-    // through the fields, standard input's without them, a line at a time at full speed; with
-    // options, the library.
-    HeadlessConverter converter;
-    std::optional<FieldConversion> fields;
-    ui::RecordingMessageBox streamMessages;
+    // Without options the panel's own steps convert, as in the window, a value at a time at
+    // full speed; with options, the library.
+    ui::RecordingMessageBox messages;
     std::optional<DirectConversion> direct;
     std::optional<OptionConverter> withOptions;
-    if (options.any()) {
+    if (options.any())
         withOptions.emplace(std::get<Sensor>(sensor), arguments.direction == "--temp", options,
-                            streamMessages);
-    } else {
-        fields.emplace(converter, conversion);
-        converter.messages.forget();
-        direct.emplace(conversion, streamMessages);
-    }
+                            messages);
+    else
+        direct.emplace(conversion, messages);
 
     int exitCode = 0;
-    const auto answer = [&](std::string_view text, ui::RecordingMessageBox& messages) {
+    const auto answer = [&](std::string_view text) {
         writeLine(out, text);
         for (const auto& box : messages.shown()) {
             err << box.title << ": " << box.message << '\n';
@@ -73,10 +69,24 @@ int convert(const ConvertArguments& arguments, Streams streams) {
         messages.forget();
         return out.good();
     };
+    // What the panel shows for `value`, with a warning for a value read in part. A range end
+    // or 超限 that the panel shows without a word in place of a temperature is printed as it
+    // is, and said.
+    const auto answerShown = [&](std::string_view value, std::size_t line) {
+        const DirectConversion::Shown shown = direct->convert(value);
+        if (!shown.readWhole) {
+            if (warnIfReadInPart(value, err, line)) exitCode = kExitMessage;
+        } else if (!shown.converted && !shown.text.empty() && messages.shown().empty()) {
+            warn(err, where(line) + "the window shows " + shown.text + " for " + printable(value) +
+                          ", not a conversion");
+            exitCode = kExitMessage;
+        }
+        return answer(shown.text);
+    };
     const auto convertArgument = [&](const std::string& value) {
+        if (direct) return answerShown(value, 0);
         if (warnIfReadInPart(value, err)) exitCode = kExitMessage;
-        if (withOptions) return answer(withOptions->convert(value), streamMessages);
-        return answer(fields->convert(value), converter.messages);
+        return answer(withOptions->convert(value));
     };
     // Standard input, a line at a time in bounded memory.
     const auto convertInput = [&]() {
@@ -94,7 +104,7 @@ int convert(const ConvertArguments& arguments, Streams streams) {
                     warn(err, "line " + std::to_string(reader.lineNumber()) +
                                   " of standard input is longer than 1 MiB: not converted");
                     exitCode = kExitMessage;
-                    if (!answer("", streamMessages)) return false;
+                    if (!answer("")) return false;
                     continue;
                 case LineReader::Result::Line:
                     break;
@@ -102,14 +112,10 @@ int convert(const ConvertArguments& arguments, Streams streams) {
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
             if (withOptions) {
                 if (warnIfReadInPart(line, err, reader.lineNumber())) exitCode = kExitMessage;
-                if (!answer(withOptions->convert(line), streamMessages)) return false;
+                if (!answer(withOptions->convert(line))) return false;
                 continue;
             }
-            const DirectConversion::Shown shown = direct->convert(line);
-            if (!line.empty() && !shown.readWhole &&
-                warnIfReadInPart(line, err, reader.lineNumber()))
-                exitCode = kExitMessage;
-            if (!answer(shown.text, streamMessages)) return false;
+            if (!answerShown(line, reader.lineNumber())) return false;
         }
     };
     for (const std::string& value : arguments.values)

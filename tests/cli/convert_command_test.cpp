@@ -31,7 +31,7 @@ TEST(ConvertCommand, the_emf_of_the_upper_limit_gives_the_temperature_the_panel_
 
 TEST(ConvertCommand, resistance_thermometers_convert_both_ways) {
     EXPECT_EQ(runCli({"convert", "Pt100", "--temp", "-200"}).out, "18.520\n");
-    EXPECT_EQ(runCli({"convert", "Cu100", "--res", "78.5", "165"}).out, "-49.96\n150\n");
+    EXPECT_EQ(runCli({"convert", "Cu100", "--res", "78.5", "164"}).out, "-49.96\n149.37\n");
     const Result failed = runCli({"convert", "Pt100", "--res", "800"});
     EXPECT_EQ(failed.code, kExitMessage);
     EXPECT_EQ(failed.out, "\n");
@@ -41,8 +41,42 @@ TEST(ConvertCommand, resistance_thermometers_convert_both_ways) {
 TEST(ConvertCommand, a_dash_reads_a_pasted_column_from_standard_input) {
     const Result r = runCli({"convert", "Pt100", "--res", "100", "-"}, "138.5055\r\n0\n18\n");
     EXPECT_EQ(r.out, "0.00\n100.00\n\n-200\n");
-    EXPECT_EQ(r.err, "超出范围: 阻值不可能为0或负值！\n");
+    EXPECT_EQ(r.err,
+              "超出范围: 阻值不可能为0或负值！\n"
+              "kelvora-cli: warning: line 3: the window shows -200 for 18, not a conversion\n");
     EXPECT_EQ(r.code, kExitMessage);
+}
+
+// The panel shows a range end or 超限 for a resistance beyond the range, without a word: the
+// tool prints it as the window shows it, says it is no conversion and exits 1.
+TEST(ConvertCommand, a_range_end_or_beyond_the_range_shown_for_a_resistance_is_said) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string input, out, err;
+    };
+    const Case cases[] = {
+        {{"Pt100", "--res", "391"},
+         "",
+         "850\n",
+         "kelvora-cli: warning: the window shows 850 for 391, not a conversion\n"},
+        {{"Cu100", "--res", "164.3"},
+         "",
+         "超限\n",
+         "kelvora-cli: warning: the window shows 超限 for 164.3, not a conversion\n"},
+        {{"Pt100", "--res", "-"},
+         "100\n10\n",
+         "0.00\n-200\n",
+         "kelvora-cli: warning: line 2: the window shows -200 for 10, not a conversion\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"convert"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Result r = runCli(args, c.input);
+        EXPECT_EQ(r.out, c.out) << c.args[2];
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.code, kExitMessage);
+    }
+    EXPECT_EQ(runCli({"convert", "Pt100", "--res", "390.4"}).code, 0) << "a conversion";
 }
 
 TEST(ConvertCommand, a_value_read_in_part_shows_what_the_window_would_warns_and_exits_1) {
