@@ -47,7 +47,8 @@ private:
 
 // Which inverse a temperature comes from: the standard's own (its inverse polynomials, the
 // resistance thermometers' closed form with the window's refinement: what Kelvora's window
-// shows), or the forward function solved to 1e-9 mV or Ω over its whole range.
+// shows), or the forward function solved to 1e-9 mV or Ω over its whole range, and on until
+// the temperature settles to 1e-12 of itself, where the function is flat too.
 enum class Inverse { Standard, Exact };
 
 // How close the forward function at an exact inverse's temperature comes to the reading.
