@@ -15,6 +15,7 @@
 #include "engineer/engineer_texts.h"
 #include "engineer/sheet_page.h"
 #include "engineer/tab_texts.h"
+#include "engineer/table_columns.h"
 #include "engineer/table_files.h"
 #include "engineer/text_table_model.h"
 #include "engineer/window_look.h"
@@ -104,8 +105,8 @@ LoopCheckTab::LoopCheckTab(QSize size, SharedSettings settings) : TabPage(size, 
     table->setGeometry(kTable.rect());
     table->setFont(ui::font(kFieldFont));
     table->horizontalHeader()->setFont(ui::font(kCaptionFont));
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->verticalHeader()->hide();
+    m_table = table;
     m_model = new TextTableModel(table);
     table->setModel(m_model);
 
@@ -141,8 +142,15 @@ void LoopCheckTab::settingsChanged(SharedSettings settings) {
 }
 
 void LoopCheckTab::showSheet(const LoopSheet& sheet) {
+    colourStatus(m_status, true);  // the controller's words, on every new sheet, are refusals
     m_model->setTable(sheet.table, sheet.table.rowCount());
+    if (isVisible()) fitColumns(m_table);
     for (QPushButton* action : m_actions) action->setEnabled(sheet.table.rowCount() > 0);
+}
+
+void LoopCheckTab::showEvent(QShowEvent* event) {
+    TabPage::showEvent(event);
+    fitColumns(m_table);
 }
 
 void LoopCheckTab::showTerminal(bool shown) {
@@ -150,13 +158,17 @@ void LoopCheckTab::showTerminal(bool shown) {
     m_terminal->setVisible(shown);
 }
 
-void LoopCheckTab::tell(const QString& status) { m_status->setText(status); }
+void LoopCheckTab::tell(const QString& status, bool problem) {
+    colourStatus(m_status, problem);
+    m_status->setText(status);
+}
 
 void LoopCheckTab::copy() {
     const TextTable& table = m_controller->sheet().table;
     if (table.rowCount() == 0) return;
     copyTable(table);
-    tell(QString::fromStdString(fillText(kCopied, {{"rows", std::to_string(table.rowCount())}})));
+    tell(QString::fromStdString(fillText(kCopied, {{"rows", std::to_string(table.rowCount())}})),
+         false);
 }
 
 QString LoopCheckTab::fileName() const {
@@ -169,8 +181,10 @@ void LoopCheckTab::saveCsv() {
     const TextTable& table = m_controller->sheet().table;
     if (table.rowCount() == 0) return;
     if (const std::optional<QString> path =
-            askFileName(this, fileName(), QStringLiteral("csv"), QString::fromUtf8(kCsvFilter)))
-        tell(saveFile(*path, csvFile(table)));
+            askFileName(this, fileName(), QStringLiteral("csv"), QString::fromUtf8(kCsvFilter))) {
+        const Saved saved = saveFile(*path, csvFile(table));
+        tell(saved.status, !saved.saved);
+    }
 }
 
 void LoopCheckTab::print(QPagedPaintDevice& device) const {
@@ -186,7 +200,8 @@ void LoopCheckTab::printOnPaper() {
     print(printer);
     if (printer.printerState() == QPrinter::Error)
         tell(QString::fromStdString(
-            fillText(kNotPrinted, {{"reason", printer.printerName().toStdString()}})));
+                 fillText(kNotPrinted, {{"reason", printer.printerName().toStdString()}})),
+             true);
 }
 
 void LoopCheckTab::savePdf() {
@@ -203,7 +218,8 @@ void LoopCheckTab::savePdf() {
         writer.setCreator(QStringLiteral("Kelvora"));
         print(writer);
     }
-    tell(saveFile(*path, pdf.data()));
+    const Saved saved = saveFile(*path, pdf.data());
+    tell(saved.status, !saved.saved);
 }
 
 }  // namespace kelvora::engineer

@@ -10,6 +10,8 @@
 class QLabel;
 class QPagedPaintDevice;
 class QPushButton;
+class QShowEvent;
+class QTableView;
 
 namespace kelvora::engineer {
 
@@ -29,6 +31,9 @@ public:
     void showSheet(const LoopSheet& sheet) override;
     void showTerminal(bool shown) override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // The sheet as printed, dated today, into `device`: what 打印… and 保存 PDF… write.
     void print(QPagedPaintDevice& device) const;
@@ -37,9 +42,10 @@ private:
     void printOnPaper();
     void savePdf();
     QString fileName() const;
-    void tell(const QString& status);
+    void tell(const QString& status, bool problem);
 
     TextTableModel* m_model = nullptr;
+    QTableView* m_table = nullptr;
     QLabel* m_terminalCaption = nullptr;
     QLabel* m_terminal = nullptr;
     QLabel* m_status = nullptr;

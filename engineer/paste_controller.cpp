@@ -50,21 +50,28 @@ void PasteController::settingsChanged(SharedSettings settings) {
     start();
 }
 
+void PasteController::tell(const std::string& status, bool problem) {
+    m_controls.status.setCaption(status);
+    m_view.showProblem(problem);
+}
+
 void PasteController::start() {
     m_column.reset();
     std::string status = m_settings.problem;
+    bool problem = true;
     // A row keeps where its values lie in the text in 32 bits.
     if (m_text && m_text->size() > std::numeric_limits<std::uint32_t>::max()) {
         status = kTooLarge;
     } else if (m_settings.sensor) {
         m_column.emplace(m_text ? m_text : std::make_shared<const std::string>(),
                          *m_settings.sensor, direction(), m_settings.inverse, m_settings.junction);
+        problem = m_text && m_text->empty();
         status = !m_text ? std::string()
-                 : m_text->empty()
+                 : problem
                      ? std::string(kNoText)
                      : fillText(kConverting, {{"total", std::to_string(m_column->lineCount())}});
     }
-    m_controls.status.setCaption(status);
+    tell(status, problem);
     m_view.showTable(table());
     m_running = m_column && m_column->lineCount() > 0;
     m_view.showProgress(0, m_column ? m_column->lineCount() : 0);
@@ -92,7 +99,7 @@ void PasteController::finish(bool cancelled) {
         status = fillText(kCancelled, {{"total", std::to_string(column.lineCount())},
                                        {"done", std::to_string(column.linesRead())},
                                        {"result", status}});
-    m_controls.status.setCaption(status);
+    tell(status, column.rowCount() == 0);
     m_view.showRunning(false);
 }
 

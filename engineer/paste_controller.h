@@ -27,6 +27,8 @@ public:
     virtual void showProgress(std::size_t done, std::size_t total) = 0;  // lines
     // While running, the view calls convertSome whenever the window is free.
     virtual void showRunning(bool running) = 0;
+    // Whether the status line says why nothing converts, or how the conversion goes.
+    virtual void showProblem(bool problem) = 0;
 };
 
 // The pasted column on the window's settings and the direction chosen, converted a slice at a
@@ -50,6 +52,7 @@ private:
     void start();
     void finish(bool cancelled);
     std::string outcome() const;
+    void tell(const std::string& status, bool problem);
     PasteDirection direction() const;
 
     PasteControls m_controls;

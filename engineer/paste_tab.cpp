@@ -138,6 +138,8 @@ void PasteTab::showRunning(bool running) {
     enableActions();
 }
 
+void PasteTab::showProblem(bool problem) { colourStatus(m_status, problem); }
+
 void PasteTab::enableActions() {
     const bool running = m_controller && m_controller->running();
     const bool rows = m_model->rowCount() > 0;
@@ -152,6 +154,7 @@ void PasteTab::copy() {
     const TextTable& table = m_controller->table();
     if (m_controller->running() || table.rowCount() == 0) return;
     copyTable(table);
+    showProblem(false);
     m_status->setText(
         QString::fromStdString(fillText(kCopied, {{"rows", std::to_string(table.rowCount())}})));
 }
@@ -161,8 +164,11 @@ void PasteTab::saveCsv() {
     if (m_controller->running() || table.rowCount() == 0) return;
     if (const std::optional<QString> path =
             askFileName(this, QString::fromStdString(m_controller->fileName()),
-                        QStringLiteral("csv"), QString::fromUtf8(kCsvFilter)))
-        m_status->setText(saveFile(*path, csvFile(table)));
+                        QStringLiteral("csv"), QString::fromUtf8(kCsvFilter))) {
+        const Saved saved = saveFile(*path, csvFile(table));
+        showProblem(!saved.saved);
+        m_status->setText(saved.status);
+    }
 }
 
 }  // namespace kelvora::engineer

@@ -31,6 +31,7 @@ public:
     void showRows(int count) override;
     void showProgress(std::size_t done, std::size_t total) override;
     void showRunning(bool running) override;
+    void showProblem(bool problem) override;
 
 private:
     void paste();

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "common/field_value.h"
 #include "common/fill_text.h"
@@ -17,19 +18,43 @@
 namespace kelvora::engineer {
 namespace {
 
-// The values of a line, each without the blanks around it: parted by tabs when it has one, as
-// a spreadsheet's cells come, else by commas (also "，"), else by blanks. Empty values at the
-// end are dropped, so a row with an empty junction cell is a reading alone; `count` goes on
-// past the two values kept.
+// The values of a line, each without the blanks around it and without the quotes a logger or
+// a spreadsheet may put around it: parted by tabs when it has one, as a spreadsheet's cells
+// come, else by commas (also "，"), else by blanks; a delimiter between quotes is a part of its
+// value. Empty values at the end are dropped, so a row with an empty junction cell is a reading
+// alone; `count` goes on past the two values kept.
 struct LineValues {
     std::array<std::string_view, 2> values;
     std::size_t count = 0;
 };
 
+// Where the next delimiter of `line` outside quotes starts, and its width; npos at the end.
+std::pair<std::size_t, std::size_t> nextDelimiter(std::string_view line, bool tabs) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') {
+            quoted = !quoted;  // a doubled quote inside turns it off and on again
+        } else if (quoted) {
+            continue;
+        } else if (line[i] == (tabs ? '\t' : ',')) {
+            return {i, 1};
+        } else if (!tabs && line.substr(i).starts_with(kWideComma)) {
+            return {i, kWideComma.size()};
+        }
+    }
+    return {std::string_view::npos, 0};
+}
+
+// "4.096" as 4.096; a value with no quote at each end as it is.
+std::string_view unquoted(std::string_view value) {
+    if (value.size() < 2 || value.front() != '"' || value.back() != '"') return value;
+    return trimmed(value.substr(1, value.size() - 2));
+}
+
 LineValues lineValues(std::string_view line) {
     LineValues found;
     const auto add = [&found](std::string_view value) {
-        value = trimmed(value);
+        value = unquoted(trimmed(value));
         if (found.count < found.values.size()) found.values[found.count] = value;
         ++found.count;
     };
@@ -38,11 +63,7 @@ LineValues lineValues(std::string_view line) {
                                   line.find(kWideComma) != std::string_view::npos);
     if (tabs || commas) {
         for (;;) {
-            std::size_t at = line.find(tabs ? '\t' : ',');
-            std::size_t width = 1;
-            if (const std::size_t wide = commas ? line.find(kWideComma) : std::string_view::npos;
-                wide < at)
-                at = wide, width = kWideComma.size();
+            const auto [at, width] = nextDelimiter(line, tabs);
             add(line.substr(0, at));
             if (at == std::string_view::npos) break;
             line.remove_prefix(at + width);

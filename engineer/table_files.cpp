@@ -27,14 +27,15 @@ std::optional<QString> askFileName(QWidget* parent, const QString& name, const Q
     return dialog.selectedFiles().front();
 }
 
-QString saveFile(const QString& path, const QByteArray& bytes) {
+Saved saveFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     const QString shown = QDir::toNativeSeparators(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return QString::fromStdString(fillText(
-            kNotSaved,
-            {{"file", shown.toStdString()}, {"reason", file.errorString().toStdString()}}));
-    return QString::fromStdString(fillText(kSaved, {{"file", shown.toStdString()}}));
+        return {QString::fromStdString(fillText(
+                    kNotSaved,
+                    {{"file", shown.toStdString()}, {"reason", file.errorString().toStdString()}})),
+                false};
+    return {QString::fromStdString(fillText(kSaved, {{"file", shown.toStdString()}})), true};
 }
 
 QByteArray csvFile(const TextTable& table) {

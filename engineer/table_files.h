@@ -23,7 +23,11 @@ std::optional<QString> askFileName(QWidget* parent, const QString& name, const Q
 
 // `bytes` into `path` whole or not at all: an earlier file stays as it was when writing fails.
 // The status line's words for how it went.
-QString saveFile(const QString& path, const QByteArray& bytes);
+struct Saved {
+    QString status;
+    bool saved;
+};
+Saved saveFile(const QString& path, const QByteArray& bytes);
 
 // The table as CSV in UTF-8 with a byte-order mark, by which spreadsheet programs in a Chinese
 // locale read the headings rightly.

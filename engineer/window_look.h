@@ -26,6 +26,13 @@ inline constexpr ui::FontSpec kLiveFieldFont{ui::Face::Songti, 21.75};
 inline constexpr ui::FontSpec kFieldFont{ui::Face::Songti, 10.5};
 inline constexpr ui::FontSpec kListFont{ui::Face::Heiti, 10.5, true};
 
+// A status line says a problem in red and how a job went in the values' blue.
+inline void colourStatus(QWidget* line, bool problem) {
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::WindowText, problem ? kStatusText : kValueText);
+    line->setPalette(palette);
+}
+
 // A button that is off while there is nothing for it to act on says so in grey.
 inline void greyWhenOff(QWidget* button) {
     QPalette palette = button->palette();

@@ -6,9 +6,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTableView>
 
 #include "app/main_window.h"
 #include "export/export_window.h"
@@ -37,6 +39,14 @@ void expectWhole(QWidget* window) {
         if (!button->isVisibleTo(window) || button->text().isEmpty()) continue;
         EXPECT_LE(button->sizeHint().width(), button->width())
             << name << " " << button->objectName().toStdString();
+    }
+    for (QTableView* table : window->findChildren<QTableView*>()) {
+        if (!table->isVisibleTo(window)) continue;
+        const QHeaderView* header = table->horizontalHeader();
+        for (int i = 0; i < header->count(); ++i)
+            EXPECT_LE(header->sectionSizeHint(i), header->sectionSize(i))
+                << name << " " << table->objectName().toStdString() << " heading "
+                << table->model()->headerData(i, Qt::Horizontal).toString().toStdString();
     }
     for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!child->isVisibleTo(window)) continue;
@@ -87,17 +97,22 @@ TEST_F(NothingClipped, in_the_engineers_window_for_a_thermocouple_and_a_platinum
     auto* types = engineer->findChild<QComboBox*>("TypeList");
     chooseEntry(types, types->findText("Pt100"));
     expectWhole(engineer);
-    // 回路校验 and 批量转换, for the platinum type and for a thermocouple with its 端子温度.
+    // 回路校验 and 批量转换, for the platinum type and for a thermocouple with its 端子温度, in
+    // ℃ and in K, whose junction heading is the longest.
     auto* tabs = engineer->findChild<QTabWidget*>("Tabs");
+    auto* units = engineer->findChild<QComboBox*>("UnitList");
     ASSERT_NE(tabs, nullptr);
-    for (const char* type : {"Pt100", "K"}) {
-        tabs->setCurrentIndex(0);
-        chooseEntry(types, types->findText(type));
-        for (int tab = 1; tab < tabs->count(); ++tab) {
-            tabs->setCurrentIndex(tab);
-            expectWhole(engineer);
+    ASSERT_NE(units, nullptr);
+    for (const char* unit : {"℃", "K"})
+        for (const char* type : {"Pt100", "K"}) {
+            tabs->setCurrentIndex(0);
+            chooseEntry(types, types->findText(type));
+            chooseEntry(units, units->findText(QString::fromUtf8(unit)));
+            for (int tab = 1; tab < tabs->count(); ++tab) {
+                tabs->setCurrentIndex(tab);
+                expectWhole(engineer);
+            }
         }
-    }
 }
 
 TEST_F(NothingClipped, in_the_information_windows) {

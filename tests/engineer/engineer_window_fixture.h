@@ -57,6 +57,9 @@ protected:
     QLineEdit* field(const char* name) { return find<QLineEdit>(name); }
     QString text(const char* name) { return field(name)->text(); }
     QString caption(const char* name) { return find<QLabel>(name)->text(); }
+    QColor colour(const char* name) {
+        return find<QLabel>(name)->palette().color(QPalette::WindowText);
+    }
     void choose(const char* list, const QString& entry) {
         auto* box = find<QComboBox>(list);
         const int index = box->findText(entry);

@@ -92,6 +92,18 @@ TEST(PastedColumn, reads_each_lines_own_junction_and_gives_each_refusal_its_reas
     EXPECT_NE(tsv.find("\n13\t\"\"\"x\"\t0\t"), std::string::npos);
 }
 
+// A logger's CSV quotes its values; a comma between quotes is a part of the value.
+TEST(PastedColumn, reads_quoted_values_as_a_loggers_csv_has_them) {
+    const PastedColumn pasted =
+        column("\"4.096\",\"25\"\n\"4.096\"\n\"4,096\",25\n\"4.096\"\t\" 25 \"\n",
+               PasteDirection::FromSignal);
+    ASSERT_EQ(pasted.rowCount(), 4);
+    EXPECT_EQ(row(pasted, 0), (Row{"1", "4.096", "25", "124.31", ""}));
+    EXPECT_EQ(row(pasted, 1), (Row{"2", "4.096", "0", "99.96", ""}));
+    EXPECT_EQ(row(pasted, 2), (Row{"3", "4,096", "25", "", "电势“4,096”不是数字"}));
+    EXPECT_EQ(row(pasted, 3), (Row{"4", "4.096", "25", "124.31", ""}));
+}
+
 TEST(PastedColumn, a_reading_beyond_the_inverse_names_the_range_at_its_junction) {
     const PastedColumn pasted =
         column("60\t25\n3.096\t25\n", PasteDirection::FromSignal, typeK(), Inverse::Exact);
@@ -116,10 +128,12 @@ struct RecordingView : PasteView {
     void showRows(int count) override { rows = count; }
     void showProgress(std::size_t d, std::size_t t) override { done = d, total = t; }
     void showRunning(bool r) override { running = r; }
+    void showProblem(bool p) override { problem = p; }
     const TextTable* table = nullptr;
     int rows = -1;
     std::size_t done = 0, total = 0;
     bool running = false;
+    bool problem = false;
 };
 
 struct Tab {
@@ -149,6 +163,7 @@ TEST(PasteController, converts_a_slice_at_a_time_says_the_outcome_and_follows_th
 
     tab.controller.paste(manyLines(50000) + "abc\n");
     EXPECT_EQ(tab.status.caption(), "正在转换 50001 行…");
+    EXPECT_FALSE(tab.view.problem);
     EXPECT_TRUE(tab.view.running);
     EXPECT_EQ(tab.view.total, 50001u);
     ASSERT_TRUE(tab.controller.convertSome());
@@ -160,6 +175,7 @@ TEST(PasteController, converts_a_slice_at_a_time_says_the_outcome_and_follows_th
     EXPECT_FALSE(tab.view.running);
     EXPECT_EQ(tab.view.rows, 50001);
     EXPECT_EQ(tab.status.caption(), "已转换 50000 行；1 行未能转换：第 50001 行");
+    EXPECT_FALSE(tab.view.problem) << "how it went, not why nothing converts";
     EXPECT_EQ(tab.view.table->cell(100, 2), "0");
     EXPECT_EQ(tab.view.table->cell(100, 3), "4.096");
 
@@ -190,14 +206,17 @@ TEST(PasteController, says_why_nothing_converts) {
     Tab tab(settingsOfK());
     tab.controller.paste("");
     EXPECT_EQ(tab.status.caption(), "剪贴板中没有文本");
+    EXPECT_TRUE(tab.view.problem);
     EXPECT_FALSE(tab.view.running);
     tab.controller.paste("\n \n");
     while (tab.controller.convertSome()) {
     }
     EXPECT_EQ(tab.status.caption(), "粘贴的文本中没有要转换的行");
+    EXPECT_TRUE(tab.view.problem);
     tab.controller.settingsChanged(
         {std::nullopt, "参考端温度为空", Unit::Celsius, Inverse::Standard, ""});
     EXPECT_EQ(tab.status.caption(), "参考端温度为空");
+    EXPECT_TRUE(tab.view.problem);
     EXPECT_FALSE(tab.view.running);
     EXPECT_EQ(tab.view.table->rowCount(), 0);
 }
