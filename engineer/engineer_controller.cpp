@@ -14,6 +14,8 @@ namespace kelvora::engineer {
 namespace {
 
 constexpr int kCurvePoints = 401;
+// Of a coefficient that follows from α, δ and β: as many as a certificate gives, and more.
+constexpr int kDerivedDigits = 12;
 
 }  // namespace
 
@@ -127,10 +129,14 @@ void EngineerController::fillCoefficients() {
 void EngineerController::unitChosen() {
     const Unit previous = m_unit;
     m_unit = kUnits[std::size_t(m_controls.unit.currentIndex())].unit;
-    // The junction is where the terminals are, whatever the unit says it in.
-    if (const std::optional<std::string> junction =
-            inOtherUnit(m_controls.junction.text(), previous, m_unit))
-        write(m_controls.junction, *junction);
+    // The junction is where the terminals are, and a temperature typed in where the sensor
+    // is, whatever the unit says them in.
+    const auto keep = [&](ui::TextField& field) {
+        if (const std::optional<std::string> moved = inOtherUnit(field.text(), previous, m_unit))
+            write(field, *moved);
+    };
+    keep(m_controls.junction);
+    if (m_input == Input::Temperature) keep(m_controls.temperature);
     m_controls.temperatureUnit.setCaption(unitSymbol());
     m_controls.junctionUnit.setCaption(unitSymbol());
     refresh();
@@ -167,9 +173,9 @@ void EngineerController::alphaDeltaBetaTyped() {
         // A, B and C follow from α, δ and β alone; R0 goes through unchanged.
         const Calibration c =
             fromAlphaDeltaBeta(R0.value, entry.values[0], entry.values[1], entry.values[2]);
-        write(*m_controls.coefficients[1], exactText(c.A));
-        write(*m_controls.coefficients[2], exactText(c.B));
-        write(*m_controls.coefficients[3], exactText(c.C));
+        write(*m_controls.coefficients[1], significantText(c.A, kDerivedDigits));
+        write(*m_controls.coefficients[2], significantText(c.B, kDerivedDigits));
+        write(*m_controls.coefficients[3], significantText(c.C, kDerivedDigits));
     }
     settingChanged();
 }

@@ -138,7 +138,7 @@ EngineerWindow::EngineerWindow(QWidget* parent, std::string_view thermocouple)
     setObjectName(QStringLiteral("EngineerWindow"));
     setWindowTitle(QString::fromUtf8(kWindowTitle));
     ui::styleWindow(this);
-    auto* tabs = new QTabWidget(this);
+    auto* tabs = m_tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("Tabs"));
     tabs->tabBar()->setObjectName(QStringLiteral("TabBar"));
     const QSize pageSize(ui::px(kPageWidth), ui::px(kPageHeight));
@@ -246,6 +246,10 @@ void EngineerWindow::markPoint(const std::optional<CurvePoint>& point) { m_curve
 
 void EngineerWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Opened, not brought back from the task bar: on 换算, with the focus in 温度, so that what
+    // is typed goes there.
+    if (event->spontaneous()) return;
+    m_tabs->setCurrentIndex(0);
     m_firstFocus->setFocus();
 }
 

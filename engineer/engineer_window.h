@@ -9,6 +9,7 @@
 #include "engineer/engineer_view.h"
 
 class QGroupBox;
+class QTabWidget;
 
 namespace kelvora::engineer {
 
@@ -38,6 +39,7 @@ private:
     QGroupBox* m_calibrationFrame = nullptr;
     CurveChart* m_curve = nullptr;
     QWidget* m_firstFocus = nullptr;  // 温度
+    QTabWidget* m_tabs = nullptr;
     std::unique_ptr<EngineerController> m_controller;
 };
 

@@ -20,6 +20,16 @@ std::vector<std::string_view> split(std::string_view text, std::string_view sepa
     return pieces;
 }
 
+// `text` as a message repeats it: up to kEchoedCharacters characters (UTF-8), then "…".
+std::string echoed(std::string_view text) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 &&
+            ++characters > kEchoedCharacters)
+            return std::string(text.substr(0, i)) + "…";
+    return std::string(text);
+}
+
 std::vector<std::string_view> blankParted(std::string_view text) {
     std::vector<std::string_view> pieces;
     for (std::size_t start; (start = text.find_first_not_of(kBlanks)) != std::string_view::npos;) {
@@ -41,10 +51,10 @@ std::string_view trimmed(std::string_view text) {
 
 Reading readField(std::string_view text) {
     const std::string_view number = trimmed(text);
-    const std::string held(number);
+    const std::string held = echoed(number);
     if (number.empty()) return {Reading::Kind::Empty, 0, held};
     if (readsWhole(number)) return {Reading::Kind::Number, fieldValue(number), held};
-    if (readsWhole(held + "0")) return {Reading::Kind::Unfinished, 0, held};
+    if (readsWhole(std::string(number) + "0")) return {Reading::Kind::Unfinished, 0, held};
     return {Reading::Kind::NotANumber, 0, held};
 }
 
@@ -65,6 +75,8 @@ NumberList readNumbers(std::string_view text) {
     NumberList list{Reading::Kind::Number, {}, {}};
     for (std::string_view piece : pieces) {
         const Reading reading = readField(piece);
+        if (reading.kind == Reading::Kind::Empty && piece.data() != pieces.back().data())
+            list.emptyPiece = true;
         if (reading.kind == Reading::Kind::NotANumber && list.kind != Reading::Kind::NotANumber) {
             list.kind = Reading::Kind::NotANumber;
             list.text = reading.text;

@@ -26,8 +26,11 @@ struct Reading {
     };
     Kind kind;
     double value = 0;  // for a Number
-    std::string text;  // without the blanks around it
+    // Without the blanks around it, as the status line repeats it: of a long text, its first
+    // kEchoedCharacters characters and "…", so that the reason after it stays in sight.
+    std::string text;
 };
+inline constexpr std::size_t kEchoedCharacters = 24;
 Reading readField(std::string_view text);
 
 // Numbers parted by commas (also "，") or by blanks: "0, 25, 50, 75, 100".
@@ -35,6 +38,7 @@ struct NumberList {
     Reading::Kind kind;          // Number when every piece is one; Empty when there is none
     std::vector<double> values;  // a value a piece, 0 for a piece that is no number
     std::string text;            // the first piece that is not a number, for a NotANumber
+    bool emptyPiece = false;     // "0,,100": nothing between two commas; "0," is still being typed
 };
 NumberList readNumbers(std::string_view text);
 

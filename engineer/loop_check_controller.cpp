@@ -82,6 +82,8 @@ LoopCheckController::Request LoopCheckController::read() const {
         values[i] = reading.value;
     }
     NumberList points = readNumbers(c.points.text());
+    if (points.kind == Reading::Kind::Unfinished && points.emptyPiece)
+        return {std::nullopt, std::string(kEmptyPoint)};
     if (points.kind != Reading::Kind::Number)
         return {std::nullopt, *settingProblem({points.kind, 0, points.text}, kPointsCaption)};
     LoopCheckRequest request;

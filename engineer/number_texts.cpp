@@ -26,6 +26,13 @@ std::string exactText(double value) {
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
+std::string significantText(double value, int digits) {
+    char buffer[32];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value,
+                                             std::chars_format::general, digits)
+                                   .ptr);
+}
+
 std::string shortText(double value, int decimals) {
     return withoutTrailingZeros(formatFixed(value, decimals));
 }

@@ -14,6 +14,10 @@ namespace kelvora::engineer {
 // The shortest text that reads back as `value`: "0.0039083", "-5.775e-07", "1000".
 std::string exactText(double value);
 
+// `value` to `digits` significant digits, without trailing zeros: what the coefficients read
+// that follow from α, δ and β, without the last digits' rounding noise.
+std::string significantText(double value, int digits);
+
 // `value` rounded to `decimals` places, without trailing zeros: "-270", "2501.6".
 std::string shortText(double value, int decimals);
 

@@ -2,6 +2,7 @@
 #include "engineer/readouts.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "common/fill_text.h"
 #include "common/fixed_format.h"
@@ -44,8 +45,12 @@ std::optional<std::string> settingProblem(const Reading& setting, std::string_vi
             return std::nullopt;
         case Reading::Kind::Unfinished:
             return std::string();
-        case Reading::Kind::Empty:
-            return fillText(kEmptySetting, {{"what", what}});
+        case Reading::Kind::Empty: {
+            // A caption that ends in a Latin name, 校准系数 R0, stands apart from what follows.
+            const bool latin =
+                !what.empty() && std::isalnum(static_cast<unsigned char>(what.back()));
+            return fillText(kEmptySetting, {{"what", std::string(what) + (latin ? " " : "")}});
+        }
         case Reading::Kind::NotANumber:
             break;
     }

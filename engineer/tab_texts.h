@@ -66,6 +66,7 @@ inline constexpr std::string_view kRangeNotRising =
     "量程下限 {low} {unit} 应低于量程上限 {high} {unit}";
 inline constexpr std::string_view kOutputEnds = "输出 {low}～{high} {unit} 的两端应为两个不同的数";
 inline constexpr std::string_view kPointOutside = "校验点 {point} % 不在 0～100 % 内";
+inline constexpr std::string_view kEmptyPoint = "校验点中有空项：两个逗号之间应有一个百分数";
 
 // 批量转换.
 inline constexpr std::string_view kDirectionCaption = "方向";

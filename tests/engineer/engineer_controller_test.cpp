@@ -155,15 +155,22 @@ TEST_F(EngineerControllerTest, a_change_of_any_setting_converts_the_last_input_a
     EXPECT_EQ(w->temperature.text(), "101.92");
     EXPECT_EQ(w->signal.text(), "139.234");
 
-    // A typed temperature is read in the new unit; the junction stays where the terminals are.
+    // A typed temperature stays where the sensor is, the junction where the terminals are.
     choose(w->typeList, "K");
     typeOver(w->temperature, "100");
+    EXPECT_EQ(w->signal.text(), "3.096");
     choose(w->unitList, "℉");
     EXPECT_EQ(w->junction.text(), "77");
     EXPECT_EQ(w->temperatureUnit.caption(), "℉");
     EXPECT_EQ(w->junctionUnit.caption(), "℉");
-    EXPECT_EQ(w->temperature.text(), "100");
-    EXPECT_EQ(w->signal.text(), "0.521");  // 100 °F is 37.78 °C; less the junction at 25 °C
+    EXPECT_EQ(w->temperature.text(), "212");
+    EXPECT_EQ(w->signal.text(), "3.096");
+    choose(w->unitList, "K");
+    EXPECT_EQ(w->temperature.text(), "373.15");
+    EXPECT_EQ(w->signal.text(), "3.096");
+    EXPECT_EQ(w->status.caption(), "");
+    typeOver(w->temperature, "400");
+    EXPECT_EQ(w->signal.text(), "4.200") << "typed after the change, in the new unit";
 }
 
 TEST_F(EngineerControllerTest,
@@ -181,9 +188,10 @@ TEST_F(EngineerControllerTest,
     EXPECT_EQ(w->signal.text(), "185.201");
 
     typeOver(w->alphaDeltaBeta, "0.00385055, 1.4999, 0.10863");
-    EXPECT_EQ(w->A.text().substr(0, 9), "0.0039083");
-    EXPECT_EQ(w->B.text().substr(0, 6), "-5.775");
-    EXPECT_EQ(w->C.text().substr(0, 6), "-4.182");  // −αβ/10⁸ is −4.18285e-12
+    // α(1 + δ/100), −αδ/10⁴, −αβ/10⁸ as they are, without the last digits' rounding noise.
+    EXPECT_EQ(w->A.text(), "0.00390830439945");
+    EXPECT_EQ(w->B.text(), "-5.775439945e-07");
+    EXPECT_EQ(w->C.text(), "-4.182852465e-12");
     EXPECT_EQ(w->signal.text(), "185.199");
 
     w->controller.restoreStandard();
@@ -241,12 +249,17 @@ TEST_F(EngineerControllerTest, says_on_the_status_line_why_a_field_cannot_be_con
         {"K", &T::temperature, "2000", "温度 2000 ℃ 超出 K 的范围（-270～1372 ℃）"},
         {"K", &T::signal, "60", "电势 60 mV 超出 K 的范围（-5.891～54.886 mV）"},
         {"K", &T::temperature, "abc", "温度“abc”不是数字"},
+        // A long text is repeated in part, so that the reason stays in sight.
+        {"K", &T::temperature, "1000000000000000000000000000000000000000",
+         "温度 100000000000000000000000… ℃ 超出 K 的范围（-270～1372 ℃）"},
+        {"K", &T::temperature, "abcdefghijklmnopqrstuvwxyz",
+         "温度“abcdefghijklmnopqrstuvwx…”不是数字"},
         {"K", &T::junction, "2000", "参考端温度 2000 ℃ 超出 K 的范围（-270～1372 ℃）"},
         {"K", &T::junction, "x", "参考端温度“x”不是数字"},
         {"K", &T::junction, "", "参考端温度为空"},
         {"Pt100", &T::signal, "500", "阻值 500 Ω 超出 Pt100 的范围（18.521～390.481 Ω）"},
         {"Pt100", &T::R0, "0", "校准系数 R0 = 0 Ω 应大于 0 Ω，未使用"},
-        {"Pt100", &T::A, "", "校准系数 A为空"},
+        {"Pt100", &T::A, "", "校准系数 A 为空"},
         {"Pt100", &T::B, "x", "校准系数 B“x”不是数字"},
         {"Pt100", &T::B, "5",
          "校准系数 B = 5 使 R(t) 在 -200 ℃ 处下降，未使用：R(t) 在 -200～850 ℃ 内应上升且大于 0 Ω"},

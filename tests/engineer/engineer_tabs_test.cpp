@@ -14,10 +14,12 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "engineer/window_look.h"
 #include "tests/engineer/engineer_window_fixture.h"
 
 namespace kelvora {
@@ -97,6 +99,7 @@ TEST_F(EngineerTabsTest, the_k_sheet_at_0_to_500_appears_copies_and_saves_as_csv
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF校验点（%）,温度（℃）,")) << "UTF-8 with its mark";
     EXPECT_TRUE(bytes.contains("\r\n50,250.00,10.153,9.153,12.000,,\r\n"));
     EXPECT_EQ(caption("LoopStatus"), "已保存到 " + QDir::toNativeSeparators(csv + ".csv"));
+    EXPECT_EQ(colour("LoopStatus"), engineer::kValueText) << "news in blue";
 
     const QString pdf = scratch.filePath("K-sheet.pdf");
     answerFileDialog(pdf);
@@ -133,6 +136,24 @@ TEST_F(EngineerTabsTest, the_k_sheet_at_0_to_500_appears_copies_and_saves_as_csv
                                  "10.153", "9.153", "12.000", "位号：", "校验人：", "日期："})
         EXPECT_TRUE(printed.contains(plain(QString::fromUtf8(expected)))) << expected << "\n"
                                                                           << printed.toStdString();
+
+    // A refusal after the news is in red again.
+    clickWidget(field("High"));
+    typeOver(field("High"), "-10");
+    EXPECT_EQ(caption("LoopStatus"), "量程下限 0 ℃ 应低于量程上限 -10 ℃");
+    EXPECT_EQ(colour("LoopStatus"), engineer::kStatusText);
+}
+
+TEST_F(EngineerTabsTest,
+       opened_again_after_escape_it_is_on_its_first_tab_with_the_focus_in_the_temperature) {
+    openTab("批量转换");
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_FALSE(window->isVisible());
+    openWithCtrlE(main.get());
+    EXPECT_EQ(find<QTabWidget>("Tabs")->currentIndex(), 0);
+    EXPECT_EQ(focused(), field("Temperature"));
+    QTest::keyClicks(focused(), "100");
+    EXPECT_EQ(text("Signal"), "4.096");
 }
 
 TEST_F(EngineerTabsTest, a_pasted_column_of_ten_readings_converts_nine_and_names_the_bad_line) {

@@ -126,6 +126,7 @@ TEST(LoopCheckController, refuses_on_the_status_line_and_shows_no_sheet) {
         {"abc", "500", "0", "20", "量程下限“abc”不是数字"},
         {"0", "", "0", "20", "量程上限为空"},
         {"0", "500", "0", "4", "输出 4～4 mA 的两端应为两个不同的数"},
+        {"0", "500", "0,,100", "20", "校验点中有空项：两个逗号之间应有一个百分数"},
         {"0", "500", "0,", "20", ""},  // still being typed
     };
     Tab tab(thermocouple("K", 0));
