@@ -16,7 +16,7 @@ namespace kelvora {
 // One panel's conversion of a field's text without the fields, for kelvora-cli's streams of
 // values: the steps of the panel's change handler from the field's value on (the catalogue
 // row, its limits and messages, the loaders and evaluators, the refinement and the formats),
-// run on the text directly. It gives what FieldConversion gives, byte for byte, a million
+// run on the text directly. It gives what the panel's fields show, byte for byte, a million
 // values at a time; a test holds the two together.
 class DirectConversion {
 public:

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "model/field_conversion.h"
+#include "tests/model/field_conversion.h"
 #include "rtd/rtd_formula.h"
 #include "rtd/rtd_types.h"
 #include "thermocouple/thermocouple_catalogue.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "model/field_conversion.h"
+#include "tests/model/field_conversion.h"
 
 namespace kelvora {
 namespace {
