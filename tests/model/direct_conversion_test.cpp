@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/model/field_conversion.h"
 #include "rtd/rtd_formula.h"
 #include "rtd/rtd_types.h"
+#include "tests/model/field_conversion.h"
 #include "thermocouple/thermocouple_catalogue.h"
 
 namespace kelvora {
