@@ -107,6 +107,39 @@ double firstColumnBytes(const TableRequest& request, int decimals) {
     return bytes;
 }
 
+// The bytes of the result column over all rows. The tables' functions are monotonic, so
+// between two rows whose results have the same width and sign every result has that width too;
+// elsewhere the rows are halved. That converts a few rows for each power of ten the results
+// cross. (Type B's dip below 0 mV near 20 °C hides there: a sign at most, which the file's
+// margin holds.)
+double resultColumnBytes(const TableRequest& request, const RowConversion& convert,
+                         TableFormat format) {
+    const std::size_t rows = expectedRows(request.start, request.end, request.step);
+    if (rows == 0) return 0;
+    struct Result {
+        std::size_t bytes;
+        bool negative;
+        bool operator==(const Result&) const = default;
+    };
+    const auto at = [&](std::size_t row) {
+        const std::string text = convert(request.start + double(row) * double(request.step));
+        return Result{encodedBytes(text, format), !text.empty() && text.front() == '-'};
+    };
+    // Rows first…last (first < last) with the results at both ends.
+    const auto sum = [&](const auto& self, std::size_t first, std::size_t last, Result atFirst,
+                         Result atLast) -> double {
+        if (atFirst == atLast) return double(last - first + 1) * double(atFirst.bytes);
+        if (last == first + 1) return double(atFirst.bytes + atLast.bytes);
+        const std::size_t middle = first + (last - first) / 2;
+        const Result atMiddle = at(middle);
+        return self(self, first, middle, atFirst, atMiddle) +
+               self(self, middle, last, atMiddle, atLast) - double(atMiddle.bytes);
+    };
+    const Result first = at(0);
+    if (rows == 1) return double(first.bytes);
+    return sum(sum, 0, rows - 1, first, at(rows - 1));
+}
+
 }  // namespace
 
 std::string tableFileName(const TableRequest& request) {
@@ -127,7 +160,7 @@ std::size_t expectedRows(double start, double end, float step) {
 }
 
 std::uint64_t tableBytes(const TableRequest& request, const TableLayout& layout,
-                         std::size_t resultBytes) {
+                         double resultBytes) {
     const KindInfo& kind = kindInfo(request.kind);
     double bytes = 0;
     for (const std::string& header : headerRecords(kind, layout))
@@ -136,8 +169,7 @@ std::uint64_t tableBytes(const TableRequest& request, const TableLayout& layout,
     // between and LF after.
     const double framing = layout.format == TableFormat::Csv ? 2 : double(kFraming.size()) + 3;
     const double rows = double(expectedRows(request.start, request.end, request.step));
-    bytes += rows * (framing + double(resultBytes)) +
-             firstColumnBytes(request, kind.firstColumnDecimals);
+    bytes += rows * framing + resultBytes + firstColumnBytes(request, kind.firstColumnDecimals);
     constexpr double kMost = 1e19;  // within uint64_t, beyond any disk
     return static_cast<std::uint64_t>(std::min(bytes, kMost));
 }
@@ -158,14 +190,8 @@ TableOutcome writeTable(ConverterModel& model, const TableRequest& request, Tabl
 TableOutcome writeTable(const TableRequest& request, TableFile& file, const RowConversion& convert,
                         const TableLayout& layout, RowProgress* progress) {
     const KindInfo& kind = kindInfo(request.kind);
-    // The widest result lies at an end of the range, where the tables' functions are largest
-    // (type B's dip below zero near 20 °C costs a sign at most, which the file's margin holds).
     const auto estimate = [&] {
-        std::size_t widest = 0;
-        if (request.start <= request.end)
-            for (const double end : {request.end, request.start})
-                widest = std::max(widest, encodedBytes(convert(end), layout.format));
-        return tableBytes(request, layout, widest);
+        return tableBytes(request, layout, resultColumnBytes(request, convert, layout.format));
     };
     if (!file.begin(estimate))
         return {TableOutcome::Status::Refused, 0, file.lastError(), file.earlierTable()};

@@ -96,9 +96,9 @@ struct TableLayout {
 };
 
 // The bytes of the table's records in `layout` (GBK or UTF-8), counted from the kind's formats
-// and the rows, when no result column is wider than `resultBytes`.
+// and the rows, with `resultBytes` for the result column over all rows.
 std::uint64_t tableBytes(const TableRequest& request, const TableLayout& layout,
-                         std::size_t resultBytes);
+                         double resultBytes);
 
 // The text the other column shows for one row value.
 using RowConversion = std::function<std::string(double value)>;
@@ -107,8 +107,9 @@ using RowConversion = std::function<std::string(double value)>;
 // written into the input field and the result field copied unchanged.
 RowConversion panelRows(ConverterModel& model, TableKind kind);
 
-// Writes the table with each row's result from `convert`. Before the rows, the range's ends are
-// converted once each for the size of the widest result, once the file has been accepted.
+// Writes the table with each row's result from `convert`. Before the rows, once the file has
+// been accepted, some rows are converted for the size of the result column: the rows where the
+// results change width, found by halving the range.
 TableOutcome writeTable(const TableRequest& request, TableFile& file, const RowConversion& convert,
                         const TableLayout& layout, RowProgress* progress = nullptr);
 

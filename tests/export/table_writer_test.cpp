@@ -9,6 +9,7 @@
 #include "common/field_value.h"
 #include "export/export_outcome.h"
 #include "model/headless_converter.h"
+#include "thermocouple/thermocouple_catalogue.h"
 
 namespace kelvora::table {
 namespace {
@@ -177,6 +178,31 @@ TEST_F(TableWriterTest, the_expected_size_is_the_records_size_counted_from_forma
         for (const std::string& record : file.records) written += record.size();
         // A row on a bound of its width may fall either side of it.
         EXPECT_NEAR(double(written), double(file.expectedBytes), 8) << c.request.start;
+    }
+
+    // Results of the panels, whose width changes with their powers of ten and sign, counted
+    // where they change: a few bytes at most from the records.
+    struct Panel {
+        TableRequest request;
+        int thermocouple;  // the type's index in the list, or -1: the option button's Pt100
+    };
+    const int k = thermocouple::findThermocoupleIndex("K");
+    const Panel panels[] = {
+        {{TableKind::TemperatureByResistance, "", 18.53, 390.48, 0.01f}, -1},
+        {{TableKind::ResistanceByTemperature, "", -200, 850, 0.01f}, -1},
+        {{TableKind::TemperatureByEmf, "", -5.891, 54.886, 0.001f}, k},
+        {{TableKind::EmfByTemperature, "", -270, 1372, 0.01f}, k},
+    };
+    for (const Panel& p : panels) {
+        if (p.thermocouple >= 0) converter.controls.Combo1.choose(p.thermocouple);
+        MemoryTableFile file;
+        TableLayout csv;
+        csv.format = TableFormat::Csv;
+        writeTable(p.request, file, panelRows(converter.model, p.request.kind), csv);
+        std::uint64_t written = 0;
+        for (const std::string& record : file.records) written += record.size();
+        EXPECT_NEAR(double(written), double(file.expectedBytes), 16)
+            << kindInfo(p.request.kind).name;
     }
 }
 
