@@ -129,7 +129,10 @@ struct Parser {
         option(t, "--dir", table.directory, "DIR",
                "the directory the table goes to under its own name (default: the current one)")
             ->excludes(
-                option(t, "--out", table.out, "FILE", "the file to write; - is standard output"));
+                option(t, "--out", table.out, "FILE",
+                       "the file to write; - is standard output. A file takes the table only once "
+                       "it is complete, and is never a symbolic link or a special file (the "
+                       "folders on the way are yours to choose)"));
         option(t, "--format", format, "gbk|csv",
                "gbk: the export window's file; csv: UTF-8, comma-separated, a header naming each "
                "column with its unit, LF line ends")
