@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/cli/examples.h"
+#include "common/version.h"
 #include "tests/cli/run_cli.h"
 
 namespace kelvora::cli {
@@ -99,7 +100,7 @@ TEST(Arguments, help_anywhere_prints_the_commands_help_and_version_the_version) 
     }
     const Result version = runCli({"--version"});
     EXPECT_EQ(version.code, 0);
-    EXPECT_EQ(version.out, "kelvora-cli 5.2\n");
+    EXPECT_EQ(version.out, "kelvora-cli " + std::string(kVersionText) + "\n");
 }
 
 // The overall help is laid out from the table, so it names every command, every example with

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/cli/cli.h"
+#include "common/version.h"
 
 namespace kelvora::cli {
 namespace {
@@ -122,7 +123,7 @@ TEST(CliProgram, the_desktop_program_answers_help_and_version_without_a_display)
         QStringLiteral("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \"$KELVORA\" ");
     const Shell version = shell(noDisplay + "--version");
     EXPECT_EQ(version.code, 0) << version.err.toStdString();
-    EXPECT_EQ(version.out, "kelvora 5.2\n");
+    EXPECT_EQ(version.out, QByteArray("kelvora ") + kVersionText + "\n");
     const Shell help = shell(noDisplay + "--help");
     EXPECT_EQ(help.code, 0) << help.err.toStdString();
     EXPECT_TRUE(help.out.startsWith("usage: kelvora [--help | --version]"));

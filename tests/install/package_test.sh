@@ -10,7 +10,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 (cd "$build" && cpack -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log"; exit 1; }
-package() { ls "$scratch"/out/"$1"_5.2-1_amd64.deb; }
+package() { ls "$scratch"/out/"$1"_*.deb; }
 
 # lintian on every package: any error or warning fails. As root it needs --allow-root, which
 # also keeps its own warning about root out of the output.

@@ -4,6 +4,7 @@ units, arrays of any shape, what an out-of-range value gives, tolerance classes,
 and exact inverses. Run with PYTHONPATH on the built module's folder."""
 import inspect
 import math
+import os
 import threading
 import unittest
 
@@ -453,7 +454,7 @@ class Module(unittest.TestCase):
             self.assertEqual(kelvora.thermocouple(name).name, name)
         for name in names[8:]:
             self.assertEqual(kelvora.rtd(name).name, name)
-        self.assertEqual(kelvora.__version__, "5.2")
+        self.assertEqual(kelvora.__version__, os.environ["KELVORA_VERSION"])
         self.assertTrue(issubclass(kelvora.OutOfRange, ValueError))
 
     def test_everything_public_has_a_docstring(self):
