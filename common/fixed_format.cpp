@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 namespace kelvora {
@@ -26,8 +27,9 @@ bool incrementDigits(char* first, char* last) {
 
 // The same text, when `value` lies far enough from a halfway point of its last decimal that
 // the 15-digit step cannot move it across one: the correctly rounded decimals then are the
-// answer, which to_chars gives faster. Written into `text`, its end returned; nullptr when the
-// value is too near, or too large for 15 digits to reach its decimals.
+// answer, the value scaled to whole units of its last decimal and rounded once. Written into
+// `text`, its end returned; nullptr when the value is too near, or too large for 15 digits to
+// reach its decimals.
 char* farFromHalfway(double value, int decimals, char* text, char* room) {
     constexpr double kPowers[] = {1, 10, 100, 1000, 10000};
     if (decimals < 0 || decimals > 4) return nullptr;
@@ -38,13 +40,20 @@ char* farFromHalfway(double value, int decimals, char* text, char* room) {
     // by 1.2e-16 of it at most: 1e-13 of it is room enough on either side.
     const double fraction = scaled - std::floor(scaled);
     if (std::fabs(fraction - 0.5) <= 1e-13 * std::max(scaled, 1.0)) return nullptr;
-    char* digits = text + 1;
-    char* const end =
-        std::to_chars(digits, room, std::fabs(value), std::chars_format::fixed, decimals).ptr;
-    const bool zero = std::all_of(digits, end, [](char c) { return c == '0' || c == '.'; });
-    if (value < 0 && !zero) *--digits = '-';
-    if (digits != text) std::copy(digits, end, text);
-    return text + (end - digits);
+    // The nearest whole number of units of the last decimal, its digits written from the right
+    // with the point `decimals` places in and at least one digit before it.
+    std::uint64_t units = std::uint64_t(std::llround(scaled));
+    const bool negative = value < 0 && units != 0;
+    char digits[24];
+    char* first = digits + sizeof digits;
+    for (int written = 0; units != 0 || written <= decimals; units /= 10) {
+        *--first = char('0' + units % 10);
+        if (++written == decimals) *--first = '.';
+    }
+    if (negative) *--first = '-';
+    const std::size_t length = std::size_t(digits + sizeof digits - first);
+    if (std::size_t(room - text) < length) return nullptr;
+    return std::copy(first, digits + sizeof digits, text);
 }
 
 }  // namespace
