@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -70,6 +71,9 @@ std::string tableFileName(const TableRequest& request);  // prefix and the kind'
 // trailing zeros, exponent form for very small or large magnitudes ("-198", "849.900000001",
 // "1e-20"). The field reads it back as the same value.
 std::string rowValueText(double value);
+// The same in `text`, for the rows: no allocation.
+using RowText = std::array<char, 32>;
+std::string_view rowValueText(double value, RowText& text);
 
 // The rows start, start + s, ... up to end, as the double accumulation gives them, estimated
 // for a progress display.

@@ -254,7 +254,8 @@ int table(const TableArguments& arguments, Streams streams) {
     std::optional<DirectConversion> direct;
     if (!options.any()) direct.emplace(*panelConversionFor(type, kind->byTemperature), messages);
     const table::RowConversion rows = [&](double value) {
-        const std::string text = table::rowValueText(value);
+        table::RowText buffer;
+        const std::string_view text = table::rowValueText(value, buffer);
         return direct ? direct->convert(text).text : withOptions.convert(text);
     };
     table::TableLayout layout;
