@@ -271,7 +271,7 @@ SharedSettings EngineerController::shared() const {
 
 void EngineerController::drawCurve() {
     Curve curve;
-    curve.temperatures = {fromCelsius(m_range.low, m_unit), fromCelsius(m_range.high, m_unit)};
+    curve.temperatures = convertTemperatures(m_range, Unit::Celsius, m_unit);
     curve.temperatureAxis = fillText(kTemperatureAxis, {{"unit", unitSymbol()}});
     curve.signalAxis = fillText(kSignalAxis, {{"name", signalCaption(m_thermocouple)},
                                               {"unit", signalUnit(m_thermocouple)}});

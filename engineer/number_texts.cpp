@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engineer/number_texts.h"
 
+#include <kelvora/temperatures.h>
+
 #include <charconv>
 #include <cmath>
 
@@ -51,7 +53,7 @@ std::string rangeText(Limits range, int decimals, bool trimmed) {
 std::optional<std::string> inOtherUnit(std::string_view typed, Unit from, Unit to) {
     const Reading reading = readField(typed);
     if (reading.kind != Reading::Kind::Number) return std::nullopt;
-    return shortText(fromCelsius(toCelsius(reading.value, from), to), kOtherUnitDecimals);
+    return shortText(convertTemperature(reading.value, from, to), kOtherUnitDecimals);
 }
 
 }  // namespace kelvora::engineer

@@ -17,12 +17,8 @@ constexpr int kSignalDecimals = 3;   // of mV and Ω, as "0.000"
 constexpr int kSeebeckDecimals = 2;  // µV per degree
 constexpr int kSlopeDecimals = 4;    // Ω per degree
 
-Limits inUnit(Limits celsius, Unit unit) {
-    return {fromCelsius(celsius.low, unit), fromCelsius(celsius.high, unit)};
-}
-
 std::string temperatureRangeText(Limits celsius, Unit unit) {
-    return rangeText(inUnit(celsius, unit), kDecimals, true);
+    return rangeText(convertTemperatures(celsius, Unit::Celsius, unit), kDecimals, true);
 }
 
 std::string_view symbol(Unit unit) { return unitInfo(unit).symbol; }
@@ -93,13 +89,14 @@ std::string calibrationRefusal(const CalibrationRefused& refused,
     const std::string_view reason = refused.reason() == Reason::Falls          ? kFalls
                                     : refused.reason() == Reason::NotAboveZero ? kNotAboveZero
                                                                                : kOverflows;
-    return fillText(kCalibrationFault,
-                    {{"coefficient", refused.coefficient()},
-                     {"value", value},
-                     {"t", shortText(fromCelsius(refused.at(), unit), kDecimals)},
-                     {"unit", symbol(unit)},
-                     {"reason", reason},
-                     {"range", temperatureRangeText(range, unit)}});
+    return fillText(
+        kCalibrationFault,
+        {{"coefficient", refused.coefficient()},
+         {"value", value},
+         {"t", shortText(convertTemperature(refused.at(), Unit::Celsius, unit), kDecimals)},
+         {"unit", symbol(unit)},
+         {"reason", reason},
+         {"range", temperatureRangeText(range, unit)}});
 }
 
 std::string sensitivityText(const ChosenSensor& sensor, double t) {

@@ -110,10 +110,12 @@ auto eachOf(const Scalar& scalar, const InRange& inRange) {
     };
 }
 
-// Whether t in `unit` lies in `celsius`, as the library's scalar functions decide it.
-inline auto temperatureWithin(Limits celsius, Unit unit) {
-    return
-        [celsius, unit](double t) { return celsius.contains(toCelsiusWithin(t, unit, celsius)); };
+// Whether t in `unit` lies in the sensor's range, as the library's scalar functions decide it.
+template <class Sensor>
+auto temperatureWithin(const Sensor& sensor, Unit unit) {
+    return [sensor, unit](double t) {
+        return sensor.temperatureRange().contains(sensor.celsius(t, unit));
+    };
 }
 
 inline constexpr auto kEveryValue = [](double) { return true; };

@@ -144,7 +144,7 @@ void bindThermocouple(py::module_& m) {
                 const Unit u = unitOf(unit);
                 const auto scalar = [&](double v) { return tc.seebeck(v, u); };
                 return convert(t, errorsOf(errors), scalar,
-                               eachOf(scalar, temperatureWithin(tc.temperatureRange(), u)));
+                               eachOf(scalar, temperatureWithin(tc, u)));
             },
             "t"_a, py::kw_only(), "unit"_a = "C", "errors"_a = py::none(), kSeebeckDoc.c_str())
         .def(
@@ -256,7 +256,7 @@ void bindResistanceThermometer(py::module_& m) {
                 const Unit u = unitOf(unit);
                 const auto scalar = [&](double v) { return rt.sensitivity(v, u); };
                 return convert(t, errorsOf(errors), scalar,
-                               eachOf(scalar, temperatureWithin(rt.temperatureRange(), u)));
+                               eachOf(scalar, temperatureWithin(rt, u)));
             },
             "t"_a, py::kw_only(), "unit"_a = "C", "errors"_a = py::none(), kSensitivityDoc.c_str())
         .def(

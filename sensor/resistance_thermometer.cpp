@@ -105,6 +105,10 @@ std::optional<Calibration> ResistanceThermometer::coefficients() const {
 
 Limits ResistanceThermometer::temperatureRange() const { return row(m_index).group->temperature; }
 
+double ResistanceThermometer::celsius(double t, Unit unit) const {
+    return toCelsiusWithin(t, unit, temperatureRange());
+}
+
 Limits ResistanceThermometer::resistanceRange() const {
     const rtd::RtdCoefficients c = formulaOf(row(m_index), m_coefficients);
     const Limits range = temperatureRange();

@@ -99,6 +99,8 @@ std::string_view Thermocouple::name() const { return row(m_index).letter; }
 
 Limits Thermocouple::temperatureRange() const { return row(m_index).temperature; }
 
+double Thermocouple::celsius(double t, Unit unit) const { return celsiusIn(row(m_index), t, unit); }
+
 Limits Thermocouple::emfRange() const {
     const ThermocoupleType& type = row(m_index);
     return {emfAt(type, type.temperature.low), emfAt(type, type.temperature.high)};

@@ -73,7 +73,8 @@ std::vector<std::string> header(bool thermocouple, const ConversionOptions& opti
     const std::string unit(unitInfo(options.unit).csvSymbol);
     std::vector<std::string> names{"%", "t/" + unit};
     if (thermocouple) {
-        const double terminals = options.referenceJunction.value_or(fromCelsius(0, options.unit));
+        const double terminals =
+            options.referenceJunction.value_or(convertTemperature(0, Unit::Celsius, options.unit));
         names.push_back("E/mV (reference junction 0 °C)");
         names.push_back("source/mV (terminals " + table::rowValueText(terminals) + " " + unit +
                         ")");

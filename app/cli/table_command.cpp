@@ -87,8 +87,9 @@ std::string calibrationText(const Calibration& c, std::string_view separator) {
 
 // The reference junction in the table's unit: as given, or 0 °C there (32 ℉, 273.15 K).
 std::string junctionText(const ConversionOptions& options) {
-    return table::rowValueText(options.referenceJunction ? *options.referenceJunction
-                                                         : fromCelsius(0, options.unit));
+    return table::rowValueText(options.referenceJunction
+                                   ? *options.referenceJunction
+                                   : convertTemperature(0, Unit::Celsius, options.unit));
 }
 
 // What the title record adds when options change the table, beside the reference junction its
@@ -143,10 +144,6 @@ bool warnIfReadInPart(const table::RangeTexts& texts, std::ostream& err) {
     return warned;
 }
 
-Limits temperatureRange(const Sensor& sensor) {
-    return std::visit([](const auto& s) { return s.temperatureRange(); }, sensor);
-}
-
 // The export window's checks. Temperatures are checked in °C; a t(E) table with a reference
 // junction has its readings checked by the library, shifted by the junction's EMF, against
 // the standard inverse the window's limits are. Either a request or what to say instead.
@@ -172,11 +169,12 @@ std::variant<table::TableRequest, std::string> checkedRequest(const ConverterMod
     }
     if (kind.byTemperature && options.unit != Unit::Celsius && !texts.start.empty() &&
         !texts.end.empty()) {
-        const Limits range = temperatureRange(sensor);
-        texts.start =
-            table::rowValueText(toCelsiusWithin(fieldValue(texts.start), options.unit, range));
-        texts.end =
-            table::rowValueText(toCelsiusWithin(fieldValue(texts.end), options.unit, range));
+        const auto inCelsius = [&](const std::string& text) {
+            return table::rowValueText(std::visit(
+                [&](const auto& s) { return s.celsius(fieldValue(text), options.unit); }, sensor));
+        };
+        texts.start = inCelsius(texts.start);
+        texts.end = inCelsius(texts.end);
     }
     const table::CheckResult checked = table::checkExport(model, kind.kind, texts);
     if (const auto* refused = std::get_if<table::Notice>(&checked)) return noticeText(*refused);

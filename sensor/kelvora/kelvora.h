@@ -9,6 +9,7 @@
 #include <kelvora/limits.h>
 #include <kelvora/loop_check.h>
 #include <kelvora/resistance_thermometer.h>
+#include <kelvora/temperatures.h>
 #include <kelvora/thermocouple.h>
 #include <kelvora/units.h>
 

@@ -44,7 +44,10 @@ public:
     std::optional<Calibration> coefficients() const;
 
     Limits temperatureRange() const;  // °C
-    Limits resistanceRange() const;   // Ω: R over that range
+    // t in `unit` as °C, as this sensor's functions read it: within 1e-9 °C of an end of the
+    // range, that end.
+    double celsius(double t, Unit unit) const;
+    Limits resistanceRange() const;  // Ω: R over that range
 
     double resistance(double t, Unit unit = Unit::Celsius) const;
     double temperature(double R, Inverse inverse = Inverse::Standard,

@@ -24,6 +24,9 @@ public:
     std::string_view name() const;  // the letter
 
     Limits temperatureRange() const;  // °C: the range of the reference function
+    // t in `unit` as °C, as this thermocouple's functions read it: within 1e-9 °C of an end of
+    // the range, that end.
+    double celsius(double t, Unit unit) const;
     Limits emfRange() const;          // mV: E over that range, junction at 0 °C
     Limits standardEmfRange() const;  // mV: what the standard inverse takes
 

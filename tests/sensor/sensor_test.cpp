@@ -182,6 +182,16 @@ TEST(Sensor, a_temperature_in_kelvin_or_fahrenheit_at_a_range_end_is_that_end) {
     EXPECT_NEAR(thermocouple("K").temperature(4.096, {}, Inverse::Standard, Unit::Kelvin),
                 thermocouple("K").temperature(4.096) + 273.15, 1e-9);
     EXPECT_THROW(rtd("Pt100").resistance(1123.16, Unit::Kelvin), OutOfRange);
+
+    // What callers read back and show: the sensor's °C, and temperatures in another unit.
+    EXPECT_EQ(rtd("Pt100").celsius(1123.15, Unit::Kelvin), 850);
+    EXPECT_EQ(thermocouple("K").celsius(2501.6, Unit::Fahrenheit), 1372);
+    EXPECT_NEAR(thermocouple("K").celsius(77, Unit::Fahrenheit), 25, 1e-12);
+    EXPECT_DOUBLE_EQ(convertTemperature(212, Unit::Fahrenheit, Unit::Kelvin), 373.15);
+    EXPECT_EQ(convertTemperature(0, Unit::Celsius, Unit::Fahrenheit), 32);
+    const Limits k = convertTemperatures({-270, 1372}, Unit::Celsius, Unit::Kelvin);
+    EXPECT_NEAR(k.low, 3.15, 1e-12);
+    EXPECT_DOUBLE_EQ(k.high, 1645.15);
 }
 
 TEST(Sensor, refuses_a_calibration_that_cannot_stand_for_a_sensor_naming_the_coefficient) {
