@@ -200,7 +200,7 @@ void LoopCheckTab::printOnPaper() {
     print(printer);
     if (printer.printerState() == QPrinter::Error)
         tell(QString::fromStdString(
-                 fillText(kNotPrinted, {{"reason", printer.printerName().toStdString()}})),
+                 fillText(kNotPrinted, {{"printer", printer.printerName().toStdString()}})),
              true);
 }
 
