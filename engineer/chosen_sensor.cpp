@@ -47,10 +47,7 @@ Limits ChosenSensor::temperatureRange() const {
 
 Limits ChosenSensor::signalRange(Inverse inverse) const {
     if (!m_thermocouple) return m_rtd->resistanceRange();
-    const Limits readings = inverse == Inverse::Standard ? m_thermocouple->standardEmfRange()
-                                                         : m_thermocouple->emfRange();
-    const double off = m_thermocouple->junctionEmf(m_junction, m_unit);
-    return {readings.low - off, readings.high - off};
+    return m_thermocouple->readingRange(m_junction, inverse, m_unit);
 }
 
 ChosenSensor ChosenSensor::withJunction(double junction) const {

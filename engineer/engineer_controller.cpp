@@ -13,7 +13,7 @@
 namespace kelvora::engineer {
 namespace {
 
-constexpr int kCurvePoints = 401;
+constexpr std::size_t kCurvePoints = 401;
 // Of a coefficient that follows from α, δ and β: as many as a certificate gives, and more.
 constexpr int kDerivedDigits = 12;
 
@@ -276,10 +276,8 @@ void EngineerController::drawCurve() {
     curve.signalAxis = fillText(kSignalAxis, {{"name", signalCaption(m_thermocouple)},
                                               {"unit", signalUnit(m_thermocouple)}});
     if (m_setup.sensor) {
-        std::vector<double> t(kCurvePoints), signal(kCurvePoints);
-        const Limits ends = curve.temperatures;
-        for (int i = 0; i < kCurvePoints; ++i)
-            t[std::size_t(i)] = ends.low + (ends.high - ends.low) * i / (kCurvePoints - 1);
+        const std::vector<double> t = evenlySpaced(curve.temperatures, kCurvePoints);
+        std::vector<double> signal(t.size());
         m_setup.sensor->signalsAt(t, signal);
         for (std::size_t i = 0; i < t.size(); ++i)
             if (std::isfinite(signal[i])) {

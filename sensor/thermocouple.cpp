@@ -32,13 +32,19 @@ double emfAt(const ThermocoupleType& type, double celsius) {
     return referenceEmf(*type.coefficients, celsius);
 }
 
-// Whether `e` mV (from a 0 °C junction) has one temperature by the chosen inverse.
-bool hasTemperature(const ThermocoupleType& type, double e, Inverse inverse) {
-    if (inverse == Inverse::Standard) return type.emf.contains(e);
+// The readings from a 0 °C junction that `inverse` takes, by their ends: the standard inverse's
+// own, or E over the whole range.
+Limits inverseReadings(const ThermocoupleType& type, Inverse inverse) {
+    if (inverse == Inverse::Standard) return type.emf;
+    return {emfAt(type, type.temperature.low), emfAt(type, type.temperature.high)};
+}
+
+// Whether `e` mV (from a 0 °C junction) has one temperature by the chosen inverse, whose
+// readings are `readings` (inverseReadings).
+bool hasTemperature(const ThermocoupleType& type, Limits readings, double e, Inverse inverse) {
+    if (inverse == Inverse::Standard) return readings.contains(e);
     if (type.letter == "B" && e <= 0) return false;
-    return sensor::solvableReadings(
-               {emfAt(type, type.temperature.low), emfAt(type, type.temperature.high)})
-        .contains(e);
+    return sensor::solvableReadings(readings).contains(e);
 }
 
 // Why `e` mV has no temperature: `reading` and the junction are what the caller gave.
@@ -51,8 +57,9 @@ std::string refusal(const ThermocoupleType& type, double e, double reading, doub
                                               : "";
     const std::string readingText = "the EMF " + sensor::valueText(reading) + " mV";
     const Limits range = type.temperature;
+    const Limits ends = inverseReadings(type, inverse);
+    const Limits readings{ends.low - junctionEmf, ends.high - junctionEmf};
     if (inverse == Inverse::Standard) {
-        const Limits readings{type.emf.low - junctionEmf, type.emf.high - junctionEmf};
         return readingText + " is outside the " + sensor::signalRangeText(readings, "mV") + " of " +
                name + "'s standard inverse" + junctionNote;
     }
@@ -61,8 +68,6 @@ std::string refusal(const ThermocoupleType& type, double e, double reading, doub
                "below 0 mV over " +
                sensor::temperatureRangeText({range.low, kTypeBNonPositiveUpTo}, unit) +
                ", so it takes readings above 0 mV only";
-    const Limits readings{emfAt(type, range.low) - junctionEmf,
-                          emfAt(type, range.high) - junctionEmf};
     return readingText + " is outside " + name + "'s " + sensor::signalRangeText(readings, "mV") +
            " (" + sensor::temperatureRangeText(range, unit) + ")" + junctionNote;
 }
@@ -101,12 +106,16 @@ Limits Thermocouple::temperatureRange() const { return row(m_index).temperature;
 
 double Thermocouple::celsius(double t, Unit unit) const { return celsiusIn(row(m_index), t, unit); }
 
-Limits Thermocouple::emfRange() const {
-    const ThermocoupleType& type = row(m_index);
-    return {emfAt(type, type.temperature.low), emfAt(type, type.temperature.high)};
-}
+Limits Thermocouple::emfRange() const { return inverseReadings(row(m_index), Inverse::Exact); }
 
 Limits Thermocouple::standardEmfRange() const { return row(m_index).emf; }
+
+Limits Thermocouple::readingRange(std::optional<double> junction, Inverse inverse,
+                                  Unit unit) const {
+    const Limits ends = inverseReadings(row(m_index), inverse);
+    const double offset = junctionEmf(junction, unit);
+    return {ends.low - offset, ends.high - offset};
+}
 
 double Thermocouple::junctionEmf(std::optional<double> junction, Unit unit) const {
     if (!junction) return 0;
@@ -134,7 +143,7 @@ double Thermocouple::temperature(double e, std::optional<double> junction, Inver
     const ThermocoupleType& type = row(m_index);
     const double offset = junctionEmf(junction, unit);
     const double total = e + offset;
-    if (!hasTemperature(type, total, inverse))
+    if (!hasTemperature(type, inverseReadings(type, inverse), total, inverse))
         throw OutOfRange(refusal(type, total, e, offset, junction, inverse, unit));
     return fromCelsius(inverseAt(type, total, inverse), unit);
 }
@@ -184,9 +193,10 @@ void Thermocouple::temperature(std::span<const double> e, std::span<double> out,
     const ThermocoupleType& type = row(m_index);
     const double offset = junctionEmf(junction, unit);
     sensor::requireEqualLengths(e.size(), out.size());
+    const Limits readings = inverseReadings(type, inverse);
     for (std::size_t i = 0; i < e.size(); ++i) {
         const double total = e[i] + offset;
-        out[i] = hasTemperature(type, total, inverse)
+        out[i] = hasTemperature(type, readings, total, inverse)
                      ? fromCelsius(inverseAt(type, total, inverse), unit)
                      : kNotConverted;
     }

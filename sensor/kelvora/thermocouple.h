@@ -29,6 +29,10 @@ public:
     double celsius(double t, Unit unit) const;
     Limits emfRange() const;          // mV: E over that range, junction at 0 °C
     Limits standardEmfRange() const;  // mV: what the standard inverse takes
+    // mV: the readings `inverse` takes with the junction at `junction`, by their ends (type B's
+    // exact inverse takes those above 0 mV only). Throws OutOfRange for a junction outside.
+    Limits readingRange(std::optional<double> junction = {}, Inverse inverse = Inverse::Standard,
+                        Unit unit = Unit::Celsius) const;
 
     // E(t) − E(junction) in mV.
     double emf(double t, std::optional<double> junction = {}, Unit unit = Unit::Celsius) const;
