@@ -2,13 +2,10 @@
 #include "engineer/engineer_window.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
-#include <algorithm>
 
 #include "engineer/curve_chart.h"
 #include "engineer/engineer_controller.h"
@@ -117,17 +114,6 @@ ui::QtLabel* createValue(QWidget* parent, const char* name, ui::TwipsBox box, co
     return label;
 }
 
-// Where a frame last was, moved as little as it takes to lie wholly on a screen.
-QPoint clampedToScreen(QPoint at, QSize frame) {
-    const QScreen* screen = QGuiApplication::screenAt(at);
-    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return at;
-    const QRect area = screen->availableGeometry();
-    return {
-        std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
-        std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()))};
-}
-
 }  // namespace
 
 EngineerWindow::EngineerWindow(QWidget* parent, std::string_view thermocouple)
@@ -229,7 +215,7 @@ EngineerWindow::EngineerWindow(QWidget* parent, std::string_view thermocouple)
     new ui::FramePlacement(
         this, tabs->size(), ui::FramePlacement::Size::Client, [this](QSize frame) {
             const std::optional<QPoint> last = readPosition(m_settings);
-            return last ? clampedToScreen(*last, frame) : ui::centredOnScreen(frame);
+            return last ? *last : ui::centredOnScreen(frame);  // kept on the screen there
         });
 }
 

@@ -27,15 +27,4 @@ Errors errorsOf(py::handle errors);  // None, "nan" or "raise"
 std::optional<double> junctionOf(py::handle reference);  // None or a number
 std::string classOf(py::handle cls);                     // a tolerance class: "1", 1, "A"
 
-// Nothing when `classes` has `cls`; otherwise `refuse` throws the library's refusal of it, so
-// that an array of no values is refused as a number would be.
-template <class Refuse>
-void requireClass(const std::vector<std::string_view>& classes, std::string_view cls,
-                  const Refuse& refuse) {
-    for (std::string_view c : classes)
-        if (c == cls) return;
-    refuse();
-    throw py::value_error("no tolerance class '" + std::string(cls) + "'");
-}
-
 }  // namespace kelvora::python

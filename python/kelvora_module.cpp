@@ -153,8 +153,7 @@ void bindThermocouple(py::module_& m) {
                py::object errors) {
                 const Unit u = unitOf(unit);
                 const std::string c = classOf(cls);
-                requireClass(tc.toleranceClasses(), c,
-                             [&] { tc.tolerance(tc.temperatureRange().low, c, u); });
+                tc.toleranceRange(c);  // refuses a class the type has not
                 const auto scalar = [&](double v) { return tc.tolerance(v, c, u); };
                 return convert(t, errorsOf(errors), scalar, eachOf(scalar, kEveryValue));
             },
@@ -166,8 +165,7 @@ void bindThermocouple(py::module_& m) {
                py::object errors) {
                 const Unit u = unitOf(unit);
                 const std::string c = classOf(cls);
-                requireClass(tc.toleranceClasses(), c,
-                             [&] { tc.emfTolerance(tc.temperatureRange().low, c, u); });
+                tc.toleranceRange(c);  // refuses a class the type has not
                 const auto scalar = [&](double v) { return tc.emfTolerance(v, c, u); };
                 return convert(t, errorsOf(errors), scalar, eachOf(scalar, kEveryValue));
             },
@@ -264,8 +262,7 @@ void bindResistanceThermometer(py::module_& m) {
             [](const RT& rt, py::object t, py::object cls, py::object unit, py::object errors) {
                 const Unit u = unitOf(unit);
                 const std::string c = classOf(cls);
-                requireClass(rt.toleranceClasses(), c,
-                             [&] { rt.tolerance(rt.temperatureRange().low, c, u); });
+                rt.toleranceRange(c);  // refuses a class the type has not
                 const auto scalar = [&](double v) { return rt.tolerance(v, c, u); };
                 return convert(t, errorsOf(errors), scalar, eachOf(scalar, kEveryValue));
             },
@@ -276,8 +273,7 @@ void bindResistanceThermometer(py::module_& m) {
             [](const RT& rt, py::object t, py::object cls, py::object unit, py::object errors) {
                 const Unit u = unitOf(unit);
                 const std::string c = classOf(cls);
-                requireClass(rt.toleranceClasses(), c,
-                             [&] { rt.resistanceTolerance(rt.temperatureRange().low, c, u); });
+                rt.toleranceRange(c);  // refuses a class the type has not
                 const auto scalar = [&](double v) { return rt.resistanceTolerance(v, c, u); };
                 return convert(t, errorsOf(errors), scalar, eachOf(scalar, kEveryValue));
             },

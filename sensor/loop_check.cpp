@@ -32,14 +32,15 @@ void check(const LoopCheckRequest& request) {
                 LoopCheckRefused::Reason::PointOutside, point);
 }
 
-// The rows, with `signalAt(t)` and `sourceAt(t)` of a temperature in the request's unit.
+// The rows, with `signalAt(t)` of a temperature in the request's unit and `sourceOf(signal)`.
 template <class Signal, class Source>
-std::vector<LoopCheckRow> rows(const LoopCheckRequest& request, Signal signalAt, Source sourceAt) {
+std::vector<LoopCheckRow> rows(const LoopCheckRequest& request, Signal signalAt, Source sourceOf) {
     std::vector<LoopCheckRow> sheet;
     for (double point : request.points) {
         const double f = point / 100;
         const double t = between(request.low, request.high, f);
-        sheet.push_back({point, t, signalAt(t), sourceAt(t),
+        const double signal = signalAt(t);
+        sheet.push_back({point, t, signal, sourceOf(signal),
                          between(request.outputLow, request.outputHigh, f)});
     }
     return sheet;
@@ -53,10 +54,10 @@ std::vector<LoopCheckRow> loopCheck(const Thermocouple& sensor, const LoopCheckR
     // Both ends first: a refusal names the range before anything else.
     sensor.emf(request.low, {}, unit);
     sensor.emf(request.high, {}, unit);
-    sensor.junctionEmf(request.terminal, unit);
+    const double terminalEmf = sensor.junctionEmf(request.terminal, unit);
     return rows(
         request, [&](double t) { return sensor.emf(t, {}, unit); },
-        [&](double t) { return std::optional(sensor.emf(t, request.terminal, unit)); });
+        [terminalEmf](double e) { return std::optional(e - terminalEmf); });
 }
 
 std::vector<LoopCheckRow> loopCheck(const ResistanceThermometer& sensor,

@@ -160,8 +160,7 @@ TEST(DirectConversion, says_whether_the_text_is_a_conversion) {
     };
     for (const Case& c : cases) {
         ui::RecordingMessageBox messages;
-        const auto conversion = panelConversionFor(
-            c.type, c.route == TemperatureToEmf || c.route == TemperatureToResistance);
+        const auto conversion = panelConversionFor(c.type, startsFromTemperature(c.route));
         ASSERT_TRUE(conversion);
         DirectConversion direct(*conversion, messages);
         const DirectConversion::Shown shown = direct.convert(c.text);
