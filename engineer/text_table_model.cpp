@@ -8,6 +8,8 @@ void TextTableModel::setTable(const TextTable& table, int rows) {
     m_table = &table;
     m_rows = rows;
     m_columns = table.columnCount();
+    m_words.assign(std::size_t(m_columns), false);
+    for (int c = 0; c < m_columns; ++c) m_words[std::size_t(c)] = table.heading(c).words;
     endResetModel();
 }
 
@@ -29,7 +31,7 @@ int TextTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant TextTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || m_table == nullptr) return {};
-    const bool words = m_table->heading(index.column()).words;
+    const bool words = m_words[std::size_t(index.column())];
     // Words may run longer than their column: the pointer shows them whole.
     if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && words))
         return QString::fromStdString(m_table->cell(index.row(), index.column()));

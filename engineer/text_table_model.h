@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <vector>
 
 #include "engineer/text_table.h"
 
@@ -26,6 +27,7 @@ private:
     const TextTable* m_table = nullptr;
     int m_rows = 0;
     int m_columns = 0;
+    std::vector<bool> m_words;  // of each column, from its heading: read for every cell shown
 };
 
 }  // namespace kelvora::engineer
