@@ -33,7 +33,9 @@ LoopCheckController::LoopCheckController(LoopCheckControls controls, LoopCheckVi
     c.outputUnit.setCurrentIndex(0);
 
     for (ui::TextField* field : {&c.low, &c.high, &c.outputLow, &c.outputHigh, &c.points})
-        field->onChange([this] { build(); });
+        field->onChange([this] {
+            if (!m_moving) build();
+        });
     c.outputUnit.onClick([this] { build(); });
     showUnit();
     build();
@@ -43,10 +45,13 @@ void LoopCheckController::settingsChanged(SharedSettings settings) {
     const Unit previous = m_settings.unit;
     m_settings = std::move(settings);
     // A transmitter's range stays where it is, whatever the unit says it in.
-    if (m_settings.unit != previous)
+    if (m_settings.unit != previous) {
+        m_moving = true;
         for (ui::TextField* field : {&m_controls.low, &m_controls.high})
             if (const auto moved = inOtherUnit(field->text(), previous, m_settings.unit))
                 field->setText(*moved);
+        m_moving = false;
+    }
     showUnit();
     build();
 }

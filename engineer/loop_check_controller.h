@@ -63,6 +63,7 @@ private:
     LoopCheckView& m_view;
     SharedSettings m_settings;
     LoopSheet m_sheet;
+    bool m_moving = false;  // while the range's ends are written in a new unit: one sheet after
 };
 
 }  // namespace kelvora::engineer
