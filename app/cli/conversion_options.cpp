@@ -24,10 +24,11 @@ std::string parseCalibration(std::string_view text, Calibration& calibration) {
     for (int i = 0; i < 4; ++i) {
         const std::size_t comma = text.find(',');
         const std::string_view number = text.substr(0, comma);
-        if (!readsWhole(number) || !std::isfinite(fieldValue(number)))
+        const std::optional<double> value = finiteNumber(number);
+        if (!value)
             return "--cvd: the " + std::string(kOrdinals[i]) + " number '" + printable(number) +
                    "' is not a number (R0,A,B,C)";
-        numbers[i] = fieldValue(number);
+        numbers[i] = *value;
         if (i < 3 && comma == std::string_view::npos)
             return "--cvd takes four numbers, R0,A,B,C; there are " + std::to_string(i + 1);
         text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
@@ -43,6 +44,15 @@ Inverse inverseOf(const ConversionOptions& options) {
 
 }  // namespace
 
+std::optional<double> finiteNumber(std::string_view text) {
+    if (!readsWhole(text) || !std::isfinite(fieldValue(text))) return std::nullopt;
+    return fieldValue(text);
+}
+
+double junctionIn(const ConversionOptions& options) {
+    return options.referenceJunction.value_or(convertTemperature(0, Unit::Celsius, options.unit));
+}
+
 bool readConversionOptions(const OptionTexts& texts, ConversionOptions& options,
                            std::string& problem) {
     options = {};
@@ -53,11 +63,9 @@ bool readConversionOptions(const OptionTexts& texts, ConversionOptions& options,
         options.calibration = calibration;
     }
     if (problem.empty() && texts.junction) {
-        const std::string& value = *texts.junction;
-        if (!readsWhole(value) || !std::isfinite(fieldValue(value)))
-            problem = "--cj takes a temperature, not '" + printable(value) + "'";
-        else
-            options.referenceJunction = fieldValue(value);
+        options.referenceJunction = finiteNumber(*texts.junction);
+        if (!options.referenceJunction)
+            problem = "--cj takes a temperature, not '" + printable(*texts.junction) + "'";
     }
     options.exact = texts.exact;
     return problem.empty();

@@ -26,6 +26,12 @@ struct ConversionOptions {
     bool any() const { return referenceJunction || unit != Unit::Celsius || calibration || exact; }
 };
 
+// A number given on the command line, read whole and finite; nothing otherwise.
+std::optional<double> finiteNumber(std::string_view text);
+
+// The reference junction in the options' unit: as given, or 0 °C said in it (32, 273.15).
+double junctionIn(const ConversionOptions& options);
+
 // The options as typed, read and checked; `problem` says what is wrong with one that is not.
 bool readConversionOptions(const OptionTexts& texts, ConversionOptions& options,
                            std::string& problem);

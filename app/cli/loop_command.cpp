@@ -26,17 +26,11 @@ namespace {
 
 constexpr int kOutputDecimals = 3;  // 12.000 mA, 1.000 V
 
-// A number given on the command line, read whole and finite.
-std::optional<double> number(std::string_view text) {
-    if (!readsWhole(text) || !std::isfinite(fieldValue(text))) return std::nullopt;
-    return fieldValue(text);
-}
-
 // --output LOW,HIGH with its unit after it, mA unless it says V: "4,20", "1,5V".
 struct Output {
     double low = 4;
     double high = 20;
-    std::string unit = "mA";
+    std::string_view unit = "mA";  // one of the literals below
 };
 std::string readOutput(std::string_view text, Output& output) {
     for (std::string_view unit : {"mA", "V"})
@@ -46,7 +40,7 @@ std::string readOutput(std::string_view text, Output& output) {
             break;
         }
     const std::vector<std::string> ends = csvFields(text, ',');
-    const std::optional<double> low = number(ends.front()), high = number(ends.back());
+    const std::optional<double> low = finiteNumber(ends.front()), high = finiteNumber(ends.back());
     if (ends.size() != 2 || !low || !high)
         return "--output takes LOW,HIGH and mA or V after them (4,20 or 1,5V), not '" +
                printable(text) + "'";
@@ -58,7 +52,7 @@ std::string readOutput(std::string_view text, Output& output) {
 std::string readPoints(std::string_view text, std::vector<double>& points) {
     points.clear();
     for (const std::string& field : csvFields(text, ',')) {
-        const std::optional<double> point = number(field);
+        const std::optional<double> point = finiteNumber(field);
         if (!point)
             return "--points takes percentages parted by commas (0,25,50,75,100), not '" +
                    printable(field) + "'";
@@ -73,15 +67,14 @@ std::vector<std::string> header(bool thermocouple, const ConversionOptions& opti
     const std::string unit(unitInfo(options.unit).csvSymbol);
     std::vector<std::string> names{"%", "t/" + unit};
     if (thermocouple) {
-        const double terminals =
-            options.referenceJunction.value_or(convertTemperature(0, Unit::Celsius, options.unit));
+        const double terminals = junctionIn(options);
         names.push_back("E/mV (reference junction 0 °C)");
         names.push_back("source/mV (terminals " + table::rowValueText(terminals) + " " + unit +
                         ")");
     } else {
         names.push_back(options.calibration ? "R/Ω (calibrated)" : "R/Ω");
     }
-    names.push_back("output/" + output.unit);
+    names.push_back("output/" + std::string(output.unit));
     return names;
 }
 
@@ -107,7 +100,8 @@ int loop(const LoopArguments& arguments, Streams streams) {
     std::string problem;
     if (!readConversionOptions(arguments.options, options, problem))
         return usageError(err, problem, "loop");
-    const std::optional<double> low = number(arguments.low), high = number(arguments.high);
+    const std::optional<double> low = finiteNumber(arguments.low),
+                                high = finiteNumber(arguments.high);
     if (!low || !high)
         return usageError(err,
                           "LOW and HIGH take temperatures, not '" +

@@ -87,9 +87,7 @@ std::string calibrationText(const Calibration& c, std::string_view separator) {
 
 // The reference junction in the table's unit: as given, or 0 °C there (32 ℉, 273.15 K).
 std::string junctionText(const ConversionOptions& options) {
-    return table::rowValueText(options.referenceJunction
-                                   ? *options.referenceJunction
-                                   : convertTemperature(0, Unit::Celsius, options.unit));
+    return table::rowValueText(junctionIn(options));
 }
 
 // What the title record adds when options change the table, beside the reference junction its
