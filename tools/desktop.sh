@@ -33,7 +33,17 @@ start_desktop() {
   export DISPLAY=":$(cat "$number")"
   openbox >/dev/null 2>&1 &
   wm=$!
-  wait_for "the window manager (openbox)" wmctrl -m || return 1
+  wait_for "the window manager (openbox)" window_manager_up || return 1
+}
+
+# window_manager_up: openbox answers on the display; one that ended without coming up (seen
+# once on a loaded machine) is started again.
+window_manager_up() {
+  if ! kill -0 "$wm" 2>/dev/null; then
+    openbox >/dev/null 2>&1 &
+    wm=$!
+  fi
+  wmctrl -m
 }
 
 # visible_window TITLE: the id of the first visible window whose title matches the regular

@@ -81,8 +81,10 @@ minimised)
   echo "minimising the floating window brought the main window back"
   ;;
 second-start)
-  xdotool windowminimize "$main"
-  wait_for "the main window minimised" gone '^Kelvora'
+  # Asked again while it is still shown: a request the window manager takes before it manages
+  # the window is lost.
+  minimise_main() { xdotool windowminimize "$main"; sleep 0.2; gone '^Kelvora'; }
+  wait_for "the main window minimised" minimise_main
   second_start
   wait_for "the main window back after a second start" shown '^Kelvora'
 
