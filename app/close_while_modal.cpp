@@ -10,11 +10,24 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/show_requests.h"
 #include "export/table_file.h"
+#include "floating/floating_window.h"
 
 namespace kelvora {
+namespace {
 
-CloseWhileModal::CloseWhileModal(const QWidget& mainWindow) : m_mainWindow(mainWindow) {
+bool isFloatingWindow(xcb_window_t window) {
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<const floating::FloatingWindow*>(widget) != nullptr &&
+            widget->internalWinId() == window)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+CloseWhileModal::CloseWhileModal(QWidget& mainWindow) : m_mainWindow(mainWindow) {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     m_connection = x11 ? x11->connection() : nullptr;
@@ -53,7 +66,10 @@ bool CloseWhileModal::nativeEventFilter(const QByteArray& eventType, void* messa
     const auto type = event->response_type & 0x7f;
     if (type == XCB_DESTROY_NOTIFY) {
         const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
-        if (destroyed->window != m_mainWindow.internalWinId()) return false;
+        if (destroyed->window != m_mainWindow.internalWinId()) {
+            if (isFloatingWindow(destroyed->window)) bringBack(m_mainWindow);
+            return false;
+        }
         if (QApplication::activeModalWidget() != nullptr) endAtOnce();
         QCoreApplication::exit(0);  // as the main window's closeEvent does
         return false;

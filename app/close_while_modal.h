@@ -10,12 +10,13 @@ namespace kelvora {
 
 // Closing the main window ends the program at once, whatever is open. While a modal window is
 // open, Qt drops the window manager's close request for the windows it blocks before any
-// widget sees it; this filter takes the request off the X11 connection first. A main window
-// destroyed from outside (xdotool windowclose, a crashed compositor), which Qt does not notice,
-// ends the program as a close does. Elsewhere it does nothing.
+// widget sees it; this filter takes the request off the X11 connection first. Qt does not
+// notice a window destroyed from outside (xdotool windowclose, a crashed compositor): a main
+// window so destroyed ends the program as a close does, and a floating window brings the main
+// window back as its close does. Elsewhere it does nothing.
 class CloseWhileModal : public QAbstractNativeEventFilter {
 public:
-    explicit CloseWhileModal(const QWidget& mainWindow);
+    explicit CloseWhileModal(QWidget& mainWindow);
     ~CloseWhileModal() override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -24,7 +25,7 @@ private:
     unsigned deleteWindowAtom();
     [[noreturn]] static void endAtOnce();
 
-    const QWidget& m_mainWindow;
+    QWidget& m_mainWindow;
     xcb_connection_t* m_connection = nullptr;  // none off X11
     unsigned m_deleteWindow = 0;               // the WM_DELETE_WINDOW atom, once asked for
 };

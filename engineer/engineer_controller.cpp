@@ -37,20 +37,20 @@ EngineerController::EngineerController(EngineerControls controls, EngineerView& 
     c.temperatureUnit.setCaption(unitSymbol());
     c.junctionUnit.setCaption(unitSymbol());
 
-    c.type.onClick([this] { typeChosen(); });
-    c.unit.onClick([this] { unitChosen(); });
-    c.toleranceClass.onClick([this] { classChosen(); });
-    c.exact.onClick([this] {
+    m_handlers += c.type.onClick([this] { typeChosen(); });
+    m_handlers += c.unit.onClick([this] { unitChosen(); });
+    m_handlers += c.toleranceClass.onClick([this] { classChosen(); });
+    m_handlers += c.exact.onClick([this] {
         convert();
         sharedChanged();
         remember();
     });
-    c.temperature.onChange([this] { typed(Input::Temperature); });
-    c.signal.onChange([this] { typed(Input::Signal); });
-    c.junction.onChange([this] { settingChanged(); });
+    m_handlers += c.temperature.onChange([this] { typed(Input::Temperature); });
+    m_handlers += c.signal.onChange([this] { typed(Input::Signal); });
+    m_handlers += c.junction.onChange([this] { settingChanged(); });
     for (int i = 0; i < int(c.coefficients.size()); ++i)
-        c.coefficients[std::size_t(i)]->onChange([this, i] { coefficientTyped(i); });
-    c.alphaDeltaBeta.onChange([this] { alphaDeltaBetaTyped(); });
+        m_handlers += c.coefficients[std::size_t(i)]->onChange([this, i] { coefficientTyped(i); });
+    m_handlers += c.alphaDeltaBeta.onChange([this] { alphaDeltaBetaTyped(); });
 
     const auto first = std::find(m_types.begin(), m_types.end(), thermocouple);
     c.type.setCurrentIndex(first == m_types.end() ? 0 : int(first - m_types.begin()));

@@ -111,7 +111,8 @@ private:
     Limits m_range{};            // °C: the chosen type's
     Input m_input = Input::Temperature;
     Setup m_setup;
-    int m_quiet = 0;  // writes from code under way: the change handlers stand aside
+    int m_quiet = 0;               // writes from code under way: the change handlers stand aside
+    ui::Subscriptions m_handlers;  // on the controls above; they end first
 };
 
 }  // namespace kelvora::engineer

@@ -33,10 +33,10 @@ LoopCheckController::LoopCheckController(LoopCheckControls controls, LoopCheckVi
     c.outputUnit.setCurrentIndex(0);
 
     for (ui::TextField* field : {&c.low, &c.high, &c.outputLow, &c.outputHigh, &c.points})
-        field->onChange([this] {
+        m_handlers += field->onChange([this] {
             if (!m_moving) build();
         });
-    c.outputUnit.onClick([this] { build(); });
+    m_handlers += c.outputUnit.onClick([this] { build(); });
     showUnit();
     build();
 }

@@ -64,6 +64,7 @@ private:
     SharedSettings m_settings;
     LoopSheet m_sheet;
     bool m_moving = false;  // while the range's ends are written in a new unit: one sheet after
+    ui::Subscriptions m_handlers;  // on the controls above; they end first
 };
 
 }  // namespace kelvora::engineer

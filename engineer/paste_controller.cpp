@@ -20,7 +20,7 @@ constexpr std::size_t kFailuresNamed = 3;
 PasteController::PasteController(PasteControls controls, PasteView& view, SharedSettings settings)
     : m_controls(controls), m_view(view), m_settings(std::move(settings)) {
     m_controls.direction.select(int(PasteDirection::FromSignal));  // a logger's readings
-    m_controls.direction.onClick([this](int) { start(); });
+    m_handlers += m_controls.direction.onClick([this](int) { start(); });
     start();
 }
 

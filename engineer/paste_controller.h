@@ -62,6 +62,7 @@ private:
     std::optional<PastedColumn> m_column;
     FixedTable m_nothing;  // the table while there is no column
     bool m_running = false;
+    ui::Subscriptions m_handlers;  // on the controls above; they end first
 };
 
 }  // namespace kelvora::engineer

@@ -6,18 +6,18 @@ namespace kelvora::floating {
 FloatingPanel::FloatingPanel(ConverterModel& model, FloatingControls controls)
     : m_model(model), m_controls(controls) {
     FloatingControls& f = m_controls;
-    f.Text1.onChange(
+    m_handlers += f.Text1.onChange(
         [this] { mirror(m_controls.Text1, main().Text1, main().Text2, m_controls.Text2); });
-    f.Text2.onChange(
+    m_handlers += f.Text2.onChange(
         [this] { mirror(m_controls.Text2, main().Text2, main().Text1, m_controls.Text1); });
-    f.Text3.onChange(
+    m_handlers += f.Text3.onChange(
         [this] { mirror(m_controls.Text3, main().Text3, main().Text4, m_controls.Text4); });
-    f.Text4.onChange(
+    m_handlers += f.Text4.onChange(
         [this] { mirror(m_controls.Text4, main().Text4, main().Text3, m_controls.Text3); });
-    f.Text1.onClick([this] { m_model.rtd().Text1_Click(); });
-    f.Text2.onClick([this] { m_model.rtd().Text2_Click(); });
-    f.Text3.onClick([this] { m_model.thermocouple().Text3_Click(); });
-    f.Text4.onClick([this] { m_model.thermocouple().Text4_Click(); });
+    m_handlers += f.Text1.onClick([this] { m_model.rtd().Text1_Click(); });
+    m_handlers += f.Text2.onClick([this] { m_model.rtd().Text2_Click(); });
+    m_handlers += f.Text3.onClick([this] { m_model.thermocouple().Text3_Click(); });
+    m_handlers += f.Text4.onClick([this] { m_model.thermocouple().Text4_Click(); });
 }
 
 void FloatingPanel::mirror(ui::TextField& edited, ui::TextField& mainEdited,

@@ -39,6 +39,7 @@ private:
 
     ConverterModel& m_model;
     FloatingControls m_controls;
+    ui::Subscriptions m_handlers;  // on the controls above; they end first
 };
 
 }  // namespace kelvora::floating

@@ -11,6 +11,7 @@
 #include "rtd/rtd_types.h"
 #include "thermocouple/thermocouple_catalogue.h"
 #include "ui/qt/frame_placement.h"
+#include "ui/qt/handler_scope.h"
 #include "ui/qt/qt_label.h"
 #include "ui/qt/qt_text_field.h"
 #include "ui/qt/shortcuts.h"
@@ -90,7 +91,6 @@ FloatingWindow::FloatingWindow(ConverterModel& model, QWidget* mainWindow)
                            Qt::CustomizeWindowHint),
       m_mainWindow(mainWindow) {
     setObjectName(QStringLiteral("FrmXF"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("分度表-[Orvik]"));
     ui::styleWindow(this);
 
@@ -114,11 +114,13 @@ FloatingWindow::FloatingWindow(ConverterModel& model, QWidget* mainWindow)
 
     m_panel = std::make_unique<FloatingPanel>(
         model, FloatingControls{*Text1, *Text2, *Text3, *Text4, *Label1, *Label2});
-    connect(Label1->widget(), &ui::ClickLabel::clicked, this, [this] { m_panel->Label1_Click(); });
-    connect(Label2->widget(), &ui::ClickLabel::clicked, this, [this] { m_panel->Label2_Click(); });
+    connect(Label1->widget(), &ui::ClickLabel::clicked, this,
+            ui::inHandlerScope(this, [this] { m_panel->Label1_Click(); }));
+    connect(Label2->widget(), &ui::ClickLabel::clicked, this,
+            ui::inHandlerScope(this, [this] { m_panel->Label2_Click(); }));
     m_panel->load();
     connect(new QShortcut(ui::kEngineerShortcut, this), &QShortcut::activated, this,
-            &FloatingWindow::engineerAsked);
+            ui::inHandlerScope(this, [this] { emit engineerAsked(); }));
 
     // The frame's top-right corner 50 twips in from the screen's top and right edges.
     new ui::FramePlacement(
@@ -139,10 +141,13 @@ void FloatingWindow::showEvent(QShowEvent* event) {
     m_mainWindow->hide();
 }
 
-// Any close, by the close box or by the system, shows the main window again.
+// Any close, by the close box or by the system, shows the main window again. A close from
+// inside a box that the window's own typing opened waits with the deletion until that typing's
+// handlers have returned.
 void FloatingWindow::closeEvent(QCloseEvent* event) {
     m_mainWindow->show();
     event->accept();
+    ui::deleteWhenIdle(this);
 }
 
 // The window manager may draw a minimise box on it although it asks for none. Minimised, the

@@ -9,7 +9,7 @@
 namespace kelvora::floating {
 
 // FrmXF: a small tool window above all others that stands in for the main window, which it
-// hides while it is open and shows again when it closes. It deletes itself on closing.
+// hides while it is open and shows again when it closes. It deletes itself once closed.
 class FloatingWindow : public QWidget {
     Q_OBJECT
 public:

@@ -11,11 +11,11 @@ RtdPanel::RtdPanel(RtdSelection& selection, RtdControls controls)
     : m_selection(selection),
       m_controls(controls),
       m_calculator(selection, controls.Option1, controls.messageBox) {
-    m_controls.Option1.onClick([this](int index) { Option1_Click(index); });
-    m_controls.Text1.onClick([this] { Text1_Click(); });
-    m_controls.Text2.onClick([this] { Text2_Click(); });
-    m_controls.Text1.onChange([this] { Text1_Change(); });
-    m_controls.Text2.onChange([this] { Text2_Change(); });
+    m_handlers += m_controls.Option1.onClick([this](int index) { Option1_Click(index); });
+    m_handlers += m_controls.Text1.onClick([this] { Text1_Click(); });
+    m_handlers += m_controls.Text2.onClick([this] { Text2_Click(); });
+    m_handlers += m_controls.Text1.onChange([this] { Text1_Change(); });
+    m_handlers += m_controls.Text2.onChange([this] { Text2_Change(); });
 }
 
 void RtdPanel::Option1_Click(int index) {

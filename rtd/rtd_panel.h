@@ -36,6 +36,7 @@ private:
     RtdSelection& m_selection;
     RtdControls m_controls;
     RtdCalculator m_calculator;
+    ui::Subscriptions m_handlers;  // on the controls above; they end first
 };
 
 }  // namespace kelvora::rtd

@@ -12,11 +12,11 @@ namespace kelvora::thermocouple {
 
 ThermocouplePanel::ThermocouplePanel(ThermocoupleEngine& engine, ThermocoupleControls controls)
     : m_engine(engine), m_controls(controls) {
-    m_controls.Combo1.onClick([this] { Combo1_Click(); });
-    m_controls.Text3.onClick([this] { Text3_Click(); });
-    m_controls.Text4.onClick([this] { Text4_Click(); });
-    m_controls.Text3.onChange([this] { Text3_Change(); });
-    m_controls.Text4.onChange([this] { Text4_Change(); });
+    m_handlers += m_controls.Combo1.onClick([this] { Combo1_Click(); });
+    m_handlers += m_controls.Text3.onClick([this] { Text3_Click(); });
+    m_handlers += m_controls.Text4.onClick([this] { Text4_Click(); });
+    m_handlers += m_controls.Text3.onChange([this] { Text3_Change(); });
+    m_handlers += m_controls.Text4.onChange([this] { Text4_Change(); });
 }
 
 void ThermocouplePanel::Combo1_Click() {

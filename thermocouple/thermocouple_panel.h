@@ -40,6 +40,7 @@ public:
 private:
     ThermocoupleEngine& m_engine;
     ThermocoupleControls m_controls;
+    ui::Subscriptions m_handlers;  // on the controls above; they end first
 };
 
 }  // namespace kelvora::thermocouple

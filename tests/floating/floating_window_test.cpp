@@ -2,13 +2,20 @@
 #include "floating/floating_window.h"
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <iostream>
 
+#include "app/close_while_modal.h"
 #include "app/main_window.h"
+#include "app/show_requests.h"
 #include "tests/support/qt_actions.h"
 #include "ui/memory/memory_controls.h"
 #include "ui/qt/qt_text_field.h"
@@ -156,6 +163,121 @@ TEST_F(FloatingWindowTest, minimising_closes_it_and_brings_the_main_window_back)
     EXPECT_TRUE(floating.isNull()) << "closed and discarded";
     EXPECT_TRUE(main.isVisible());
 }
+
+// Each way the floating window closes without its close box being clicked in the window itself,
+// and that one.
+enum class CloseWay { SecondStart, Minimise, CloseBox, DestroyedFromOutside };
+
+std::string closeWayName(const testing::TestParamInfo<CloseWay>& info) {
+    constexpr const char* kNames[] = {"second_start", "minimise", "close_box",
+                                      "destroyed_from_outside"};
+    return kNames[int(info.param)];
+}
+
+// With the program's real modal boxes, which run an event loop of their own while open.
+class FloatingWindowClosing : public testing::TestWithParam<CloseWay> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(runtime.isValid());
+        requests.listen(channel(), std::cerr);
+        main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        clickWidget(main.findChild<QWidget*>("Image8"));
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "FrmXF" && w->isVisible()) floating = w;
+        ASSERT_NE(floating, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(floating));
+    }
+    void TearDown() override {
+        if (floating) floating->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QString channel() const { return runtime.filePath("kelvora.socket"); }
+    QLineEdit* field(QWidget* window, const char* name) {
+        return window->findChild<QLineEdit*>(name);
+    }
+
+    // Closes the floating window the test's way and lets the events that brings run.
+    void closeFloating() {
+        switch (GetParam()) {
+            case CloseWay::SecondStart:
+                ASSERT_TRUE(ShowRequests::ask(channel()));
+                break;
+            case CloseWay::Minimise:
+                floating->setWindowState(Qt::WindowMinimized);
+                break;
+            case CloseWay::CloseBox:
+                floating->close();
+                break;
+            case CloseWay::DestroyedFromOutside: {
+                xcb_destroy_notify_event_t destroyed{};
+                destroyed.response_type = XCB_DESTROY_NOTIFY;
+                destroyed.window = xcb_window_t(floating->internalWinId());
+                CloseWhileModal(main).nativeEventFilter("xcb_generic_event_t", &destroyed, nullptr);
+                break;
+            }
+        }
+        EXPECT_TRUE(QTest::qWaitFor([this] { return floating.isNull() || !floating->isVisible(); }))
+            << "the floating window stays on screen";
+        EXPECT_TRUE(main.isVisible()) << "the main window is not back";
+    }
+
+    // Once a modal box is open, closes the floating window from inside the box's event loop,
+    // then presses Enter on the box.
+    void closeFloatingOnceABoxOpens(bool& pressed) {
+        QTimer::singleShot(10, &main, [this, &pressed] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box == nullptr) return closeFloatingOnceABoxOpens(pressed);
+            closeFloating();
+            QTest::keyClick(box, Qt::Key_Enter);
+            pressed = true;
+        });
+    }
+
+    QTemporaryDir runtime;
+    MainWindow main;
+    ShowRequests requests{main};
+    QPointer<QWidget> floating;
+};
+
+// The box opens inside the floating field's change handling, which goes on once it is closed.
+TEST_P(FloatingWindowClosing, while_its_own_typing_holds_a_warning_open_it_goes_only_after) {
+    bool pressed = false;
+    closeFloatingOnceABoxOpens(pressed);
+    clickWidget(field(floating, "Text4"));
+    QTest::keyClicks(field(floating, "Text4"), "99");  // 99 mV: 你够狠：)
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(field(&main, "Text4")->text(), "99");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(floating.isNull()) << "closed, and discarded once its typing returned";
+    EXPECT_TRUE(main.isVisible());
+}
+
+TEST_P(FloatingWindowClosing, once_it_is_gone_every_field_of_the_main_window_converts) {
+    closeFloating();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(floating.isNull());
+    struct Typed {
+        const char* field;
+        const char* keys;
+        const char* partner;
+        const char* shown;
+    };
+    for (const Typed& t :
+         {Typed{"Text3", "100", "Text4", "4.096"}, Typed{"Text4", "4.096", "Text3", "99.96"},
+          Typed{"Text1", "100", "Text2", "138.506"},
+          Typed{"Text2", "138.5055", "Text1", "100.00"}}) {
+        clickWidget(field(&main, t.field));
+        typeOver(field(&main, t.field), t.keys);
+        EXPECT_EQ(field(&main, t.partner)->text(), t.shown) << t.field << " " << t.keys;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWay, FloatingWindowClosing,
+                         testing::Values(CloseWay::SecondStart, CloseWay::Minimise,
+                                         CloseWay::CloseBox, CloseWay::DestroyedFromOutside),
+                         closeWayName);
 
 }  // namespace
 }  // namespace kelvora::floating

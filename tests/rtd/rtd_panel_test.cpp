@@ -64,7 +64,7 @@ TEST_F(RtdPanelTest, temperature_input_converts_and_warns_outside_the_range) {
 
 TEST_F(RtdPanelTest, typing_1000_key_by_key_converts_three_times_then_warns) {
     std::vector<std::string> seen;
-    c.Text2.onChange([&] { seen.push_back(c.Text2.text()); });
+    const ui::Subscription watch = c.Text2.onChange([&] { seen.push_back(c.Text2.text()); });
     c.Text1.click();
     c.Text1.setText("");
     seen.clear();

@@ -35,7 +35,7 @@ TYPED_TEST_SUITE_P(ControlContract);
 TYPED_TEST_P(ControlContract, a_write_from_code_runs_the_change_handling_before_it_returns) {
     auto field = this->backend.field();
     std::vector<std::string> seen;
-    field->onChange([&] { seen.push_back(field->text()); });
+    const Subscription watch = field->onChange([&] { seen.push_back(field->text()); });
     field->setText("100");
     EXPECT_EQ(seen, std::vector<std::string>{"100"});
 }
@@ -44,7 +44,7 @@ TYPED_TEST_P(ControlContract, writing_the_text_already_held_runs_nothing) {
     auto field = this->backend.field();
     field->setText("4.096");
     int changes = 0;
-    field->onChange([&] { ++changes; });
+    const Subscription watch = field->onChange([&] { ++changes; });
     field->setText("4.096");
     EXPECT_EQ(changes, 0);
 }
@@ -54,8 +54,9 @@ TYPED_TEST_P(ControlContract,
     auto input = this->backend.field();
     auto output = this->backend.field();
     std::vector<std::string> order;
-    output->onChange([&] { order.push_back("output changed to " + output->text()); });
-    input->onChange([&] {
+    const Subscription watchOutput =
+        output->onChange([&] { order.push_back("output changed to " + output->text()); });
+    const Subscription watchInput = input->onChange([&] {
         output->setText("converted " + input->text());
         order.push_back("input handler read " + output->text());
     });
@@ -67,7 +68,7 @@ TYPED_TEST_P(ControlContract,
 TYPED_TEST_P(ControlContract, typing_runs_the_change_handling_once_per_key) {
     auto field = this->backend.field();
     std::vector<std::string> seen;
-    field->onChange([&] { seen.push_back(field->text()); });
+    const Subscription watch = field->onChange([&] { seen.push_back(field->text()); });
     this->backend.type(*field, "100");
     EXPECT_EQ(seen, (std::vector<std::string>{"1", "10", "100"}));
 }
@@ -75,7 +76,7 @@ TYPED_TEST_P(ControlContract, typing_runs_the_change_handling_once_per_key) {
 TYPED_TEST_P(ControlContract, only_a_click_runs_the_click_handling) {
     auto field = this->backend.field();
     int clicks = 0;
-    field->onClick([&] { ++clicks; });
+    const Subscription watch = field->onClick([&] { ++clicks; });
     field->setText("abc");
     EXPECT_EQ(clicks, 0);
     this->backend.click(*field);
@@ -91,7 +92,7 @@ TYPED_TEST_P(ControlContract, a_list_holds_its_entries_and_a_users_choice_runs_i
     EXPECT_EQ(list->text(), "K");
 
     std::vector<std::string> chosen;
-    list->onClick([&] { chosen.push_back(list->text()); });
+    const Subscription watch = list->onClick([&] { chosen.push_back(list->text()); });
     this->backend.choose(*list, 1);
     EXPECT_EQ(chosen, std::vector<std::string>{"R"});
     EXPECT_EQ(list->currentIndex(), 1);
@@ -109,7 +110,7 @@ TYPED_TEST_P(ControlContract, option_buttons_select_one_and_report_the_index_cli
     EXPECT_EQ(options->selected(), 1);
 
     std::vector<int> clicked;
-    options->onClick([&](int index) { clicked.push_back(index); });
+    const Subscription watch = options->onClick([&](int index) { clicked.push_back(index); });
     this->backend.click(*options, 2);
     EXPECT_EQ(clicked, std::vector<int>{2});
     EXPECT_EQ(options->selected(), 2);
@@ -126,13 +127,31 @@ TYPED_TEST_P(ControlContract, a_label_keeps_its_caption_and_tooltip) {
 TYPED_TEST_P(ControlContract, a_check_box_toggles_on_a_click_only_and_then_runs_its_handling) {
     auto box = this->backend.checkBox();
     std::vector<bool> seen;
-    box->onClick([&] { seen.push_back(box->isChecked()); });
+    const Subscription watch = box->onClick([&] { seen.push_back(box->isChecked()); });
     box->setChecked(true);
     EXPECT_TRUE(box->isChecked());
     EXPECT_TRUE(seen.empty()) << "a setting from code runs nothing";
     this->backend.click(*box);
     this->backend.click(*box);
     EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+}
+
+TYPED_TEST_P(ControlContract, a_handler_ends_with_its_subscription_whichever_goes_first) {
+    auto field = this->backend.field();
+    std::vector<std::string> seen;
+    {
+        const Subscription watch = field->onChange([&] { seen.push_back("first"); });
+        Subscription moved = field->onChange([&] { seen.push_back("second"); });
+        const Subscription kept = std::move(moved);
+        field->setText("1");
+    }
+    field->setText("2");
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "second"})) << "none runs after its end";
+
+    Subscription outlives = field->onChange([&] { seen.push_back("late"); });
+    field.reset();
+    outlives.end();  // its control is gone: nothing to take off, and nothing touched
+    EXPECT_EQ(seen.size(), 2u);
 }
 
 REGISTER_TYPED_TEST_SUITE_P(ControlContract,
@@ -144,6 +163,7 @@ REGISTER_TYPED_TEST_SUITE_P(ControlContract,
                             a_list_holds_its_entries_and_a_users_choice_runs_its_click_handling,
                             option_buttons_select_one_and_report_the_index_clicked,
                             a_label_keeps_its_caption_and_tooltip,
-                            a_check_box_toggles_on_a_click_only_and_then_runs_its_handling);
+                            a_check_box_toggles_on_a_click_only_and_then_runs_its_handling,
+                            a_handler_ends_with_its_subscription_whichever_goes_first);
 
 }  // namespace kelvora::ui

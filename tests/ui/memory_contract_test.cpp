@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <memory>
+#include <optional>
 
 #include "tests/ui/contract_tests.h"
 #include "ui/memory/memory_controls.h"
@@ -27,6 +28,22 @@ struct MemoryBackend {
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Memory, ControlContract, MemoryBackend);
+
+// A handler may close the window its control belongs to: the control and the subscriber of a
+// later handler go under the running one, and nothing of theirs is touched after.
+TEST(MemoryControls, a_control_and_a_subscriber_destroyed_by_a_handler_are_not_touched_after) {
+    auto field = std::make_unique<MemoryTextField>();
+    std::vector<std::string> seen;
+    std::optional<Subscription> later;
+    const Subscription closing = field->onChange([&] {
+        seen.push_back("closing");
+        later.reset();  // its subscriber goes
+        field.reset();  // and so does the control
+    });
+    later = field->onChange([&] { seen.push_back("later"); });
+    field->setText("99");
+    EXPECT_EQ(seen, std::vector<std::string>{"closing"});
+}
 
 }  // namespace
 }  // namespace kelvora::ui

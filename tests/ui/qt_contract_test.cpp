@@ -79,7 +79,7 @@ TEST(QtTextFieldTest, keyboard_focus_runs_no_click_handling) {
     second.widget()->setGeometry(10, 40, 120, 24);
     second.widget()->show();
     int clicks = 0;
-    second.onClick([&] { ++clicks; });
+    const Subscription watch = second.onClick([&] { ++clicks; });
     static_cast<QtTextField&>(*first).widget()->setFocus();
     QTest::keyClick(static_cast<QtTextField&>(*first).widget(), Qt::Key_Tab);
     EXPECT_TRUE(second.widget()->hasFocus());
@@ -92,7 +92,7 @@ TEST(QtChoiceListTest, a_selection_from_code_runs_no_click_handling) {
     list->addItem("S");
     list->addItem("R");
     int clicks = 0;
-    list->onClick([&] { ++clicks; });
+    const Subscription watch = list->onClick([&] { ++clicks; });
     list->setCurrentIndex(1);
     EXPECT_EQ(clicks, 0);
 }

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "ui/qt/qt_check_box.h"
 
+#include "ui/qt/handler_scope.h"
+
 namespace kelvora::ui {
 
 QtCheckBox::QtCheckBox(QWidget* parent, const QString& objectName)
     : QObject(new QCheckBox(parent)), m_box(static_cast<QCheckBox*>(QObject::parent())) {
     m_box->setObjectName(objectName);
     // clicked, unlike toggled, comes from the user only.
-    connect(m_box, &QCheckBox::clicked, this, [this] { raiseClick(); });
+    connect(m_box, &QCheckBox::clicked, this, [this] {
+        const HandlerScope scope(m_box);
+        raiseClick();
+    });
 }
 
 }  // namespace kelvora::ui

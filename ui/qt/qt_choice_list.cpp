@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include "ui/qt/handler_scope.h"
+
 namespace kelvora::ui {
 namespace {
 
@@ -44,7 +46,10 @@ QtChoiceList::QtChoiceList(QWidget* parent, const QString& objectName)
     : QObject(new ChoiceBox(parent)), m_box(static_cast<ChoiceBox*>(QObject::parent())) {
     m_box->setObjectName(objectName);
     m_box->setEditable(false);
-    connect(m_box, &QComboBox::activated, this, [this] { raiseClick(); });
+    connect(m_box, &QComboBox::activated, this, [this] {
+        const HandlerScope scope(m_box);
+        raiseClick();
+    });
 }
 
 void QtChoiceList::addItem(std::string_view item) { m_box->addItem(QString::fromUtf8(item)); }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/qt/qt_option_group.h"
 
+#include "ui/qt/handler_scope.h"
+
 namespace kelvora::ui {
 
 QtOptionGroup::QtOptionGroup(QWidget* parent, const QString& arrayName,
@@ -9,7 +11,10 @@ QtOptionGroup::QtOptionGroup(QWidget* parent, const QString& arrayName,
     for (int i = 0; i < static_cast<int>(captions.size()); ++i) {
         auto* button = new QRadioButton(QString::fromStdString(captions[i]), parent);
         button->setObjectName(QStringLiteral("%1_%2").arg(arrayName).arg(i));
-        connect(button, &QRadioButton::clicked, this, [this, i] { raiseClick(i); });
+        connect(button, &QRadioButton::clicked, this, [this, button, i] {
+            const HandlerScope scope(button);
+            raiseClick(i);
+        });
         m_buttons.push_back(button);
     }
 }

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "ui/qt/click.h"
+#include "ui/qt/handler_scope.h"
 
 namespace kelvora::ui {
 namespace {
@@ -40,8 +41,14 @@ void FieldEdit::mouseReleaseEvent(QMouseEvent* event) {
 QtTextField::QtTextField(QWidget* parent, const QString& objectName)
     : QObject(new FieldEdit(parent)), m_edit(static_cast<FieldEdit*>(QObject::parent())) {
     m_edit->setObjectName(objectName);
-    connect(m_edit, &QLineEdit::textChanged, this, [this] { raiseChange(); });
-    connect(m_edit, &FieldEdit::clicked, this, [this] { raiseClick(); });
+    connect(m_edit, &QLineEdit::textChanged, this, [this] {
+        const HandlerScope scope(m_edit);
+        raiseChange();
+    });
+    connect(m_edit, &FieldEdit::clicked, this, [this] {
+        const HandlerScope scope(m_edit);
+        raiseClick();
+    });
 }
 
 std::string QtTextField::text() const { return m_edit->text().toStdString(); }
