@@ -62,14 +62,9 @@ QGraphicsTextItem* createValues(QChart* chart, const QString& name, const QColor
     return values;
 }
 
-}  // namespace
-
-CurveChart::CurveChart(QWidget* parent, const QString& objectName) : QChartView(parent) {
-    setObjectName(objectName);
-    setRenderHint(QPainter::Antialiasing);
-    setFocusPolicy(Qt::NoFocus);
-    viewport()->setMouseTracking(true);
-
+// Given to the view as it is made: a view made without a chart makes one of its own, which it
+// lets go of, undeleted, when given another.
+QChart* createChart() {
     QChart* c = new QChart;
     c->legend()->hide();
     c->setBackgroundBrush(ui::kWindowBackground);
@@ -77,8 +72,21 @@ CurveChart::CurveChart(QWidget* parent, const QString& objectName) : QChartView(
     c->setMargins(QMargins(2, 2, 2, 2));
     c->setPlotAreaBackgroundBrush(kPlotBackground);
     c->setPlotAreaBackgroundVisible(true);
-    setChart(c);  // the view owns the chart, the chart its series, axes and texts
+    return c;
+}
+
+}  // namespace
+
+// The view owns the chart, the chart its series, axes and texts.
+CurveChart::CurveChart(QWidget* parent, const QString& objectName)
+    : QChartView(createChart(), parent) {
+    setObjectName(objectName);
+    setRenderHint(QPainter::Antialiasing);
+    setFocusPolicy(Qt::NoFocus);
+    viewport()->setMouseTracking(true);
     setBackgroundBrush(ui::kWindowBackground);
+
+    QChart* c = chart();
 
     m_temperatureAxis = createAxis(c, Qt::AlignBottom);
     m_signalAxis = createAxis(c, Qt::AlignLeft);

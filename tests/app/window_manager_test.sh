@@ -10,6 +10,12 @@
 #   second-start  a second start brings the first one's main window back in front, from
 #                 minimised and from behind the floating window
 #   destroyed     a main window destroyed from outside ends the program, lock and all
+#   floating-destroyed
+#                 a floating window destroyed from outside brings the main window back
+#   warning-second-start, warning-minimised
+#                 the floating window goes, by a second start or minimised, while a warning
+#                 from its own typing is open; once the warning is closed the program runs on
+#                 with its main window
 set -euo pipefail
 program="$1" case="$2"
 runtime=$(mktemp -d)
@@ -48,6 +54,31 @@ open_floating() {
   click 541 37  # Image8
   visible_window '^分度表-' >/dev/null
   wait_for "the main window hidden behind the floating one" gone '^Kelvora'
+}
+
+# Types 99 into the floating window's EMF field: the warning 你够狠：) opens over it.
+warn_in_floating() {
+  local floating
+  floating=$(visible_window '^分度表-')
+  xdotool mousemove --window "$floating" $((44 * scale)) $((41 * scale)) click 1
+  xdotool type --delay 50 99
+  visible_window '^你够狠' >/dev/null
+}
+# Closes the warning with Enter; the program is still running, its main window on screen.
+close_warning_and_go_on() {
+  xdotool windowactivate --sync "$(visible_window '^你够狠')" key Return
+  wait_for "the warning closed" gone '^你够狠'
+  wait_for "the main window back" shown '^Kelvora'
+  wait_for "the floating window closed" gone '^分度表-'
+  end_by_close_box
+}
+# Closes the main window as its close box does: the program, alive until then, ends with 0.
+end_by_close_box() {
+  wmctrl -c 'Kelvora'
+  local status=0
+  wait "$app" || status=$?
+  app=""
+  [ "$status" -eq 0 ] || fail "the program ended with $status"
 }
 
 case "$case" in
@@ -116,6 +147,27 @@ destroyed)
   [ "$status" -eq 0 ] || fail "the program ended with $status"
   [ ! -e "$runtime/kelvora.lock" ] || fail "the lock was left behind"
   echo "a destroyed main window ended the program"
+  ;;
+floating-destroyed)
+  open_floating
+  xdotool windowclose "$(visible_window '^分度表-')"
+  wait_for "the main window back after the floating window was destroyed" shown '^Kelvora'
+  end_by_close_box
+  echo "a destroyed floating window brought the main window back"
+  ;;
+warning-second-start)
+  open_floating
+  warn_in_floating
+  second_start
+  close_warning_and_go_on
+  echo "the floating window went under its warning, and the program runs on"
+  ;;
+warning-minimised)
+  open_floating
+  warn_in_floating
+  xdotool windowminimize "$(visible_window '^分度表-')"
+  close_warning_and_go_on
+  echo "the floating window went under its warning, and the program runs on"
   ;;
 *)
   fail "no case '$case'"
