@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "app/show_requests.h"
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
@@ -29,6 +32,15 @@ ShowRequests::ShowRequests(QWidget& mainWindow)
 }
 
 void ShowRequests::listen(const QString& path, std::ostream& warnings) {
+    // A socket is left by a run that crashed, a link may be anybody's: both go. Anything else
+    // under the name is not this program's to remove.
+    struct stat info {};
+    if (lstat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISSOCK(info.st_mode) &&
+        !S_ISLNK(info.st_mode)) {
+        warnings << "kelvora: a second start cannot reach this one through " << path.toStdString()
+                 << ": something that is no socket stands there\n";
+        return;
+    }
     QLocalServer::removeServer(path);
     if (!m_server->listen(path))
         warnings << "kelvora: a second start cannot reach this one through " << path.toStdString()

@@ -19,7 +19,8 @@ public:
     explicit ShowRequests(QWidget& mainWindow);
 
     // Listens at `path`. A socket left there by a run that crashed goes first: the lock says
-    // no other instance runs. Problems go to `warnings`, and the program runs on without it.
+    // no other instance runs; so does a link, but nothing else that stands there. Problems go
+    // to `warnings`, and the program runs on without it.
     void listen(const QString& path, std::ostream& warnings);
 
     // From a second start: asks the instance listening at `path` to show its main window,

@@ -288,6 +288,8 @@ void EngineerController::drawCurve() {
     m_view.drawCurve(curve);
 }
 
+void EngineerController::tell(std::string_view note) { m_controls.status.setCaption(note); }
+
 void EngineerController::showNothing(const std::string& status) {
     ui::TextField& output =
         m_input == Input::Temperature ? m_controls.signal : m_controls.temperature;

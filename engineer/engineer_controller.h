@@ -55,6 +55,8 @@ public:
     std::optional<CurvePoint> pointAt(double t) const;
 
     const Remembered& remembered() const { return m_remembered; }
+    // Says `note` on the status line, as a problem, until the next conversion clears it.
+    void tell(std::string_view note);
     // Runs after each change of what is remembered.
     void onRemember(ui::Handler handler) { m_onRemember = std::move(handler); }
 

@@ -18,7 +18,7 @@ const QString kPosition = QStringLiteral("position");
 
 }  // namespace
 
-Remembered readRemembered(const QSettings& settings) {
+Remembered readRemembered(const ui::SettingsFile& settings) {
     Remembered r;
     const QString letter = settings.value(kUnit).toString();
     if (const std::optional<Unit> unit = findUnit(letter.toStdString())) r.unit = *unit;
@@ -39,7 +39,7 @@ Remembered readRemembered(const QSettings& settings) {
     return r;
 }
 
-void writeRemembered(QSettings& settings, const Remembered& r) {
+void writeRemembered(ui::SettingsFile& settings, const Remembered& r) {
     settings.setValue(kUnit, QString::fromUtf8(unitInfo(r.unit).letter));
     settings.setValue(kJunction, QString::fromStdString(r.junction));
     settings.setValue(kExact, r.exact);
@@ -53,12 +53,14 @@ void writeRemembered(QSettings& settings, const Remembered& r) {
     }
 }
 
-std::optional<QPoint> readPosition(const QSettings& settings) {
+std::optional<QPoint> readPosition(const ui::SettingsFile& settings) {
     const QVariant position = settings.value(kPosition);
     if (position.typeId() != QMetaType::QPoint) return std::nullopt;
     return position.toPoint();
 }
 
-void writePosition(QSettings& settings, QPoint position) { settings.setValue(kPosition, position); }
+void writePosition(ui::SettingsFile& settings, QPoint position) {
+    settings.setValue(kPosition, position);
+}
 
 }  // namespace kelvora::engineer

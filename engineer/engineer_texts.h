@@ -32,6 +32,7 @@ inline constexpr std::string_view kClassSuffix = "级";  // after the class's na
 // The accessible names of what the window writes.
 inline constexpr std::string_view kToleranceName = "允差";
 inline constexpr std::string_view kStatusName = "状态";
+inline constexpr std::string_view kSettingsNotSaved = "设置文件不是普通文件，设置未保存";
 
 // The curve's axes and the values of one of its points.
 inline constexpr std::string_view kTemperatureAxis = "温度（{unit}）";

@@ -6,6 +6,8 @@
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <utility>
 
 #include "engineer/curve_chart.h"
 #include "engineer/engineer_controller.h"
@@ -194,7 +196,10 @@ EngineerWindow::EngineerWindow(QWidget* parent, std::string_view thermocouple)
                          coefficients, *alphaDeltaBeta, *signalName, *signalUnit, *temperatureUnit,
                          *junctionUnit, *sensitivity, *tolerance, *status},
         *this, readRemembered(m_settings), thermocouple);
-    m_controller->onRemember([this] { writeRemembered(m_settings, m_controller->remembered()); });
+    m_controller->onRemember([this] {
+        writeRemembered(m_settings, m_controller->remembered());
+        saveSoon();
+    });
     m_curve->setPointAt([this](double t) { return m_controller->pointAt(t); });
     connect(restore, &QPushButton::clicked, this, [this] { m_controller->restoreStandard(); });
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
@@ -219,7 +224,19 @@ EngineerWindow::EngineerWindow(QWidget* parent, std::string_view thermocouple)
         });
 }
 
-EngineerWindow::~EngineerWindow() = default;
+EngineerWindow::~EngineerWindow() = default;  // the settings file saves what is unsaved
+
+void EngineerWindow::saveSoon() {
+    if (std::exchange(m_saveAsked, true)) return;
+    QTimer::singleShot(0, this, [this] { save(); });
+}
+
+void EngineerWindow::save() {
+    m_saveAsked = false;
+    if (m_settings.save() == ui::SettingsFile::Saved::NotRegularFile &&
+        !std::exchange(m_refusalSaid, true))
+        m_controller->tell(kSettingsNotSaved);
+}
 
 void EngineerWindow::showSettings(Settings settings) {
     m_junctionFrame->setVisible(settings == Settings::Junction);
@@ -241,7 +258,9 @@ void EngineerWindow::showEvent(QShowEvent* event) {
 
 void EngineerWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (isVisible()) writePosition(m_settings, frameGeometry().topLeft());
+    if (!isVisible()) return;
+    writePosition(m_settings, frameGeometry().topLeft());
+    saveSoon();
 }
 
 }  // namespace kelvora::engineer

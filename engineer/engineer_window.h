@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QSettings>
 #include <QWidget>
 #include <memory>
 #include <string_view>
 
 #include "engineer/engineer_view.h"
+#include "ui/qt/settings_file.h"
 
 class QGroupBox;
 class QTabWidget;
@@ -19,7 +19,7 @@ class EngineerController;
 // 工程计算: the conversions the main window does not do (reference junction, units, calibrated
 // sets, exact inverse, sensitivity, tolerance) and a curve, live. Modeless; closing it hides it,
 // and it keeps what it showed. It builds its controls and forwards their events to its
-// controller, and keeps what the controller remembers in QSettings.
+// controller, and keeps what the controller remembers in its settings file.
 class EngineerWindow : public QWidget, public EngineerView {
 public:
     EngineerWindow(QWidget* parent, std::string_view thermocouple);
@@ -34,7 +34,13 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    QSettings m_settings;
+    // Writes the settings once the event loop is back, however many changes came before.
+    void saveSoon();
+    void save();
+
+    ui::SettingsFile m_settings;
+    bool m_saveAsked = false;
+    bool m_refusalSaid = false;  // the settings file is no regular file: said once
     QGroupBox* m_junctionFrame = nullptr;
     QGroupBox* m_calibrationFrame = nullptr;
     CurveChart* m_curve = nullptr;

@@ -2,6 +2,8 @@
 #include "app/main_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -11,8 +13,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <sstream>
 
+#include "app/show_requests.h"
 #include "common/version.h"
 #include "tests/support/qt_actions.h"
 #include "ui/memory/memory_controls.h"
@@ -237,6 +242,34 @@ TEST_F(MainWindowTest, every_control_has_an_accessible_name) {
     EXPECT_EQ(find("Image1")->accessibleName(), QStringLiteral("显示热电阻分度"));
     EXPECT_EQ(find("Image2")->accessibleName(), QStringLiteral("隐藏热电阻分度"));
     EXPECT_EQ(find("Image5")->accessibleName(), QStringLiteral("工程计算"));
+}
+
+// Where the second start's socket goes, a link is taken over (not what it names); a FIFO, a
+// file or a directory there is not the program's, and stays.
+TEST(ShowRequestsTest, take_the_place_of_a_link_but_not_of_a_fifo) {
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QString channel = runtime.filePath("kelvora.socket");
+    const QByteArray path = QFile::encodeName(channel);
+    QWidget mainWindow;
+    const auto answers = [&] {
+        std::ostringstream warnings;
+        ShowRequests requests(mainWindow);
+        requests.listen(channel, warnings);
+        return ShowRequests::ask(channel) && warnings.str().empty();
+    };
+    ASSERT_EQ(mkfifo(QFile::encodeName(runtime.filePath("elsewhere")).constData(), 0600), 0);
+    ASSERT_EQ(symlink("elsewhere", path.constData()), 0);
+    EXPECT_TRUE(answers()) << "over a link";
+    ASSERT_EQ(mkfifo(path.constData(), 0600), 0);
+    std::ostringstream warnings;
+    ShowRequests(mainWindow).listen(channel, warnings);
+    EXPECT_NE(warnings.str().find("no socket"), std::string::npos) << warnings.str();
+    struct stat info {};
+    ASSERT_EQ(lstat(path.constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the FIFO stays";
+    ASSERT_EQ(lstat(QFile::encodeName(runtime.filePath("elsewhere")).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "a link goes, not what it names";
 }
 
 }  // namespace

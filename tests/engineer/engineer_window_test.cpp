@@ -3,6 +3,9 @@
 // by QTest's clicks and keys: the conversions, the keyboard, the status line, the curve, what
 // is remembered, and its look beside the main window's.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,6 +20,7 @@
 #include <QScatterSeries>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <memory>
 
 #include "app/main_window.h"
@@ -284,6 +288,45 @@ TEST_F(EngineerWindowTest, remembers_its_settings_and_place_between_starts_clamp
     EXPECT_EQ(text("C"), "-4.183e-12");
     EXPECT_TRUE(
         QGuiApplication::primaryScreen()->availableGeometry().contains(window->frameGeometry()));
+}
+
+// engineer.conf linked to a character device where the tests may make one (as root), else to a
+// FIFO: Ctrl+E does not block on it, the window works with its defaults, and the device stays.
+TEST_F(EngineerWindowTest, a_settings_file_that_is_no_regular_file_is_left_as_it_is_and_said_once) {
+    main.reset();
+    const QString conf = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/kelvora/engineer.conf");
+    const QByteArray link = QFile::encodeName(conf), device = link + ".device";
+    QFile::remove(conf);
+    if (mknod(device.constData(), S_IFCHR | 0600, makedev(1, 5)) != 0) {
+        ASSERT_EQ(mkfifo(device.constData(), 0600), 0);
+    }
+    ASSERT_EQ(symlink(device.constData(), link.constData()), 0);
+    struct stat before {};
+    ASSERT_EQ(lstat(device.constData(), &before), 0);
+
+    start();
+    EXPECT_EQ(find<QComboBox>("UnitList")->currentText(), "℃") << "the defaults";
+    // The window's place is the first thing it would save.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return caption("Status") == "设置文件不是普通文件，设置未保存"; }));
+    choose("UnitList", "K");
+    clickWidget(field("Temperature"));
+    typeOver(field("Temperature"), "373.15");
+    EXPECT_EQ(text("Signal"), "4.096");
+    QTest::qWait(0);  // the unit's save, refused again
+    EXPECT_EQ(caption("Status"), "") << "said once";
+    window->close();
+    main.reset();
+
+    struct stat after {};
+    ASSERT_EQ(lstat(device.constData(), &after), 0);
+    EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT) << "the device stays as it was";
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    ASSERT_EQ(lstat(link.constData(), &after), 0);
+    EXPECT_TRUE(S_ISLNK(after.st_mode)) << "the link stays";
+    unlink(link.constData());
+    unlink(device.constData());
 }
 
 // Every label and button is checked whole in NothingClipped; here the lines that wrap, with the
