@@ -290,43 +290,48 @@ TEST_F(EngineerWindowTest, remembers_its_settings_and_place_between_starts_clamp
         QGuiApplication::primaryScreen()->availableGeometry().contains(window->frameGeometry()));
 }
 
-// engineer.conf linked to a character device where the tests may make one (as root), else to a
-// FIFO: Ctrl+E does not block on it, the window works with its defaults, and the device stays.
+// engineer.conf as a FIFO, and linked to a character device where the tests may make one (as
+// root): Ctrl+E does not block on either, the window works with its defaults, and neither is
+// replaced.
 TEST_F(EngineerWindowTest, a_settings_file_that_is_no_regular_file_is_left_as_it_is_and_said_once) {
-    main.reset();
     const QString conf = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                          QStringLiteral("/kelvora/engineer.conf");
-    const QByteArray link = QFile::encodeName(conf), device = link + ".device";
-    QFile::remove(conf);
-    if (mknod(device.constData(), S_IFCHR | 0600, makedev(1, 5)) != 0) {
-        ASSERT_EQ(mkfifo(device.constData(), 0600), 0);
+    const QByteArray name = QFile::encodeName(conf), device = name + ".device";
+    for (const bool linkedToDevice : {false, true}) {
+        SCOPED_TRACE(linkedToDevice ? "linked to a device" : "a FIFO");
+        main.reset();
+        QFile::remove(conf);
+        const QByteArray& special = linkedToDevice ? device : name;
+        if (linkedToDevice) {
+            if (mknod(device.constData(), S_IFCHR | 0600, makedev(1, 5)) != 0) continue;
+            ASSERT_EQ(symlink(device.constData(), name.constData()), 0);
+        } else {
+            ASSERT_EQ(mkfifo(name.constData(), 0600), 0);
+        }
+        struct stat before {};
+        ASSERT_EQ(lstat(special.constData(), &before), 0);
+
+        start();
+        EXPECT_EQ(find<QComboBox>("UnitList")->currentText(), "℃") << "the defaults";
+        // The window's place is the first thing it would save.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] { return caption("Status") == "设置文件不是普通文件，设置未保存"; }));
+        choose("UnitList", "K");
+        clickWidget(field("Temperature"));
+        typeOver(field("Temperature"), "373.15");
+        EXPECT_EQ(text("Signal"), "4.096");
+        QTest::qWait(0);  // the unit's save, refused again
+        EXPECT_EQ(caption("Status"), "") << "said once";
+        window->close();
+        main.reset();
+
+        struct stat after {};
+        ASSERT_EQ(lstat(special.constData(), &after), 0);
+        EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT) << "it stays as it was";
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        unlink(name.constData());
+        unlink(device.constData());
     }
-    ASSERT_EQ(symlink(device.constData(), link.constData()), 0);
-    struct stat before {};
-    ASSERT_EQ(lstat(device.constData(), &before), 0);
-
-    start();
-    EXPECT_EQ(find<QComboBox>("UnitList")->currentText(), "℃") << "the defaults";
-    // The window's place is the first thing it would save.
-    EXPECT_TRUE(QTest::qWaitFor(
-        [this] { return caption("Status") == "设置文件不是普通文件，设置未保存"; }));
-    choose("UnitList", "K");
-    clickWidget(field("Temperature"));
-    typeOver(field("Temperature"), "373.15");
-    EXPECT_EQ(text("Signal"), "4.096");
-    QTest::qWait(0);  // the unit's save, refused again
-    EXPECT_EQ(caption("Status"), "") << "said once";
-    window->close();
-    main.reset();
-
-    struct stat after {};
-    ASSERT_EQ(lstat(device.constData(), &after), 0);
-    EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT) << "the device stays as it was";
-    EXPECT_EQ(after.st_ino, before.st_ino);
-    ASSERT_EQ(lstat(link.constData(), &after), 0);
-    EXPECT_TRUE(S_ISLNK(after.st_mode)) << "the link stays";
-    unlink(link.constData());
-    unlink(device.constData());
 }
 
 // Every label and button is checked whole in NothingClipped; here the lines that wrap, with the

@@ -31,12 +31,11 @@ protected:
     QString path() const { return folder + QStringLiteral("/settings.conf"); }
     std::string native(const QString& p) const { return QFile::encodeName(p).toStdString(); }
 
-    // A character device where the tests may make one (as root: /dev/zero's numbers), else a
-    // FIFO: either way no regular file, and one that a write would spoil for everybody.
-    mode_t makeSpecialFile(const QString& at) {
-        if (mknod(native(at).c_str(), S_IFCHR | 0600, makedev(1, 5)) == 0) return S_IFCHR;
-        EXPECT_EQ(mkfifo(native(at).c_str(), 0600), 0) << "no FIFO either";
-        return S_IFIFO;
+    // A FIFO, or a character device with /dev/zero's numbers, which the tests may make only as
+    // root: a write over either would spoil it for everybody. False when it cannot be made.
+    bool makeSpecialFile(const QString& at, mode_t kind) {
+        if (kind == S_IFIFO) return mkfifo(native(at).c_str(), 0600) == 0;
+        return mknod(native(at).c_str(), S_IFCHR | 0600, makedev(1, 5)) == 0;
     }
     struct stat standing(const QString& at) {
         struct stat info {};
@@ -79,31 +78,36 @@ TEST_F(SettingsFileTest, a_missing_file_is_made_and_a_group_goes_as_a_whole) {
 // replaced; the settings live on in memory.
 TEST_F(SettingsFileTest, a_device_or_fifo_under_the_name_is_neither_read_nor_replaced) {
     const QString special = folder + QStringLiteral("/special");
-    const mode_t kind = makeSpecialFile(special);
-    for (const bool linked : {true, false}) {
-        SCOPED_TRACE(linked ? "linked to it" : "the file itself");
+    for (const mode_t kind : {S_IFIFO, S_IFCHR}) {
+        if (!makeSpecialFile(special, kind)) {
+            ASSERT_EQ(kind, S_IFCHR) << "no FIFO";
+            continue;
+        }
+        for (const bool linked : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (kind == S_IFIFO ? "a FIFO" : "a device") << ", "
+                                            << (linked ? "linked to it" : "the file itself"));
+            QFile::remove(path());
+            if (linked) {
+                ASSERT_EQ(symlink(native(special).c_str(), native(path()).c_str()), 0);
+            } else {
+                ASSERT_EQ(rename(native(special).c_str(), native(path()).c_str()), 0);
+            }
+            {
+                SettingsFile settings(QStringLiteral("kelvora-test"), QStringLiteral("settings"));
+                EXPECT_TRUE(settings.allKeys().isEmpty());
+                settings.setValue(QStringLiteral("unit"), QStringLiteral("K"));
+                EXPECT_EQ(settings.save(), SettingsFile::Saved::NotRegularFile);
+                EXPECT_EQ(settings.value(QStringLiteral("unit")).toString(), "K") << "in memory";
+            }
+            EXPECT_EQ(standing(linked ? special : path()).st_mode & S_IFMT, kind)
+                << "it stays as it was";
+            if (!linked) {
+                ASSERT_EQ(rename(native(path()).c_str(), native(special).c_str()), 0);
+            }
+        }
         QFile::remove(path());
-        if (linked) {
-            ASSERT_EQ(symlink(native(special).c_str(), native(path()).c_str()), 0);
-        } else {
-            ASSERT_EQ(rename(native(special).c_str(), native(path()).c_str()), 0);
-        }
-
-        {
-            SettingsFile settings(QStringLiteral("kelvora-test"), QStringLiteral("settings"));
-            EXPECT_TRUE(settings.allKeys().isEmpty());
-            settings.setValue(QStringLiteral("unit"), QStringLiteral("K"));
-            EXPECT_EQ(settings.save(), SettingsFile::Saved::NotRegularFile);
-            EXPECT_EQ(settings.value(QStringLiteral("unit")).toString(), "K") << "in memory";
-        }
-
-        const QString device = linked ? special : path();
-        EXPECT_EQ(standing(device).st_mode & S_IFMT, kind) << "the device stays as it was";
-        if (!linked) {
-            ASSERT_EQ(rename(native(path()).c_str(), native(special).c_str()), 0);
-        }
+        QFile::remove(special);
     }
-    EXPECT_EQ(standing(special).st_mode & S_IFMT, kind);
 }
 
 }  // namespace
