@@ -228,6 +228,58 @@ TEST_F(MainWindowTest, every_shortcut_opens_its_window) {
     EXPECT_FALSE(window.isVisible()) << "Ctrl+Q closes the main window, which ends the program";
 }
 
+// A field must be clicked before it is typed in, so the keys are pressed there: a line edit
+// takes Ctrl+E (end of line) and Ctrl+D (delete) for itself unless it gives them up.
+TEST_F(MainWindowTest, every_shortcut_works_from_inside_every_field) {
+    for (const char* name : {"Text1", "Text2", "Text3", "Text4"}) {
+        SCOPED_TRACE(name);
+        for (const QKeyCombination keys :
+             {QKeyCombination(Qt::ControlModifier, Qt::Key_S), QKeyCombination(Qt::Key_F1)}) {
+            activate();
+            clickWidget(field(name));
+            bool opened = false;
+            QTimer::singleShot(0, &window, [&] {
+                QWidget* open = QApplication::activeModalWidget();
+                ASSERT_NE(open, nullptr);
+                opened = true;
+                QTest::keyClick(open, Qt::Key_Escape);
+            });
+            QTest::keyClick(field(name), keys.key(), keys.keyboardModifiers());
+            EXPECT_TRUE(opened) << QKeySequence(keys).toString().toStdString();
+        }
+
+        activate();
+        clickWidget(field(name));
+        QTest::keyClick(field(name), Qt::Key_E, Qt::ControlModifier);
+        QWidget* engineer = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "EngineerWindow" && w->isVisible()) engineer = w;
+        ASSERT_NE(engineer, nullptr) << "Ctrl+E";
+        engineer->close();
+
+        activate();
+        clickWidget(field(name));
+        QTest::keyClick(field(name), Qt::Key_D, Qt::ControlModifier);
+        QWidget* floating = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "FrmXF" && w->isVisible()) floating = w;
+        ASSERT_NE(floating, nullptr) << "Ctrl+D";
+        auto* floatingField = floating->findChild<QLineEdit*>(name);
+        floating->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == floating; }));
+        clickWidget(floatingField);
+        QTest::keyClick(floatingField, Qt::Key_E, Qt::ControlModifier);
+        EXPECT_TRUE(engineer->isVisible()) << "Ctrl+E from the floating window's field";
+        engineer->close();
+        floating->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    activate();
+    clickWidget(field("Text3"));
+    QTest::keyClick(field("Text3"), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window.isVisible()) << "Ctrl+Q";
+}
+
 TEST_F(MainWindowTest, every_control_has_an_accessible_name) {
     for (QWidget* control : window.findChildren<QWidget*>()) {
         const bool named = qobject_cast<QAbstractButton*>(control) ||

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/qt/qt_text_field.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+#include <QShortcut>
 
 #include "ui/qt/click.h"
 #include "ui/qt/handler_scope.h"
@@ -31,6 +33,18 @@ void FieldEdit::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(kEdgeColour);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+bool FieldEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence keys(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QShortcut* shortcut : window()->findChildren<QShortcut*>())
+            if (shortcut->isEnabled() && shortcut->keys().contains(keys)) {
+                event->ignore();  // the shortcut goes ahead
+                return true;
+            }
+    }
+    return QLineEdit::event(event);
 }
 
 void FieldEdit::mouseReleaseEvent(QMouseEvent* event) {

@@ -23,6 +23,9 @@ signals:
     void clicked();
 
 protected:
+    // A key that is one of its window's shortcuts is the window's: on X11 a line edit would
+    // take Ctrl+E (end of line) and Ctrl+D (delete) for itself.
+    bool event(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
