@@ -24,6 +24,7 @@ EngineerController::EngineerController(EngineerControls controls, EngineerView& 
     : m_controls(controls),
       m_view(view),
       m_remembered(std::move(remembered)),
+      m_handedOn(m_remembered),
       m_types(types()),
       m_unit(m_remembered.unit) {
     EngineerControls& c = m_controls;
@@ -196,7 +197,6 @@ void EngineerController::restoreStandard() {
 }
 
 void EngineerController::remember() {
-    const Remembered before = m_remembered;
     m_remembered.unit = m_unit;
     m_remembered.junction = m_controls.junction.text();
     m_remembered.exact = m_controls.exact.isChecked();
@@ -209,7 +209,11 @@ void EngineerController::remember() {
         else
             m_remembered.calibrations[std::string(typeName())] = texts;
     }
-    if (m_remembered != before && m_onRemember) m_onRemember();
+    // Compared with what was last handed on, not with a copy taken here: a class chosen is
+    // stored before this runs.
+    if (m_remembered == m_handedOn) return;
+    m_handedOn = m_remembered;
+    if (m_onRemember) m_onRemember();
 }
 
 EngineerController::Setup EngineerController::setUp() const {

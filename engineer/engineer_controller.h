@@ -102,6 +102,7 @@ private:
     EngineerControls m_controls;
     EngineerView& m_view;
     Remembered m_remembered;
+    Remembered m_handedOn;  // as onRemember's handler last saw it
     ui::Handler m_onRemember;
     ui::Handler m_onSharedChange;
 

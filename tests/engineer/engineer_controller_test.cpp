@@ -335,6 +335,19 @@ TEST_F(EngineerControllerTest, the_curve_follows_the_settings_and_marks_the_poin
     EXPECT_TRUE(w->view.curve.t.empty()) << "a refused set draws no curve";
 }
 
+// The window saves what it is handed; a class chosen as the last change was once never handed.
+TEST_F(EngineerControllerTest, a_class_chosen_last_is_handed_on_to_be_saved) {
+    std::vector<std::string> saved;
+    w->controller.onRemember(
+        [&] { saved.push_back(w->controller.remembered().thermocoupleClass); });
+    choose(w->classList, "2级");
+    EXPECT_EQ(saved, std::vector<std::string>{"2"});
+    choose(w->typeList, "Pt100");
+    choose(w->classList, "A级");
+    EXPECT_EQ(w->controller.remembered().platinumClass, "A");
+    EXPECT_EQ(saved.size(), 2u) << "the platinum class handed on too";
+}
+
 TEST_F(EngineerControllerTest, remembers_unit_junction_class_check_box_and_each_calibrated_set) {
     int remembered = 0;
     w->controller.onRemember([&] { ++remembered; });
