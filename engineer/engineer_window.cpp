@@ -2,8 +2,8 @@
 #include "engineer/engineer_window.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -202,11 +202,10 @@ EngineerWindow::EngineerWindow(QWidget* parent, std::string_view thermocouple)
     });
     m_curve->setPointAt([this](double t) { return m_controller->pointAt(t); });
     connect(restore, &QPushButton::clicked, this, [this] { m_controller->restoreStandard(); });
-    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
 
     // The other tabs work on what the settings of 换算 make, and follow each change of them.
     auto* loop = new LoopCheckTab(pageSize, m_controller->shared());
-    auto* paste = new PasteTab(pageSize, m_controller->shared());
+    auto* paste = m_paste = new PasteTab(pageSize, m_controller->shared());
     m_controller->onSharedChange([this, loop, paste] {
         const SharedSettings settings = m_controller->shared();
         loop->settingsChanged(settings);
@@ -254,6 +253,14 @@ void EngineerWindow::showEvent(QShowEvent* event) {
     if (event->spontaneous()) return;
     m_tabs->setCurrentIndex(0);
     m_firstFocus->setFocus();
+}
+
+// Escape reaches the window only when no control wants it: an open list closes first. A
+// column being converted is cancelled before Escape may hide the window with it.
+void EngineerWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier)
+        return QWidget::keyPressEvent(event);
+    if (!m_paste->cancelRunning()) close();
 }
 
 void EngineerWindow::moveEvent(QMoveEvent* event) {

@@ -14,6 +14,7 @@ class QTabWidget;
 namespace kelvora::engineer {
 
 class CurveChart;
+class PasteTab;
 class EngineerController;
 
 // 工程计算: the conversions the main window does not do (reference junction, units, calibrated
@@ -32,6 +33,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Writes the settings once the event loop is back, however many changes came before.
@@ -46,6 +48,7 @@ private:
     CurveChart* m_curve = nullptr;
     QWidget* m_firstFocus = nullptr;  // 温度
     QTabWidget* m_tabs = nullptr;
+    PasteTab* m_paste = nullptr;
     std::unique_ptr<EngineerController> m_controller;
 };
 

@@ -112,6 +112,12 @@ PasteTab::PasteTab(QSize size, SharedSettings settings) : TabPage(size, "PastePa
 
 PasteTab::~PasteTab() = default;
 
+bool PasteTab::cancelRunning() {
+    if (!m_controller->running()) return false;
+    m_controller->cancel();
+    return true;
+}
+
 void PasteTab::settingsChanged(SharedSettings settings) {
     m_controller->settingsChanged(std::move(settings));
 }

@@ -26,6 +26,8 @@ public:
     ~PasteTab() override;
 
     void settingsChanged(SharedSettings settings);
+    // 取消, if a column is being converted; false when none is.
+    bool cancelRunning();
 
     void showTable(const TextTable& table) override;
     void showRows(int count) override;

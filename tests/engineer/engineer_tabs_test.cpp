@@ -211,6 +211,23 @@ TEST_F(EngineerTabsTest, a_million_line_paste_runs_with_its_progress_and_can_be_
     EXPECT_EQ(row(table, 100), (QStringList{"101", "100", "0", "4.096", ""}));
 }
 
+// Hidden, the window would go on converting out of sight: Escape cancels the run first.
+TEST_F(EngineerTabsTest, escape_during_a_run_cancels_it_and_only_then_closes_the_window) {
+    openTab("批量转换");
+    QString lines;
+    for (int i = 0; i < 1000000; ++i) lines += QString::number(i % 50) + u'\n';
+    QGuiApplication::clipboard()->setText(lines);
+    clickWidget(find("Paste"));
+    ASSERT_TRUE(find("Cancel")->isEnabled()) << "running";
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(find("Cancel")->isEnabled()) << "cancelled";
+    EXPECT_TRUE(caption("PasteStatus").startsWith("已取消"))
+        << caption("PasteStatus").toStdString();
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+}
+
 TEST_F(EngineerTabsTest, every_control_of_the_tabs_is_named_by_its_caption) {
     const std::pair<const char*, const char*> names[] = {
         {"Low", "量程下限"},          {"High", "量程上限"},

@@ -160,6 +160,17 @@ TEST_F(EngineerWindowTest, tab_goes_round_the_controls_in_order_and_shift_tab_ba
     round(QStringList{"Signal"} + after);
 }
 
+TEST_F(EngineerWindowTest, escape_closes_an_open_list_before_the_window) {
+    auto* types = find<QComboBox>("TypeList");
+    clickWidget(types);
+    ASSERT_TRUE(QTest::qWaitFor([types] { return types->view()->isVisible(); }));
+    QTest::keyClick(types->view(), Qt::Key_Escape);
+    EXPECT_FALSE(types->view()->isVisible()) << "the list closed";
+    EXPECT_TRUE(window->isVisible()) << "the window stays";
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+}
+
 TEST_F(EngineerWindowTest, escape_closes_it_and_ctrl_e_brings_it_back_as_it_was_unminimised) {
     choose("TypeList", "Pt100");
     clickWidget(field("Temperature"));
