@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -215,6 +216,16 @@ EngineerWindow::EngineerWindow(QWidget* parent, std::string_view thermocouple)
     tabs->addTab(loop, QString::fromUtf8(kLoopTab));
     tabs->addTab(paste, QString::fromUtf8(kPasteTab));
     tabs->setGeometry(QRect(QPoint(0, 0), tabs->sizeHint()));
+    // As in browsers and editors, beside the tab widget's own Ctrl+Tab.
+    const auto switchTabs = [tabs](int step) {
+        return [tabs, step] {
+            tabs->setCurrentIndex((tabs->currentIndex() + step + tabs->count()) % tabs->count());
+        };
+    };
+    connect(new QShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_PageDown), this),
+            &QShortcut::activated, this, switchTabs(1));
+    connect(new QShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_PageUp), this),
+            &QShortcut::activated, this, switchTabs(-1));
 
     new ui::FramePlacement(
         this, tabs->size(), ui::FramePlacement::Size::Client, [this](QSize frame) {

@@ -9,11 +9,11 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTableView>
 
 #include "common/fill_text.h"
 #include "engineer/engineer_texts.h"
 #include "engineer/sheet_page.h"
+#include "engineer/sheet_table.h"
 #include "engineer/tab_texts.h"
 #include "engineer/table_columns.h"
 #include "engineer/table_files.h"
@@ -99,13 +99,7 @@ LoopCheckTab::LoopCheckTab(QSize size, SharedSettings settings) : TabPage(size, 
         greyWhenOff(m_actions[i]);
     }
 
-    auto* table = new QTableView(this);
-    table->setObjectName(QStringLiteral("LoopTable"));
-    table->setAccessibleName(QString::fromUtf8(kLoopTab));
-    table->setGeometry(kTable.rect());
-    table->setFont(ui::font(kFieldFont));
-    table->horizontalHeader()->setFont(ui::font(kCaptionFont));
-    table->verticalHeader()->hide();
+    auto* table = new SheetTable(this, "LoopTable", kLoopTab, kTable);
     m_table = table;
     m_model = new TextTableModel(table);
     table->setModel(m_model);

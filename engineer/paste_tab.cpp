@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QTableView>
 #include <algorithm>
 #include <limits>
 
 #include "common/fill_text.h"
 #include "engineer/engineer_texts.h"
+#include "engineer/sheet_table.h"
 #include "engineer/tab_texts.h"
 #include "engineer/table_files.h"
 #include "engineer/text_table_model.h"
@@ -71,14 +71,8 @@ PasteTab::PasteTab(QSize size, SharedSettings settings) : TabPage(size, "PastePa
     m_progress->setGeometry(kProgressBox.rect());
     m_progress->setFont(ui::font(kFieldFont));
 
-    auto* table = new QTableView(this);
-    table->setObjectName(QStringLiteral("PasteTable"));
-    table->setAccessibleName(QString::fromUtf8(kPasteTab));
-    table->setGeometry(kTable.rect());
-    table->setFont(ui::font(kFieldFont));
-    table->horizontalHeader()->setFont(ui::font(kCaptionFont));
+    auto* table = new SheetTable(this, "PasteTable", kPasteTab, kTable);
     table->horizontalHeader()->setStretchLastSection(true);
-    table->verticalHeader()->hide();
     // Every row as high as the first: the view never measures a million of them.
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_model = new TextTableModel(table);

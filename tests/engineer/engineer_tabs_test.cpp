@@ -211,6 +211,31 @@ TEST_F(EngineerTabsTest, a_million_line_paste_runs_with_its_progress_and_can_be_
     EXPECT_EQ(row(table, 100), (QStringList{"101", "100", "0", "4.096", ""}));
 }
 
+// Neither table is a trap: Tab leaves it, and the keys that switch tabs do so from inside it.
+TEST_F(EngineerTabsTest, tab_leaves_a_table_and_ctrl_tab_or_ctrl_page_down_switches_tabs) {
+    auto* tabs = find<QTabWidget>("Tabs");
+    for (const char* name : {"LoopTable", "PasteTable"}) {
+        SCOPED_TRACE(name);
+        openTab(name == std::string("LoopTable") ? "回路校验" : "批量转换");
+        auto* table = find<QTableView>(name);
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Tab);
+        EXPECT_NE(focused(), table) << "Tab";
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_NE(focused(), table) << "Shift+Tab";
+
+        const int index = tabs->currentIndex();
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(tabs->currentIndex(), (index + 1) % tabs->count()) << "Ctrl+Tab";
+        tabs->setCurrentIndex(index);
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_PageDown, Qt::ControlModifier);
+        EXPECT_EQ(tabs->currentIndex(), (index + 1) % tabs->count()) << "Ctrl+PgDn";
+    }
+}
+
 // Hidden, the window would go on converting out of sight: Escape cancels the run first.
 TEST_F(EngineerTabsTest, escape_during_a_run_cancels_it_and_only_then_closes_the_window) {
     openTab("批量转换");

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#include "engineer/sheet_table.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include "engineer/window_look.h"
+#include "ui/qt/fonts.h"
+
+namespace kelvora::engineer {
+
+SheetTable::SheetTable(QWidget* page, const char* objectName, std::string_view accessibleName,
+                       const ui::TwipsBox& box)
+    : QTableView(page) {
+    setObjectName(QString::fromLatin1(objectName));
+    setAccessibleName(QString::fromUtf8(accessibleName));
+    setGeometry(box.rect());
+    setFont(ui::font(kFieldFont));
+    horizontalHeader()->setFont(ui::font(kCaptionFont));
+    verticalHeader()->hide();
+    setTabKeyNavigation(false);
+}
+
+// Ctrl+Tab goes on to the tab widget, which switches tabs with it.
+void SheetTable::keyPressEvent(QKeyEvent* event) {
+    const bool switchesTabs = event->modifiers().testFlag(Qt::ControlModifier) &&
+                              (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab);
+    if (switchesTabs)
+        event->ignore();
+    else
+        QTableView::keyPressEvent(event);
+}
+
+}  // namespace kelvora::engineer
