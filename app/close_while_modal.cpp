@@ -13,16 +13,26 @@
 #include "app/show_requests.h"
 #include "export/table_file.h"
 #include "floating/floating_window.h"
+#include "ui/qt/handler_scope.h"
 
 namespace kelvora {
 namespace {
 
-bool isFloatingWindow(xcb_window_t window) {
-    for (const QWidget* widget : QApplication::topLevelWidgets())
-        if (qobject_cast<const floating::FloatingWindow*>(widget) != nullptr &&
-            widget->internalWinId() == window)
-            return true;
-    return false;
+QWidget* windowOf(xcb_window_t window) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->internalWinId() == window) return widget;
+    return nullptr;
+}
+
+// Another of the program's windows destroyed from outside: Qt would go on thinking it shown, a
+// modal one would go on blocking the main window, and a modeless one could never show again.
+// So it closes, as its close box would close it; a modeless one is then discarded, to be made
+// afresh when next asked for, and the floating window brings the main window back.
+void recover(QWidget& window, QWidget& mainWindow) {
+    if (qobject_cast<floating::FloatingWindow*>(&window) != nullptr) return bringBack(mainWindow);
+    const bool modal = window.isModal();  // its own event loop holds it; it goes when that ends
+    window.close();
+    if (!modal) ui::deleteWhenIdle(&window);
 }
 
 }  // namespace
@@ -67,7 +77,7 @@ bool CloseWhileModal::nativeEventFilter(const QByteArray& eventType, void* messa
     if (type == XCB_DESTROY_NOTIFY) {
         const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
         if (destroyed->window != m_mainWindow.internalWinId()) {
-            if (isFloatingWindow(destroyed->window)) bringBack(m_mainWindow);
+            if (QWidget* window = windowOf(destroyed->window)) recover(*window, m_mainWindow);
             return false;
         }
         if (QApplication::activeModalWidget() != nullptr) endAtOnce();

@@ -12,8 +12,8 @@ namespace kelvora {
 // open, Qt drops the window manager's close request for the windows it blocks before any
 // widget sees it; this filter takes the request off the X11 connection first. Qt does not
 // notice a window destroyed from outside (xdotool windowclose, a crashed compositor): a main
-// window so destroyed ends the program as a close does, and a floating window brings the main
-// window back as its close does. Elsewhere it does nothing.
+// window so destroyed ends the program as a close does, and any other window closes, so that
+// the main window is back to use. Elsewhere it does nothing.
 class CloseWhileModal : public QAbstractNativeEventFilter {
 public:
     explicit CloseWhileModal(QWidget& mainWindow);

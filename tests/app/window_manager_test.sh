@@ -12,6 +12,9 @@
 #   destroyed     a main window destroyed from outside ends the program, lock and all
 #   floating-destroyed
 #                 a floating window destroyed from outside brings the main window back
+#   windows-destroyed
+#                 each other window destroyed from outside (export, notes, recommendations,
+#                 About, engineer's) leaves the main window to use, and opens again
 #   warning-second-start, warning-minimised
 #                 the floating window goes, by a second start or minimised, while a warning
 #                 from its own typing is open; once the warning is closed the program runs on
@@ -154,6 +157,31 @@ floating-destroyed)
   wait_for "the main window back after the floating window was destroyed" shown '^Kelvora'
   end_by_close_box
   echo "a destroyed floating window brought the main window back"
+  ;;
+windows-destroyed)
+  for open in "key ctrl+s:^导出分度表" "key F1:^热工资料" "click 440 37:^常用热工软件推荐" \
+    "click 492 41:^关于" "key ctrl+e:^工程计算"; do
+    how=${open%%:*} title=${open#*:}
+    for round in first again; do
+      if [ "${how%% *}" = key ]; then
+        xdotool windowactivate --sync "$main" key "${how#key }"
+      else
+        click ${how#click }
+      fi
+      window=$(visible_window "$title") || fail "$title did not open ($round)"
+      [ "$round" = again ] && break
+      xdotool windowclose "$window"
+      wait_for "$title gone" gone "$title"
+      # The main window takes input again: its picture opens the floating window.
+      open_floating
+      wmctrl -c '分度表-'
+      wait_for "the main window back after $title was destroyed" shown '^Kelvora'
+    done
+    wmctrl -c "${title#^}"
+    wait_for "$title closed" gone "$title"
+  done
+  end_by_close_box
+  echo "every window destroyed from outside left the main window to use"
   ;;
 warning-second-start)
   open_floating
