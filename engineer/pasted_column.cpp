@@ -107,6 +107,8 @@ PastedColumn::PastedColumn(std::shared_ptr<const std::string> text, ChosenSensor
       m_junction(std::move(junction)),
       m_lineCount(linesIn(*m_text)) {
     m_rows.reserve(m_lineCount);
+    // A file's text copied whole may begin with a UTF-8 byte-order mark: no part of line 1.
+    if (m_text->starts_with("\xEF\xBB\xBF")) m_at = 3;
 }
 
 bool PastedColumn::convertMore(std::size_t lines) {

@@ -132,6 +132,8 @@ public:
                 break;
             }
             m_line = reader.lineNumber();
+            // The file comes out as it went in: marked as UTF-8 for spreadsheets too.
+            if (m_line == 1 && reader.hadByteOrderMark()) m_out << "\xEF\xBB\xBF";
             if (result == LineReader::Result::TooLong) {
                 const bool cr = passThrough.endedWithCr();
                 m_out << m_delimiter.value_or(',')

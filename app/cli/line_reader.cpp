@@ -5,6 +5,7 @@
 #include <ios>
 #include <istream>
 #include <ostream>
+#include <utility>
 
 namespace kelvora::cli {
 
@@ -48,6 +49,21 @@ bool LineReader::fill() {
     return true;
 }
 
+// Looked for before the first line, a byte at a time: a slow producer may send it in pieces.
+// What begins like one and is not stays the line's.
+void LineReader::skipByteOrderMark() {
+    static constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    std::streambuf& input = *m_in.rdbuf();
+    std::string seen;
+    while (seen.size() < kMark.size()) {
+        const int next = input.sgetc();
+        if (next == std::char_traits<char>::eof() || char(next) != kMark[seen.size()]) break;
+        seen.push_back(char(input.sbumpc()));
+    }
+    m_byteOrderMark = seen == kMark;
+    if (!m_byteOrderMark) m_pending = seen;
+}
+
 LineReader::Result LineReader::next(std::string_view& taken, const Spill& spill) {
     std::string& line = m_line;
     line.clear();
@@ -69,6 +85,7 @@ LineReader::Result LineReader::next(std::string_view& taken, const Spill& spill)
         line.append(text);
     };
     try {
+        if (!std::exchange(m_started, true)) skipByteOrderMark();
         for (;;) {
             if (m_at == m_pending.size() && !fill()) {
                 if (!consumed) return Result::End;

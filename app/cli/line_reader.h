@@ -38,6 +38,9 @@ public:
 
     std::size_t lineNumber() const { return m_firstLine; }  // where the last line read starts
     bool lineBroken() const { return m_broken; }  // whether a '\n' ended it, not the input
+    // Whether the input began with a UTF-8 byte-order mark (Excel's "CSV UTF-8"), which is no
+    // part of the first line.
+    bool hadByteOrderMark() const { return m_byteOrderMark; }
     const std::string& error() const { return m_error; }
 
 private:
@@ -47,6 +50,7 @@ private:
     Field nextField(Field field, char c) const;
     // Reads what is there into m_pending, or waits for one character; false at the end.
     bool fill();
+    void skipByteOrderMark();
     struct OutputFailed {};
 
     static constexpr std::streamsize kChunk = 1 << 16;
@@ -61,6 +65,8 @@ private:
     std::size_t m_lines = 0;  // line breaks read
     std::size_t m_firstLine = 0;
     bool m_broken = false;
+    bool m_started = false;
+    bool m_byteOrderMark = false;
     std::string m_error;
 };
 

@@ -54,6 +54,12 @@ TEST(ColumnCommand, finds_the_delimiter_the_header_and_the_column) {
          "3.096,77\n",
          "3.096,77,212.00\n"},
         {{"K", "--emf", "E", "--unit", "K"}, "E\n4.096\n", "E,t/K\n4.096,373.11\n"},
+        // Excel's "CSV UTF-8": the byte-order mark is no part of the first field, and goes out
+        // again in front.
+        {{"K", "--emf", "mV"},
+         "\xEF\xBB\xBF\"mV\",x\n4.096,1\n",
+         "\xEF\xBB\xBF\"mV\",x,t/°C\n4.096,1,99.96\n"},
+        {{"K", "--temp", "1"}, "\xEF\xBB\xBF\n100\n", "\xEF\xBB\xBF\n100,4.096\n"},
     };
     for (const Case& c : cases) {
         const Result r = column(c.args, c.in);

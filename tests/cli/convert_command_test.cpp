@@ -162,6 +162,47 @@ TEST(ConvertCommand, bad_usage_exits_with_2) {
 namespace kelvora::cli {
 namespace {
 
+// Excel's "CSV UTF-8" and Notepad's UTF-8 begin with a byte-order mark, once read as part of
+// the first value. It may come in pieces from a slow producer; what only begins like one stays.
+TEST(StandardInput, a_byte_order_mark_at_the_start_is_skipped_even_in_pieces) {
+    struct Pieces : std::stringbuf {
+        explicit Pieces(std::vector<std::string> pieces) : pieces(std::move(pieces)) {}
+        std::vector<std::string> pieces;
+        std::string current;
+        std::streamsize showmanyc() override { return egptr() - gptr(); }
+        int_type underflow() override {
+            if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+            if (pieces.empty()) return traits_type::eof();
+            current = pieces.front();
+            pieces.erase(pieces.begin());
+            setg(current.data(), current.data(), current.data() + current.size());
+            return traits_type::to_int_type(*gptr());
+        }
+    };
+    struct Case {
+        std::vector<std::string> pieces;
+        const char* out;
+    };
+    const Case cases[] = {
+        {{"\xEF\xBB\xBF"
+          "100\n200\n"},
+         "4.096\n8.138\n"},
+        {{"\xEF", "\xBB", "\xBF", "100\n"}, "4.096\n"},
+        {{"\xEF\xBB\xBF"}, ""},
+        {{"100\n\xEF\xBB\xBF"
+          "200\n"},
+         "4.096\n0.000\n"},  // only at the very start
+    };
+    for (const Case& c : cases) {
+        Pieces source(c.pieces);
+        std::istream in(&source);
+        std::ostringstream out, err;
+        const std::vector<std::string> args{"convert", "K", "--temp", "-"};
+        run(args, in, out, err);
+        EXPECT_EQ(out.str(), c.out) << c.pieces.size() << " pieces: " << err.str();
+    }
+}
+
 // Blank lines on standard input gave a spurious "阻值不可能为0或负值！" and exit 1: each is an
 // empty field, which converts nothing.
 TEST(StandardInput, blank_lines_convert_nothing_and_leave_empty_lines) {

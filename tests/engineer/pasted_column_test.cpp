@@ -102,6 +102,9 @@ TEST(PastedColumn, reads_quoted_values_as_a_loggers_csv_has_them) {
     EXPECT_EQ(row(pasted, 1), (Row{"2", "4.096", "0", "99.96", ""}));
     EXPECT_EQ(row(pasted, 2), (Row{"3", "4,096", "25", "", "电势“4,096”不是数字"}));
     EXPECT_EQ(row(pasted, 3), (Row{"4", "4.096", "25", "124.31", ""}));
+
+    const PastedColumn marked = column("\xEF\xBB\xBF\"4.096\"\n", PasteDirection::FromSignal);
+    EXPECT_EQ(row(marked, 0), (Row{"1", "4.096", "0", "99.96", ""})) << "a byte-order mark first";
 }
 
 TEST(PastedColumn, a_reading_beyond_the_inverse_names_the_range_at_its_junction) {
