@@ -62,7 +62,7 @@ unsigned CloseWhileModal::deleteWindowAtom() {
 }
 
 // Nothing is saved, and a table being written has not yet taken the place of an earlier one:
-// its temporary file goes, and the program ends here, without unwinding the modal loops. The
+// its records' file goes, and the program ends here, without unwinding the modal loops. The
 // lock goes with the process; one naming an ended process is taken over by the next start.
 void CloseWhileModal::endAtOnce() {
     table::discardUnfinishedTables();

@@ -33,8 +33,6 @@ inline constexpr std::string_view kReasonLink = "它是一个符号链接，分�
 inline constexpr std::string_view kReasonNotRegular = "它不是普通文件";
 inline constexpr std::string_view kReasonBusy = "另一个导出正在写这个文件";
 inline constexpr std::string_view kReasonNoRoom = "磁盘空间不足：分度表约需 {needed}，可用 {free}";
-inline constexpr std::string_view kReasonTemporaryTaken =
-    "临时文件的名称 {name} 已被链接或特殊文件占用";
 inline constexpr std::string_view kReasonRemoved = "临时文件在导出过程中被删除";
 inline constexpr std::string_view kReasonChanged = "临时文件在导出过程中被其他程序改动";
 inline constexpr std::string_view kReasonEncoding = "有文字无法以 GBK 编码写入";

@@ -12,10 +12,12 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ostream>
+#include <random>
 
 #include "common/fill_text.h"
 #include "export/export_texts.h"
@@ -57,6 +59,7 @@ struct NameCheck {
     std::string refusal;
     bool table = false;
     unsigned permissions = 0;
+    unsigned group = 0;
 };
 
 NameCheck checkName(const std::filesystem::path& path) {
@@ -66,7 +69,7 @@ NameCheck checkName(const std::filesystem::path& path) {
     if (S_ISLNK(info.st_mode)) return {std::string(kReasonLink)};
     if (S_ISDIR(info.st_mode)) return {std::string(kReasonIsDirectory)};
     if (!S_ISREG(info.st_mode)) return {std::string(kReasonNotRegular)};
-    return {{}, true, unsigned(info.st_mode & 07777)};
+    return {{}, true, unsigned(info.st_mode & 07777), unsigned(info.st_gid)};
 }
 
 // The exports under way in this process: one at a time in the windows, but nothing relies on it.
@@ -80,7 +83,70 @@ void forget(DiskTableFile* table) {
     tables.erase(std::remove(tables.begin(), tables.end(), table), tables.end());
 }
 
+// The records' files that have names, for a signal handler to remove: fixed slots of plain
+// characters, since a handler may touch nothing else.
+constexpr std::size_t kNamedSlots = 8;
+char namedFiles[kNamedSlots][PATH_MAX];
+volatile std::sig_atomic_t namedInUse[kNamedSlots];
+
+// An interrupt ends the program as it would have ended, without the file it was writing.
+extern "C" void removeNamedFilesAndEnd(int signal) {
+    for (std::size_t i = 0; i < kNamedSlots; ++i)
+        if (namedInUse[i]) ::unlink(namedFiles[i]);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// Once, for the signals that would end the program where it has no handler of its own.
+void removeNamedFilesOnInterrupt() {
+    static const bool installed = [] {
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            struct sigaction current {};
+            if (sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL)
+                continue;
+            struct sigaction removing {};
+            removing.sa_handler = removeNamedFilesAndEnd;
+            sigemptyset(&removing.sa_mask);
+            sigaction(signal, &removing, nullptr);
+        }
+        return true;
+    }();
+    static_cast<void>(installed);
+}
+
+// A slot for `name`, or -1 when all are taken (then an interrupt leaves it behind).
+int rememberName(const std::filesystem::path& name) {
+    if (name.native().size() >= PATH_MAX) return -1;
+    for (std::size_t i = 0; i < kNamedSlots; ++i)
+        if (!namedInUse[i]) {
+            std::memcpy(namedFiles[i], name.c_str(), name.native().size() + 1);
+            namedInUse[i] = 1;
+            return int(i);
+        }
+    return -1;
+}
+
+void forgetSlot(const std::filesystem::path& name) {
+    for (std::size_t i = 0; i < kNamedSlots; ++i)
+        if (namedInUse[i] && name.native() == namedFiles[i]) namedInUse[i] = 0;
+}
+
+// ".kelvora-" and ten letters or digits nobody can guess: the same length whatever the table's
+// name, so that any name that fits the file system fits beside it.
+std::filesystem::path freshName(const std::filesystem::path& directory) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    static std::random_device device;
+    std::uniform_int_distribution<int> pick(0, int(sizeof kLetters) - 2);
+    std::string name = ".kelvora-";
+    for (int i = 0; i < 10; ++i) name += kLetters[pick(device)];
+    return directory / (name + ".part");
+}
+
 }  // namespace
+
+int systemOpenUnnamed(const char* directory) {
+    return ::open(directory, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+}
 
 std::optional<std::uint64_t> systemFreeSpace(const std::filesystem::path& directory) {
     struct statvfs info {};
@@ -135,16 +201,17 @@ long systemWriteAt(int fd, const char* bytes, std::size_t size, std::int64_t at)
 }
 
 DiskTableFile::DiskTableFile(std::filesystem::path path, TextEncoding encoding, FreeSpace freeSpace,
-                             WriteAt writeAt)
+                             WriteAt writeAt, OpenUnnamed openUnnamed)
     : m_path(std::move(path)),
       m_freeSpace(std::move(freeSpace)),
       m_writeAt(std::move(writeAt)),
+      m_openUnnamed(std::move(openUnnamed)),
       m_encoder(encoding) {}
 
 DiskTableFile::~DiskTableFile() { discard(); }
 
-std::filesystem::path DiskTableFile::temporaryPath() const {
-    return m_path.parent_path() / ("." + m_path.filename().native() + ".part");
+std::filesystem::path DiskTableFile::directory() const {
+    return m_path.has_parent_path() ? m_path.parent_path() : std::filesystem::path(".");
 }
 
 bool DiskTableFile::fail(std::string reason) {
@@ -155,67 +222,102 @@ bool DiskTableFile::fail(std::string reason) {
 
 bool DiskTableFile::begin(const ExpectedBytes& expectedBytes) {
     ignoreFileSizeSignal();
+    removeNamedFilesOnInterrupt();
     const NameCheck name = checkName(m_path);
     if (!name.refusal.empty()) return fail(name.refusal);
     // A table the user may not write, one made read-only, is not replaced either.
     if (name.table && access(m_path.c_str(), W_OK) != 0) return fail(systemReason(errno));
     m_earlierTable = name.table;
     m_earlierPermissions = name.permissions;
-    if (!takeTemporary(temporaryPath())) return false;
+    m_earlierGroup = name.group;
+    if (!lockEarlierTable() || !openTemporary()) {
+        discard();
+        return false;
+    }
+    unfinishedTables().push_back(this);
 
-    // The new table needs its room while the earlier one is still there; a temporary file left
-    // by a killed export is emptied first.
-    struct stat left {};
-    const std::uint64_t reused = fstat(m_fd, &left) == 0 ? std::uint64_t(left.st_size) : 0;
-    const std::filesystem::path directory =
-        m_path.has_parent_path() ? m_path.parent_path() : std::filesystem::path(".");
-    if (const auto free = m_freeSpace(directory)) {
+    // The new table needs its room while the earlier one is still there.
+    if (const auto free = m_freeSpace(directory())) {
         const std::uint64_t needed = expectedBytes() + kFreeSpaceMargin;
-        if (needed > *free + reused) {
+        if (needed > *free) {
             discard();
-            return fail(fillText(kReasonNoRoom,
-                                 {{"needed", size(needed)}, {"free", size(*free + reused)}}));
+            return fail(fillText(kReasonNoRoom, {{"needed", size(needed)}, {"free", size(*free)}}));
         }
     }
-    if (m_earlierTable && fchmod(m_fd, m_earlierPermissions) != 0) {
-        discard();
-        return fail(systemReason(errno));
-    }
-    if (ftruncate(m_fd, 0) != 0) {
-        discard();
-        return fail(systemReason(errno));
+    if (m_earlierTable) {
+        // The group where the user may give it; the permissions after it, since a change of
+        // group may clear the set-group-ID bit.
+        [[maybe_unused]] const bool grouped =  // else the user's own group
+            fchown(m_fd, uid_t(-1), gid_t(m_earlierGroup)) == 0;
+        if (fchmod(m_fd, m_earlierPermissions) != 0) {
+            const int error = errno;
+            discard();
+            return fail(systemReason(error));
+        }
     }
     return true;
 }
 
-// Opens the temporary file, made if missing, and locks it. O_NOFOLLOW and O_NONBLOCK: a link
-// or a FIFO planted under its name is refused, not followed or waited for; a second name of
-// someone's file (a hard link) is refused too, since emptying it would empty that file.
-bool DiskTableFile::takeTemporary(const std::filesystem::path& temporary) {
-    const std::string taken =
-        fillText(kReasonTemporaryTaken, {{"name", displayPath(temporary.filename())}});
-    struct stat info {};
-    if (lstat(temporary.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return fail(taken);
-    const int fd =
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) return fail(errno == ELOOP ? taken : systemReason(errno));
-    if (fstat(fd, &info) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return fail(systemReason(error));
-    }
-    if (!S_ISREG(info.st_mode) || info.st_nlink != 1) {
-        ::close(fd);
-        return fail(taken);
-    }
+// One export of a table at a time: the first holds the earlier table's lock until its own
+// table has taken the name. Without an earlier table two exports each write a whole table,
+// and the later rename wins.
+bool DiskTableFile::lockEarlierTable() {
+    if (!m_earlierTable) return true;
+    const int fd = ::open(m_path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == EACCES || fail(systemReason(errno));  // write-only: unlocked
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
         return fail(error == EWOULDBLOCK ? std::string(kReasonBusy) : systemReason(error));
     }
-    m_fd = fd;
-    unfinishedTables().push_back(this);
+    m_lock = fd;
     return true;
+}
+
+bool DiskTableFile::openTemporary() {
+    const std::filesystem::path folder = directory();
+    m_fd = m_openUnnamed(folder.c_str());
+    if (m_fd >= 0) return true;
+    // File systems without unnamed files say so in one of these ways.
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return fail(systemReason(errno));
+    return makeNamed();
+}
+
+// A name nobody else has: O_EXCL never takes over a file that is there, anybody's, and
+// O_NOFOLLOW never a link. Mode 0600 until the table's own permissions: nobody else can open
+// it meanwhile. O_APPEND: a write after someone cut the file goes to its end, never past it.
+bool DiskTableFile::makeNamed() {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const std::filesystem::path name = freshName(directory());
+        const int fd = ::open(
+            name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_APPEND | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) return fail(systemReason(errno));
+        m_fd = fd;
+        m_named = name;
+        rememberName(name);
+        return true;
+    }
+    return fail(systemReason(EEXIST));
+}
+
+// The finished unnamed file gets a fresh name, to be renamed over the table's.
+bool DiskTableFile::nameUnnamed() {
+    const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const std::filesystem::path name = freshName(directory());
+        rememberName(name);
+        // Through /proc as any user may; without /proc as the privileged may.
+        if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+            (errno == ENOENT && linkat(m_fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0)) {
+            m_named = name;
+            return true;
+        }
+        const int error = errno;
+        forgetSlot(name);
+        if (error != EEXIST) return fail(systemReason(error));
+    }
+    return fail(systemReason(EEXIST));
 }
 
 bool DiskTableFile::write(std::string_view record) {
@@ -224,19 +326,21 @@ bool DiskTableFile::write(std::string_view record) {
     return m_waiting.size() < kHandOverBytes || handOver();
 }
 
-// The temporary file is still there under its name and holds exactly what was handed over.
+// The records' file holds exactly what was handed over and, while it has a name, is still
+// there under it.
 bool DiskTableFile::unchanged() {
     struct stat info {};
     if (fstat(m_fd, &info) != 0) return fail(systemReason(errno));
-    if (info.st_nlink == 0 || !stillOurs()) return fail(std::string(kReasonRemoved));
+    if (!m_named.empty() && (info.st_nlink == 0 || !stillOurs(m_named)))
+        return fail(std::string(kReasonRemoved));
     if (std::uint64_t(info.st_size) != m_written) return fail(std::string(kReasonChanged));
     return true;
 }
 
-bool DiskTableFile::stillOurs() const {
+bool DiskTableFile::stillOurs(const std::filesystem::path& name) const {
     struct stat named {};
     struct stat opened {};
-    return lstat(temporaryPath().c_str(), &named) == 0 && fstat(m_fd, &opened) == 0 &&
+    return lstat(name.c_str(), &named) == 0 && fstat(m_fd, &opened) == 0 &&
            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
@@ -265,25 +369,39 @@ bool DiskTableFile::finish() {
     if (!unchanged()) return false;
     // The name may have been taken meanwhile by something an export never writes over.
     if (const NameCheck name = checkName(m_path); !name.refusal.empty()) return fail(name.refusal);
-    if (std::rename(temporaryPath().c_str(), m_path.c_str()) != 0) return fail(systemReason(errno));
+    if (m_named.empty() && !nameUnnamed()) return false;
+    if (std::rename(m_named.c_str(), m_path.c_str()) != 0) return fail(systemReason(errno));
+    forgetName();
+    // In a folder others may write, the name may have been given another file before the
+    // rename: what now stands under the table's name must be what was written.
+    if (!stillOurs(m_path)) return fail(std::string(kReasonChanged));
     // The rename itself reaches the disk with the directory.
-    const std::filesystem::path directory =
-        m_path.has_parent_path() ? m_path.parent_path() : std::filesystem::path(".");
-    if (const int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    if (const int dir = ::open(directory().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
         fsync(dir);
         ::close(dir);
     }
-    ::close(m_fd);  // and with it the lock
+    ::close(m_fd);
     m_fd = -1;
+    if (m_lock >= 0) ::close(m_lock);  // and with it the lock
+    m_lock = -1;
     forget(this);
     return true;
 }
 
+void DiskTableFile::forgetName() {
+    forgetSlot(m_named);
+    m_named.clear();
+}
+
 void DiskTableFile::discard() {
-    if (m_fd < 0) return;
-    if (stillOurs()) ::unlink(temporaryPath().c_str());
-    ::close(m_fd);
-    m_fd = -1;
+    if (m_fd >= 0) {
+        if (!m_named.empty() && stillOurs(m_named)) ::unlink(m_named.c_str());
+        forgetName();
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (m_lock >= 0) ::close(m_lock);
+    m_lock = -1;
     m_waiting.clear();
     forget(this);
 }

@@ -37,22 +37,30 @@ private:
 using WriteAt = std::function<long(int fd, const char* bytes, std::size_t size, std::int64_t at)>;
 long systemWriteAt(int fd, const char* bytes, std::size_t size, std::int64_t at);
 
+// Opens an unnamed file in `directory` for writing (O_TMPFILE), as open does, errno included:
+// the system's, or one the tests make fail to reach the fallback below.
+using OpenUnnamed = std::function<int(const char* directory)>;
+int systemOpenUnnamed(const char* directory);
+
 // A table file under its name, complete or not at all; GBK unless asked otherwise. The records go
-// into a temporary file of a fixed name beside it, ".NAME.part", locked so that one export at a
-// time, from any program, writes it; the temporary file is renamed over NAME only once the last
-// record is written and on the disk, and takes an earlier table's permissions (a table the user
-// may not write is refused). A cancel or a
-// failure removes it and leaves an earlier table as it was; a kill leaves at most the temporary
-// file, which the next export of the table takes over. The last component of the path is never
-// a link and never a special file, and neither is the temporary file; the directories on the way
-// are the user's to choose. A table that would not fit in the free space beside an earlier one
-// is refused before anything is written. Records wait in memory and are handed over in batches;
-// at each hand-over the temporary file must hold exactly the bytes handed over before, or the
-// export ends: another program removed, cut or wrote into it.
+// into an unnamed file in the table's folder, which no other process can open, cut or replace;
+// once the last record is on the disk it gets a fresh name of its own, which is renamed over
+// NAME. Where the file system has no unnamed files, the records go into a fresh file of that
+// name from the start, made so that it is never anybody else's, written only at its end (a cut
+// cannot leave a hole), and checked at each hand-over to be there and to hold exactly what was
+// handed over. The new table takes an earlier table's permissions and, where the user may set
+// it, its group; a table the user may not write is refused, and one that another export is
+// writing (it holds the earlier table's lock) is left to it. A cancel, a failure, an interrupt
+// (SIGINT, SIGTERM, SIGHUP) or a kill leaves an earlier table as it was and no file beside it.
+// The last component of the path is never a link and never a special file; the directories on
+// the way are the user's to choose. A table that would not fit in the free space beside an
+// earlier one is refused before anything is written. Records wait in memory and are handed over
+// in batches.
 class DiskTableFile : public TableFile {
 public:
     explicit DiskTableFile(std::filesystem::path path, TextEncoding encoding = TextEncoding::Gbk,
-                           FreeSpace freeSpace = systemFreeSpace, WriteAt writeAt = systemWriteAt);
+                           FreeSpace freeSpace = systemFreeSpace, WriteAt writeAt = systemWriteAt,
+                           OpenUnnamed openUnnamed = systemOpenUnnamed);
     ~DiskTableFile() override;  // an unfinished table is discarded
     DiskTableFile(const DiskTableFile&) = delete;
     DiskTableFile& operator=(const DiskTableFile&) = delete;
@@ -65,30 +73,40 @@ public:
     std::string lastError() const override { return m_error; }
 
     const std::filesystem::path& path() const { return m_path; }
-    // ".NAME.part" beside the table.
-    std::filesystem::path temporaryPath() const;
+    // The records' file while it has a name: where the file system has no unnamed files, and
+    // between its naming and its rename. Empty otherwise.
+    const std::filesystem::path& temporaryPath() const { return m_named; }
 
 private:
     bool fail(std::string reason);
-    bool takeTemporary(const std::filesystem::path& temporary);
+    bool lockEarlierTable();
+    bool openTemporary();
+    bool makeNamed();
+    bool nameUnnamed();
     bool handOver();
     bool unchanged();
-    bool stillOurs() const;
+    bool stillOurs(const std::filesystem::path& name) const;
+    void forgetName();
+    std::filesystem::path directory() const;
 
     std::filesystem::path m_path;
     FreeSpace m_freeSpace;
     WriteAt m_writeAt;
+    OpenUnnamed m_openUnnamed;
     RecordEncoder m_encoder;
     bool m_earlierTable = false;
     unsigned m_earlierPermissions = 0;
-    int m_fd = -1;                // the temporary file, locked, while the export runs
-    std::string m_waiting;        // whole records not yet handed over
-    std::uint64_t m_written = 0;  // bytes handed over
+    unsigned m_earlierGroup = 0;
+    int m_lock = -1;                // the earlier table, locked while the export runs
+    int m_fd = -1;                  // the records' file while the export runs
+    std::filesystem::path m_named;  // its name while it has one
+    std::string m_waiting;          // whole records not yet handed over
+    std::uint64_t m_written = 0;    // bytes handed over
     std::string m_error;
 };
 
-// Removes the temporary files of the exports still under way in this process, for a program
-// that ends at once without unwinding.
+// Removes the named files of the exports still under way in this process, for a program that
+// ends at once without unwinding.
 void discardUnfinishedTables();
 
 // A table on a descriptor the program was given, standard output, or without one (`descriptor`

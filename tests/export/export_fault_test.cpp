@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Exports that meet trouble: the command-line tool killed mid-way, a planted link, a second
-// exporter, a temporary file removed, cut or written into by another program, a disk that fills,
-// a file-size limit, too little space. Whatever happens, the table under its name is complete:
-// the new one, or the earlier one byte for byte.
+// Exports that meet trouble: the command-line tool killed or interrupted mid-way, a planted link,
+// a second exporter, the records' file removed, cut or written into by another program, a disk
+// that fills, a file-size limit, too little space. Whatever happens, the table under its name is
+// complete: the new one, or the earlier one byte for byte, and nothing is left beside it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -46,9 +47,36 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-QString temporaryOf(const QString& path) {
-    const QFileInfo info(path);
-    return info.dir().filePath("." + info.fileName() + ".part");
+// The named records' files an export left beside the table.
+QStringList leftBeside(const QString& path) {
+    return QFileInfo(path).dir().entryList({".kelvora-*"},
+                                           QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// A file system without unnamed files, as some network and FUSE file systems are: the records
+// go into a named file from the start.
+int noUnnamedFiles(const char*) {
+    errno = EOPNOTSUPP;
+    return -1;
+}
+
+// The file a running export writes its records into, seen through the process's descriptors:
+// unnamed, it has no other way in. Empty until it is open.
+QString recordsFileOf(const QProcess& process, const QString& directory) {
+    const QString fds = QStringLiteral("/proc/%1/fd").arg(process.processId());
+    for (const QString& fd : QDir(fds).entryList(QDir::Files | QDir::System)) {
+        const QString at = fds + u'/' + fd;
+        const QString target = QFile::symLinkTarget(at);
+        if (target.startsWith(directory) && !target.endsWith(kLongTableName)) return at;
+    }
+    return {};
+}
+
+qint64 sizeOf(const QString& path) {
+    struct stat info {};
+    return path.isEmpty() || stat(QFile::encodeName(path).constData(), &info) != 0
+               ? -1
+               : qint64(info.st_size);
 }
 
 // Stops the export after `rows` rows, or runs `action` there and goes on.
@@ -104,16 +132,20 @@ std::size_t expectCleanPrefix(const QString& path, const TableRequest& table = k
     return rows;
 }
 
-void waitForSize(const QString& path, qint64 bytes) {
+// The records' file of a running export, once it holds `bytes`.
+QString waitForRecords(const QProcess& process, const QString& directory, qint64 bytes) {
     QElapsedTimer clock;
     clock.start();
-    while (QFileInfo(path).size() < bytes && clock.elapsed() < 20000) QThread::msleep(10);
+    for (QString file;; QThread::msleep(10)) {
+        if (file.isEmpty()) file = recordsFileOf(process, directory);
+        if (sizeOf(file) >= bytes || clock.elapsed() > 20000) return file;
+    }
 }
 
-// Kills the process as a crash would, but not inside a system call: the kernel may stop a
-// write to a file that a kill catches half-way at a page boundary, whatever the program does.
-// A stopped process has finished its write.
-void killBetweenWrites(QProcess& process) {
+// Stops the process, but not inside a system call: the kernel may stop a write to a file that
+// a kill catches half-way at a page boundary, whatever the program does. A stopped process has
+// finished its write.
+void stopBetweenWrites(QProcess& process) {
     const pid_t pid = pid_t(process.processId());
     ::kill(pid, SIGSTOP);
     QElapsedTimer clock;
@@ -124,7 +156,12 @@ void killBetweenWrites(QProcess& process) {
         if (!stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") T ")) break;
         QThread::msleep(1);
     }
-    ::kill(pid, SIGKILL);
+}
+
+// As a crash would, between two writes.
+void killBetweenWrites(QProcess& process) {
+    stopBetweenWrites(process);
+    ::kill(pid_t(process.processId()), SIGKILL);
     process.waitForFinished();
 }
 
@@ -142,29 +179,31 @@ protected:
     void SetUp() override { writeFile(path, kEarlier); }
     void expectEarlierTableKept() {
         EXPECT_EQ(contents(path), kEarlier);
-        EXPECT_FALSE(QFile::exists(temporary)) << "the unfinished table is removed";
+        EXPECT_EQ(leftBeside(path), QStringList()) << "the unfinished table is removed";
     }
-    TableOutcome exportHere(RowProgress* progress = nullptr, WriteAt writeAt = systemWriteAt) {
+    TableOutcome exportHere(RowProgress* progress = nullptr, WriteAt writeAt = systemWriteAt,
+                            OpenUnnamed openUnnamed = systemOpenUnnamed) {
         HeadlessConverter converter;
         DiskTableFile file(path.toStdString(), TextEncoding::Gbk, systemFreeSpace,
-                           std::move(writeAt));
+                           std::move(writeAt), std::move(openUnnamed));
         return writeTable(converter.model, kLongTable, file, progress);
     }
 
     const QByteArray kEarlier = QByteArray("\r\n an earlier table, complete\r\n");
     QTemporaryDir directory;
     QString path = directory.filePath(kLongTableName);
-    QString temporary = temporaryOf(path);
 };
 
-TEST_F(EarlierTableTest, a_killed_export_leaves_it_and_the_next_export_takes_over) {
+TEST_F(EarlierTableTest, a_killed_export_leaves_it_and_nothing_beside_it) {
     QProcess cli;
     startLongTable(cli, directory);
-    waitForSize(temporary, 40000);
+    const QString records = waitForRecords(cli, directory.path(), 40000);
+    ASSERT_FALSE(records.isEmpty()) << "no records' file";
+    stopBetweenWrites(cli);
+    EXPECT_GT(expectCleanPrefix(records), 0u) << "the records' file holds whole records";
     killBetweenWrites(cli);
     ASSERT_EQ(cli.exitStatus(), QProcess::CrashExit) << "killed before it finished";
-    EXPECT_EQ(contents(path), kEarlier);
-    EXPECT_GT(expectCleanPrefix(temporary), 0u) << "the temporary file holds whole records";
+    expectEarlierTableKept();
 
     QProcess next;
     next.start(QStringLiteral(KELVORA_CLI),
@@ -172,13 +211,32 @@ TEST_F(EarlierTableTest, a_killed_export_leaves_it_and_the_next_export_takes_ove
     ASSERT_TRUE(next.waitForFinished(20000));
     EXPECT_EQ(next.exitCode(), 0) << next.readAllStandardError().toStdString();
     EXPECT_EQ(expectCleanPrefix(path, kWholeDegrees), 1051u);
-    EXPECT_FALSE(QFile::exists(temporary));
+    EXPECT_EQ(leftBeside(path), QStringList());
+}
+
+// Ctrl-C, a TERM from a service manager, a closed terminal: the program ends as the signal ends
+// it, and its named records' file with it. Run in a child process, which the signal ends.
+TEST_F(EarlierTableTest, an_interrupted_export_removes_its_named_file) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            AtRow interrupt(20000, [signal] { return std::raise(signal) == 0; });
+            exportHere(&interrupt, systemWriteAt, noUnnamedFiles);
+            std::_Exit(0);  // not reached
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << strsignal(signal);
+        expectEarlierTableKept();
+    }
 }
 
 TEST_F(EarlierTableTest, a_second_export_of_the_same_table_is_refused_and_the_first_goes_on) {
     QProcess first;
     startLongTable(first, directory);
-    waitForSize(temporary, 40000);
+    const QString records = waitForRecords(first, directory.path(), 40000);
+    ASSERT_FALSE(records.isEmpty());
 
     QProcess second;
     startLongTable(second, directory);
@@ -189,12 +247,34 @@ TEST_F(EarlierTableTest, a_second_export_of_the_same_table_is_refused_and_the_fi
         -1);
     EXPECT_EQ(first.state(), QProcess::Running);
 
-    const qint64 before = QFileInfo(temporary).size();
-    waitForSize(temporary, before + 40000);
-    EXPECT_GT(QFileInfo(temporary).size(), before) << "the first export carries on";
+    const qint64 before = sizeOf(records);
+    waitForRecords(first, directory.path(), before + 40000);
+    EXPECT_GT(sizeOf(records), before) << "the first export carries on";
+    stopBetweenWrites(first);
+    EXPECT_GT(expectCleanPrefix(records), 0u);
     killBetweenWrites(first);
-    EXPECT_GT(expectCleanPrefix(temporary), 0u);
-    EXPECT_EQ(contents(path), kEarlier);
+    expectEarlierTableKept();
+}
+
+// Two exports of a new table at once: neither can touch the other's file, each writes a whole
+// table, and the later one stands under the name. (One that opened the earlier exporter's
+// fixed temporary file by name could once empty the table the first had just reported.)
+TEST(ExportFaults, two_exports_of_a_new_table_at_once_each_write_a_whole_table) {
+    QTemporaryDir directory;
+    const QString path = directory.filePath(kLongTableName);
+    HeadlessConverter first, second;
+    DiskTableFile firstFile(path.toStdString()), secondFile(path.toStdString());
+    TableOutcome secondOutcome;
+    // The second runs whole while the first is under way; the first ends after it.
+    AtRow meanwhile(500, [&] {
+        secondOutcome = writeTable(second.model, kWholeDegrees, secondFile);
+        return true;
+    });
+    const TableOutcome firstOutcome = writeTable(first.model, kWholeDegrees, firstFile, &meanwhile);
+    EXPECT_EQ(firstOutcome.status, TableOutcome::Status::Completed) << firstOutcome.error;
+    EXPECT_EQ(secondOutcome.status, TableOutcome::Status::Completed) << secondOutcome.error;
+    EXPECT_EQ(expectCleanPrefix(path, kWholeDegrees), 1051u);
+    EXPECT_EQ(leftBeside(path), QStringList());
 }
 
 TEST_F(EarlierTableTest, a_cancelled_export_leaves_it) {
@@ -224,9 +304,10 @@ TEST_F(EarlierTableTest, a_disk_that_fills_mid_way_leaves_it) {
     expectEarlierTableKept();
 }
 
-// Another program at the temporary file between two hand-overs: the export ends with the
-// reason, nothing is taken for a table, and an earlier one stays.
-TEST_F(EarlierTableTest, a_temporary_file_removed_cut_or_written_into_ends_the_export) {
+// Where the records' file has a name, another program may reach it between two hand-overs: the
+// export ends with the reason, nothing is taken for a table, and an earlier one stays. A cut
+// just before a write cannot leave a hole of NUL bytes that passes for the missing records.
+TEST_F(EarlierTableTest, a_named_records_file_removed_cut_or_written_into_ends_the_export) {
     struct Case {
         const char* what;
         std::function<bool(const QString&)> action;
@@ -244,11 +325,30 @@ TEST_F(EarlierTableTest, a_temporary_file_removed_cut_or_written_into_ends_the_e
          kReasonChanged},
     };
     for (const Case& c : cases) {
-        AtRow meddle(20000, [&] { return c.action(temporary); });  // after the first hand-over
-        const TableOutcome outcome = exportHere(&meddle);
-        EXPECT_EQ(outcome.status, TableOutcome::Status::Failed) << c.what;
-        EXPECT_EQ(outcome.error, c.reason) << c.what;
-        expectEarlierTableKept();
+        for (const bool inTheWrite : {false, true}) {
+            SCOPED_TRACE(inTheWrite ? "just before a write" : "between hand-overs");
+            DiskTableFile* file = nullptr;
+            const auto meddle = [&] {
+                return c.action(QString::fromStdString(file->temporaryPath().native()));
+            };
+            int writes = 0;
+            const WriteAt meddlingWrite = [&](int fd, const char* bytes, std::size_t size,
+                                              std::int64_t at) {
+                if (++writes == 3 && !meddle()) ADD_FAILURE() << c.what;
+                return systemWriteAt(fd, bytes, size, at);
+            };
+            HeadlessConverter converter;
+            DiskTableFile table(path.toStdString(), TextEncoding::Gbk, systemFreeSpace,
+                                inTheWrite ? meddlingWrite : WriteAt(systemWriteAt),
+                                noUnnamedFiles);
+            file = &table;
+            AtRow between(20000, meddle);  // after the first hand-over
+            const TableOutcome outcome =
+                writeTable(converter.model, kLongTable, table, inTheWrite ? nullptr : &between);
+            EXPECT_EQ(outcome.status, TableOutcome::Status::Failed) << c.what;
+            EXPECT_EQ(outcome.error, c.reason) << c.what;
+            expectEarlierTableKept();
+        }
     }
 }
 
@@ -347,14 +447,12 @@ TEST_F(RefusedFileTest, only_a_regular_file_is_written) {
 
 TEST_F(RefusedFileTest, a_table_another_export_writes_is_left_as_it_is) {
     writeFile(path, "\r\n the earlier table");
-    QFile part(temporaryOf(path));
-    ASSERT_TRUE(part.open(QIODevice::WriteOnly));
-    part.write("\r\n being written");
-    part.flush();
-    ASSERT_EQ(flock(part.handle(), LOCK_EX | LOCK_NB), 0);
+    QFile held(path);  // as an export under way holds it
+    ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+    ASSERT_EQ(flock(held.handle(), LOCK_EX | LOCK_NB), 0);
     expectRefused(exportTo(path), kReasonBusy);
     EXPECT_EQ(contents(path), "\r\n the earlier table");
-    EXPECT_EQ(contents(part.fileName()), "\r\n being written");
+    EXPECT_EQ(leftBeside(path), QStringList());
 }
 
 TEST_F(RefusedFileTest, a_table_made_read_only_is_not_replaced) {
@@ -363,25 +461,35 @@ TEST_F(RefusedFileTest, a_table_made_read_only_is_not_replaced) {
     ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0444), 0);
     expectRefused(exportTo(path), kReasonPermission);
     EXPECT_EQ(contents(path), "read only");
-    EXPECT_FALSE(QFile::exists(temporaryOf(path)));
+    EXPECT_EQ(leftBeside(path), QStringList());
 }
 
-// Someone's file reached through the temporary file's name is never emptied.
-TEST_F(RefusedFileTest, a_temporary_name_taken_by_a_link_or_a_special_file_is_left_alone) {
+// What others plant beside the table, under the name a temporary file once had or any other,
+// is never taken over: the records go into a file of the export's own.
+TEST_F(RefusedFileTest, files_planted_beside_the_table_are_left_alone) {
     const QString someone = directory.filePath("someone.txt");
     writeFile(someone, "keep me");
-    const QByteArray part = QFile::encodeName(temporaryOf(path));
+    const QByteArray planted =
+        QFile::encodeName(directory.filePath("." + kLongTableName + ".part"));
     const std::function<int()> plants[] = {
-        [&] { return symlink(QFile::encodeName(someone), part); },
-        [&] { return link(QFile::encodeName(someone), part); },
-        [&] { return mkfifo(part, 0600); },
+        [&] { return symlink(QFile::encodeName(someone), planted); },
+        [&] { return link(QFile::encodeName(someone), planted); },
+        [&] { return mkfifo(planted, 0600); },
     };
     for (const auto& plant : plants) {
-        ASSERT_EQ(plant(), 0) << std::strerror(errno);
-        expectRefused(exportTo(path), "临时文件的名称 ." + kLongTableName.toStdString());
-        EXPECT_EQ(contents(someone), "keep me");
-        EXPECT_FALSE(QFile::exists(path));
-        ASSERT_EQ(unlink(part), 0);
+        for (const OpenUnnamed& open :
+             {OpenUnnamed(systemOpenUnnamed), OpenUnnamed(noUnnamedFiles)}) {
+            ASSERT_EQ(plant(), 0) << std::strerror(errno);
+            HeadlessConverter converter;
+            DiskTableFile file(QFile::encodeName(path).toStdString(), TextEncoding::Gbk,
+                               systemFreeSpace, systemWriteAt, open);
+            EXPECT_EQ(writeTable(converter.model, kWholeDegrees, file).status,
+                      TableOutcome::Status::Completed);
+            EXPECT_EQ(contents(someone), "keep me");
+            EXPECT_EQ(expectCleanPrefix(path, kWholeDegrees), 1051u);
+            ASSERT_EQ(unlink(planted), 0);
+            ASSERT_TRUE(QFile::remove(path));
+        }
     }
 }
 
@@ -391,7 +499,7 @@ TEST_F(RefusedFileTest, a_table_larger_than_the_free_space_writes_nothing) {
     expectRefused(outcome, "磁盘空间不足：分度表约需 ");
     EXPECT_NE(outcome.error.find("可用 1.0 KB"), std::string::npos) << outcome.error;
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_FALSE(QFile::exists(temporaryOf(path)));
+    EXPECT_EQ(leftBeside(path), QStringList());
 }
 
 // Paths the system cannot follow give its reason in Chinese; a link among the directories is
@@ -400,12 +508,6 @@ TEST_F(RefusedFileTest, a_path_that_cannot_be_followed_is_refused_with_its_reaso
     const QString plain = directory.filePath("plain.txt");
     writeFile(plain, "");
     ASSERT_TRUE(QFile::link(directory.filePath("loop"), directory.filePath("loop")));
-    const QString beingRun = directory.filePath("run.txt");
-    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), temporaryOf(beingRun)));
-    ASSERT_EQ(chmod(QFile::encodeName(temporaryOf(beingRun)), 0755), 0);
-    QProcess running;
-    running.start(temporaryOf(beingRun), {"30"});
-    ASSERT_TRUE(running.waitForStarted());
     struct Case {
         QString path;
         std::string_view reason;
@@ -415,11 +517,8 @@ TEST_F(RefusedFileTest, a_path_that_cannot_be_followed_is_refused_with_its_reaso
         {directory.filePath(QString(300, 'x')), kReasonNameTooLong},
         {directory.filePath("loop/table.txt"), kReasonLinkLoop},
         {directory.filePath("missing/table.txt"), kReasonMissing},
-        {beingRun, kReasonBeingRun},
     };
     for (const Case& c : cases) expectRefused(exportTo(c.path), c.reason);
-    running.kill();
-    running.waitForFinished();
 
     ASSERT_TRUE(QDir(directory.path()).mkdir("real"));
     ASSERT_TRUE(QFile::link(directory.filePath("real"), directory.filePath("linked")));
@@ -434,14 +533,55 @@ TEST(ExportFaults, a_table_removed_before_it_is_done_is_not_made_again) {
     QTemporaryDir directory;
     const QString path = directory.filePath(kLongTableName);
     HeadlessConverter converter;
-    DiskTableFile file(path.toStdString());
-    AtRow remove(20000, [&] { return QFile::remove(temporaryOf(path)); });
+    DiskTableFile file(path.toStdString(), TextEncoding::Gbk, systemFreeSpace, systemWriteAt,
+                       noUnnamedFiles);
+    AtRow remove(20000, [&] {
+        return QFile::remove(QString::fromStdString(file.temporaryPath().native()));
+    });
     const TableOutcome outcome = writeTable(converter.model, kLongTable, file, &remove);
     EXPECT_EQ(outcome.status, TableOutcome::Status::Failed);
     EXPECT_EQ(outcome.error, kReasonRemoved);
     EXPECT_FALSE(outcome.earlierTable);
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_FALSE(QFile::exists(temporaryOf(path)));
+    EXPECT_EQ(leftBeside(path), QStringList());
+}
+
+// Any name the file system takes will do: the records' file's name does not grow with it.
+TEST(ExportFaults, a_name_of_255_bytes_is_written) {
+    QTemporaryDir directory;
+    for (const OpenUnnamed& open : {OpenUnnamed(systemOpenUnnamed), OpenUnnamed(noUnnamedFiles)}) {
+        const QString path = directory.filePath(QString(251, 'x') + ".txt");
+        HeadlessConverter converter;
+        DiskTableFile file(QFile::encodeName(path).toStdString(), TextEncoding::Gbk,
+                           systemFreeSpace, systemWriteAt, open);
+        EXPECT_EQ(writeTable(converter.model, kWholeDegrees, file).status,
+                  TableOutcome::Status::Completed);
+        EXPECT_EQ(expectCleanPrefix(path, kWholeDegrees), 1051u);
+        ASSERT_TRUE(QFile::remove(path));
+    }
+}
+
+// The new table is the earlier one's in all the user may keep: its permissions and its group.
+TEST(ExportFaults, a_replaced_table_keeps_its_group_and_permissions) {
+    if (geteuid() != 0 && getgroups(0, nullptr) < 2) GTEST_SKIP() << "the user has one group";
+    QTemporaryDir directory;
+    const QString path = directory.filePath("grouped.txt");
+    writeFile(path, "earlier");
+    std::vector<gid_t> groups(std::size_t(std::max(getgroups(0, nullptr), 0)));
+    ASSERT_GE(getgroups(int(groups.size()), groups.data()), 0);
+    gid_t other = geteuid() == 0 ? gid_t(12345) : gid_t(-1);
+    for (gid_t g : groups)
+        if (g != getegid()) other = g;
+    ASSERT_EQ(chown(QFile::encodeName(path), uid_t(-1), other), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(path), 0640), 0);
+    HeadlessConverter converter;
+    DiskTableFile file(QFile::encodeName(path).toStdString());
+    EXPECT_EQ(writeTable(converter.model, kWholeDegrees, file).status,
+              TableOutcome::Status::Completed);
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(path), &info), 0);
+    EXPECT_EQ(info.st_gid, other);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
 // The free space asked for is the table's own size and a small margin: the 18.68 MB Pt100 table
