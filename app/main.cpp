@@ -17,10 +17,16 @@ int main(int argc, char** argv) {
     // One instance per user: a second start asks the running one for its main window and ends,
     // before any window of its own.
     kelvora::SingleInstance instance;
-    const kelvora::SingleInstance::Start start = instance.acquire(std::cerr);
+    kelvora::SingleInstance::Start start = instance.acquire(std::cerr);
+    const auto answered = [&] {
+        const QCoreApplication core(argc, argv);
+        return kelvora::ShowRequests::ask(instance.channelPath());
+    };
+    // A lock that looks held but whose holder never answers is taken over, once.
+    if (start == kelvora::SingleInstance::Start::AnotherRuns && !answered())
+        start = instance.takeOver(std::cerr);
     if (start == kelvora::SingleInstance::Start::AnotherRuns) {
-        QCoreApplication core(argc, argv);
-        kelvora::ShowRequests::ask(instance.channelPath());
+        answered();  // another start took it meanwhile
         return 0;
     }
 

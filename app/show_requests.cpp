@@ -20,6 +20,7 @@ namespace {
 constexpr char kShowRequest[] = "show\n";
 constexpr qint64 kPatienceMs = 3000;  // for an instance that has its lock but no socket yet
 constexpr int kWaitMs = 500;
+constexpr int kListenAgainMs = 1000;
 
 }  // namespace
 
@@ -29,22 +30,33 @@ ShowRequests::ShowRequests(QWidget& mainWindow)
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = m_server->nextPendingConnection()) serve(socket);
     });
+    // Qt closes the server, and removes its socket, when a connection cannot be accepted, as
+    // when the process has run out of descriptors. It listens again once it can.
+    m_listenAgain.setInterval(kListenAgainMs);
+    connect(&m_listenAgain, &QTimer::timeout, this, [this] {
+        if (!m_server->isListening()) listenAt(m_path);
+    });
 }
 
 void ShowRequests::listen(const QString& path, std::ostream& warnings) {
+    m_path = path;
+    if (const QString problem = listenAt(path); !problem.isEmpty()) {
+        warnings << "kelvora: a second start cannot reach this one through " << path.toStdString()
+                 << ": " << problem.toStdString() << '\n';
+        return;
+    }
+    m_listenAgain.start();
+}
+
+QString ShowRequests::listenAt(const QString& path) {
     // A socket is left by a run that crashed, a link may be anybody's: both go. Anything else
     // under the name is not this program's to remove.
     struct stat info {};
     if (lstat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISSOCK(info.st_mode) &&
-        !S_ISLNK(info.st_mode)) {
-        warnings << "kelvora: a second start cannot reach this one through " << path.toStdString()
-                 << ": something that is no socket stands there\n";
-        return;
-    }
+        !S_ISLNK(info.st_mode))
+        return QStringLiteral("something that is no socket stands there");
     QLocalServer::removeServer(path);
-    if (!m_server->listen(path))
-        warnings << "kelvora: a second start cannot reach this one through " << path.toStdString()
-                 << ": " << m_server->errorString().toStdString() << '\n';
+    return m_server->listen(path) ? QString() : m_server->errorString();
 }
 
 // One line from each caller; anything else is ignored.

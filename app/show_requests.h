@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <iosfwd>
 
 class QLocalServer;
@@ -28,10 +29,14 @@ public:
     static bool ask(const QString& path);
 
 private:
+    // Listens at `path`; what kept it from listening, or nothing.
+    QString listenAt(const QString& path);
     void serve(QLocalSocket* socket);
 
     QWidget& m_mainWindow;
     QLocalServer* m_server;  // a child
+    QString m_path;
+    QTimer m_listenAgain;
 };
 
 // Brings the main window back to the user: out of the floating window, out of the minimised

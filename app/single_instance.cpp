@@ -3,6 +3,7 @@
 
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDateTime>
@@ -92,8 +93,15 @@ qint64 ageMs(const QString& path) {
 
 }  // namespace
 
+QString SingleInstance::lockPath() const { return m_directory + QLatin1Char('/') + kLockName; }
+
 QString SingleInstance::channelPath() const {
-    return m_directory.isEmpty() ? QString() : m_directory + QLatin1Char('/') + kChannelName;
+    if (m_directory.isEmpty()) return {};
+    const QString beside = m_directory + QLatin1Char('/') + kChannelName;
+    if (QFile::encodeName(beside).size() < qsizetype(sizeof(sockaddr_un::sun_path))) return beside;
+    QString problem;
+    const QString shorter = privateDirectory(&problem);
+    return shorter.isEmpty() ? beside : shorter + QLatin1Char('/') + kChannelName;
 }
 
 QString SingleInstance::lockDirectory(QString* problem) {
@@ -114,7 +122,24 @@ SingleInstance::Start SingleInstance::acquire(std::ostream& warnings) {
                  << problem.toStdString() << "; starting without it\n";
         return Start::Unguarded;
     }
-    const Start start = tryAcquire(m_directory + QLatin1Char('/') + kLockName, warnings);
+    const Start start = tryAcquire(lockPath(), warnings);
+    if (start == Start::Unguarded) m_lock.reset();
+    return start;
+}
+
+SingleInstance::Start SingleInstance::takeOver(std::ostream& warnings) {
+    const QString path = lockPath();
+    m_lock.reset();
+    // The directory is the user's, so the lock can go even where the file cannot be opened.
+    if (unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT) {
+        warnings << "kelvora: a single-instance lock that no running Kelvora answers for cannot "
+                 << "be removed, " << path.toStdString() << ": " << std::strerror(errno)
+                 << "; starting without it\n";
+        return Start::Unguarded;
+    }
+    warnings << "kelvora: removed a single-instance lock that no running Kelvora answered for, "
+             << path.toStdString() << '\n';
+    const Start start = tryAcquire(path, warnings);
     if (start == Start::Unguarded) m_lock.reset();
     return start;
 }

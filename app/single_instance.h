@@ -26,8 +26,15 @@ public:
     // Problems go to `warnings`.
     Start acquire(std::ostream& warnings);
 
+    // After AnotherRuns, when no instance answered on the channel: the lock only looked held.
+    // It may be one this user can remove but not take (another user's, left by a killed
+    // `sudo -E kelvora`, or one made unreadable), or it names a live process of this user's
+    // under this program's name that holds no lock. It is removed, with a warning, and taken.
+    Start takeOver(std::ostream& warnings);
+
     // Where the instance holding the lock listens for a second start; empty without a lock
-    // directory.
+    // directory. Beside the lock, or, where that path is too long for a local socket, in the
+    // user's own directory under the temporary one.
     QString channelPath() const;
 
     // The directory the lock goes into; empty, with `problem` set, when there is none to use.
@@ -35,6 +42,7 @@ public:
 
 private:
     Start tryAcquire(const QString& path, std::ostream& warnings);
+    QString lockPath() const;
 
     QString m_directory;
     std::unique_ptr<QLockFile> m_lock;

@@ -2,11 +2,16 @@
 #include "app/main_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
@@ -15,6 +20,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstring>
 #include <sstream>
 
 #include "app/show_requests.h"
@@ -322,6 +328,58 @@ TEST(ShowRequestsTest, take_the_place_of_a_link_but_not_of_a_fifo) {
     EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the FIFO stays";
     ASSERT_EQ(lstat(QFile::encodeName(runtime.filePath("elsewhere")).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "a link goes, not what it names";
+}
+
+// Qt closes a local server that cannot accept a connection, as when the process is out of
+// descriptors, and removes its socket: every later start then found nobody. It listens again.
+TEST(ShowRequestsTest, listen_again_after_running_out_of_descriptors) {
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QString channel = runtime.filePath("kelvora.socket");
+    QWidget mainWindow;
+    std::ostringstream warnings;
+    ShowRequests requests(mainWindow);
+    requests.listen(channel, warnings);
+    ASSERT_TRUE(QFile::exists(channel)) << warnings.str();
+
+    // Callers in a process of their own, which stay connected: the descriptors that run out
+    // are this process's, as the server accepts them.
+    int release[2];
+    ASSERT_EQ(pipe(release), 0);
+    const pid_t callers = fork();
+    ASSERT_GE(callers, 0);
+    if (callers == 0) {
+        ::close(release[1]);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, QFile::encodeName(channel).constData(),
+                     sizeof address.sun_path - 1);
+        for (int i = 0; i < 64; ++i) {
+            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+            if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+                break;
+        }
+        char done;
+        [[maybe_unused]] const ssize_t n = read(release[0], &done, 1);
+        std::_Exit(0);
+    }
+    ::close(release[0]);
+    const auto releaseCallers = [&] {
+        ::close(release[1]);
+        waitpid(callers, nullptr, 0);
+    };
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    rlimit few = limit;
+    few.rlim_cur = rlim_t(QDir(QStringLiteral("/proc/self/fd")).count()) + 16;
+    EXPECT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(channel); }, 5000))
+        << "the descriptors did not run out";
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    releaseCallers();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(channel); }, 5000))
+        << "it does not listen again";
+    EXPECT_TRUE(ShowRequests::ask(channel));
 }
 
 }  // namespace

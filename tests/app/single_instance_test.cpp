@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <functional>
@@ -207,6 +208,50 @@ TEST_F(SingleInstanceTest,
     QProcess* second = start();
     ASSERT_TRUE(second->waitForFinished(10000));
     EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(first->state(), QProcess::Running);
+}
+
+// A lock naming a live process of this user's called kelvora that holds no lock and answers
+// nobody once kept every start out, silently: a start that gets no answer takes the lock over.
+// So does one left by another user or made unreadable, which this user may remove but not take.
+TEST_F(SingleInstanceTest, a_lock_whose_holder_never_answers_is_taken_over) {
+    const QString impostor = temporary.filePath(QStringLiteral("kelvora"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), impostor));
+    ASSERT_EQ(chmod(QFile::encodeName(impostor).constData(), 0755), 0);
+    QProcess sleeper;
+    sleeper.start(impostor, {"60"});
+    ASSERT_TRUE(sleeper.waitForStarted());
+    QFile lock(lockPath());
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(sleeper.processId()) + "\nkelvora\n" +
+               QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+    makeOld(lockPath());
+
+    QProcess* process = start();
+    EXPECT_TRUE(holdsTheLock(process));
+    EXPECT_TRUE(keepsRunning(process));
+    EXPECT_TRUE(process->readAllStandardError().contains("that no running Kelvora answered for"));
+    sleeper.kill();
+    sleeper.waitForFinished();
+}
+
+// A local socket's path has room for 107 bytes: beside a lock in a runtime directory with a
+// long name, the channel goes into the user's own directory under the temporary one.
+TEST_F(SingleInstanceTest, a_runtime_directory_with_a_long_name_still_lets_a_second_start_through) {
+    const QString longName = runtime.filePath(QString(100, 'r'));
+    ASSERT_TRUE(QDir().mkdir(longName));
+    QProcess* first = start(longName);
+    const QString channel =
+        temporary.filePath(QStringLiteral("kelvora-%1/kelvora.socket").arg(getuid()));
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFile::exists(channel) && timer.elapsed() < 10000) first->waitForFinished(20);
+    EXPECT_TRUE(QFile::exists(channel)) << first->readAllStandardError().toStdString();
+    QProcess* second = start(longName);
+    ASSERT_TRUE(second->waitForFinished(10000));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_FALSE(second->readAllStandardError().contains("removed")) << "it was answered";
     EXPECT_EQ(first->state(), QProcess::Running);
 }
 
