@@ -114,7 +114,7 @@ public:
             standardInput ? "standard input" : printable(m_arguments.file);
         if (!standardInput) {
             file.open(m_arguments.file, std::ios::binary);
-            if (!file) return readError(m_err, inputName, std::strerror(errno));
+            if (!file) return readError(m_err, inputName, errno);
             input = &file;
         }
         LineReader reader(*input, m_out);
@@ -128,7 +128,7 @@ public:
             if (result == LineReader::Result::End) break;
             if (result == LineReader::Result::OutputError) return outputError(m_err);
             if (result == LineReader::Result::ReadError) {
-                m_exitCode = readError(m_err, inputName, reader.error());
+                m_exitCode = readError(m_err, inputName, reader);
                 break;
             }
             m_line = reader.lineNumber();

@@ -98,7 +98,7 @@ int convert(const ConvertArguments& arguments, Streams streams) {
                 case LineReader::Result::OutputError:
                     return false;
                 case LineReader::Result::ReadError:
-                    exitCode = readError(err, "standard input", reader.error());
+                    exitCode = readError(err, "standard input", reader);
                     return true;
                 case LineReader::Result::TooLong:
                     warn(err, "line " + std::to_string(reader.lineNumber()) +

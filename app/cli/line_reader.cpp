@@ -136,6 +136,9 @@ LineReader::Result LineReader::next(std::string_view& taken, const Spill& spill)
         return Result::OutputError;
     } catch (const std::ios_base::failure& e) {
         m_error = e.code() ? e.code().message() : std::string(e.what());
+        if (e.code().category() == std::generic_category() ||
+            e.code().category() == std::system_category())
+            m_errorNumber = e.code().value();
         return Result::ReadError;
     }
     if (!tooLong) {

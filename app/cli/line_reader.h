@@ -42,6 +42,7 @@ public:
     // part of the first line.
     bool hadByteOrderMark() const { return m_byteOrderMark; }
     const std::string& error() const { return m_error; }
+    int errorNumber() const { return m_errorNumber; }  // errno behind error(); 0 when none
 
 private:
     // Where a character leaves the quoting of the field it is read in.
@@ -68,6 +69,7 @@ private:
     bool m_started = false;
     bool m_byteOrderMark = false;
     std::string m_error;
+    int m_errorNumber = 0;
 };
 
 }  // namespace kelvora::cli

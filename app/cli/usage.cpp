@@ -8,6 +8,8 @@
 
 #include "app/cli/cli.h"
 #include "app/cli/examples.h"
+#include "app/cli/line_reader.h"
+#include "export/table_file.h"
 
 namespace kelvora::cli {
 
@@ -27,13 +29,22 @@ int usageError(std::ostream& err, const std::string& problem, std::string_view c
 int outputError(std::ostream& err) {
     const int error = errno;
     err << "kelvora-cli: cannot write the output: "
-        << (error != 0 ? std::strerror(error) : "the write failed") << '\n';
+        << (error != 0 ? table::systemReason(error) : std::string("the write failed")) << '\n';
     return kExitOutput;
 }
 
 int readError(std::ostream& err, std::string_view what, std::string_view reason) {
     err << "kelvora-cli: cannot read " << what << ": " << reason << '\n';
     return kExitMessage;
+}
+
+int readError(std::ostream& err, std::string_view what, int error) {
+    return readError(err, what, table::systemReason(error));
+}
+
+int readError(std::ostream& err, std::string_view what, const LineReader& reader) {
+    return reader.errorNumber() != 0 ? readError(err, what, reader.errorNumber())
+                                     : readError(err, what, reader.error());
 }
 
 bool writeLine(std::ostream& out, std::string_view text) {

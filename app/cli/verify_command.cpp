@@ -102,7 +102,7 @@ int verify(const VerifyArguments& arguments, Streams streams) {
         file[5] = char(file[5] - 'A' + 'a');
         const std::filesystem::path path = directory / file;
         std::ifstream in(path, std::ios::binary);
-        if (!in) return readError(streams.err, printable(path.native()), std::strerror(errno));
+        if (!in) return readError(streams.err, printable(path.native()), errno);
         const auto read = readNistTable(in);
         if (const auto* problem = std::get_if<std::string>(&read))
             return readError(streams.err, printable(path.native()), *problem);

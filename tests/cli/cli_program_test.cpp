@@ -55,7 +55,7 @@ TEST(CliProgram, an_output_that_cannot_be_written_ends_with_a_message_and_code_3
                                 "types", "verify", "table K 'E(t)' 0 2 1 --out -"}) {
         const Shell full = shell(QStringLiteral("\"$CLI\" %1 > /dev/full").arg(command));
         EXPECT_EQ(full.code, kExitOutput) << command;
-        EXPECT_TRUE(full.err.contains("cannot write the output: No space left on device"))
+        EXPECT_TRUE(full.err.contains("cannot write the output: 磁盘空间不足"))
             << command << ": " << full.err.toStdString();
     }
 }
@@ -78,7 +78,7 @@ TEST(CliProgram, a_read_error_is_reported_with_exit_1_and_not_taken_for_the_end)
         const char* redirection;
         const char* reason;
     };
-    for (const Case& c : {Case{"< /tmp", "Is a directory"}, Case{"<&-", "Bad file descriptor"}}) {
+    for (const Case& c : {Case{"< /tmp", "是一个目录"}, Case{"<&-", "Bad file descriptor"}}) {
         const Shell r =
             shell(QStringLiteral("\"$CLI\" convert K --temp 100 - %1").arg(c.redirection));
         EXPECT_EQ(r.code, kExitMessage) << c.redirection;

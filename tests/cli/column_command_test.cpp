@@ -121,8 +121,7 @@ TEST(ColumnCommand, reads_a_file_or_says_why_it_cannot) {
     EXPECT_EQ(r.out, "t,E/mV\n100,4.096\n");
     const Result missing = column({"K", "--temp", "t", path + "\xE2\x80\xAE"}, "");
     EXPECT_EQ(missing.code, kExitMessage);
-    EXPECT_EQ(missing.err,
-              "kelvora-cli: cannot read " + path + "\\u202E: No such file or directory\n");
+    EXPECT_EQ(missing.err, "kelvora-cli: cannot read " + path + "\\u202E: 找不到文件或目录\n");
 }
 
 }  // namespace
