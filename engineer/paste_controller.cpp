@@ -99,7 +99,7 @@ void PasteController::finish(bool cancelled) {
         status = fillText(kCancelled, {{"total", std::to_string(column.lineCount())},
                                        {"done", std::to_string(column.linesRead())},
                                        {"result", status}});
-    tell(status, column.rowCount() == 0);
+    tell(status, column.convertedCount() == 0);  // in red when nothing converted
     m_view.showRunning(false);
 }
 
@@ -111,10 +111,10 @@ std::string PasteController::outcome() const {
     std::string lines;
     for (std::size_t line : column.firstFailures(kFailuresNamed))
         lines += (lines.empty() ? "" : std::string(kLineSeparator)) + std::to_string(line);
-    if (column.failedCount() > kFailuresNamed) lines = fillText(kMoreLines, {{"lines", lines}});
-    return fillText(kSomeFailed, {{"converted", converted},
-                                  {"failed", std::to_string(column.failedCount())},
-                                  {"lines", lines}});
+    return fillText(column.failedCount() > kFailuresNamed ? kManyFailed : kSomeFailed,
+                    {{"converted", converted},
+                     {"failed", std::to_string(column.failedCount())},
+                     {"lines", lines}});
 }
 
 }  // namespace kelvora::engineer

@@ -88,7 +88,9 @@ inline constexpr std::string_view kConverting = "正在转换 {total} 行…";
 inline constexpr std::string_view kAllConverted = "已转换 {converted} 行";
 inline constexpr std::string_view kSomeFailed =
     "已转换 {converted} 行；{failed} 行未能转换：第 {lines} 行";
-inline constexpr std::string_view kMoreLines = "{lines} 等";
+// More lines failed than are named.
+inline constexpr std::string_view kManyFailed =
+    "已转换 {converted} 行；{failed} 行未能转换：第 {lines} 等行";
 inline constexpr std::string_view kLineSeparator = "、";
 inline constexpr std::string_view kCancelled = "已取消：{total} 行中已读 {done} 行。{result}";
 

@@ -205,6 +205,20 @@ TEST(PasteController, cancel_keeps_the_lines_converted_so_far_and_stops) {
                                         " 行。已转换 " + std::to_string(rows) + " 行");
 }
 
+TEST(PasteController, names_the_first_failed_lines_and_says_in_red_when_none_converted) {
+    Tab tab(settingsOfK());
+    tab.controller.paste("1\nx\n2\ny\nz\nw\n");
+    while (tab.controller.convertSome()) {
+    }
+    EXPECT_EQ(tab.status.caption(), "已转换 2 行；4 行未能转换：第 2、4、5 等行");
+    EXPECT_FALSE(tab.view.problem);
+    tab.controller.paste("x\ny\n");
+    while (tab.controller.convertSome()) {
+    }
+    EXPECT_EQ(tab.status.caption(), "已转换 0 行；2 行未能转换：第 1、2 行");
+    EXPECT_TRUE(tab.view.problem) << "nothing converted";
+}
+
 TEST(PasteController, says_why_nothing_converts) {
     Tab tab(settingsOfK());
     tab.controller.paste("");
