@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QDate>
+#include <QDir>
 #include <QHeaderView>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -192,10 +193,16 @@ void LoopCheckTab::printOnPaper() {
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
     print(printer);
+    // Said either way: an earlier save's news would otherwise stand for the print's. The print
+    // dialog may have sent it into a file.
+    const std::string printerName = printer.printerName().toStdString();
+    const QString file = QDir::toNativeSeparators(printer.outputFileName());
     if (printer.printerState() == QPrinter::Error)
-        tell(QString::fromStdString(
-                 fillText(kNotPrinted, {{"printer", printer.printerName().toStdString()}})),
-             true);
+        tell(QString::fromStdString(fillText(kNotPrinted, {{"printer", printerName}})), true);
+    else if (!file.isEmpty())
+        tell(QString::fromStdString(fillText(kSaved, {{"file", file.toStdString()}})), false);
+    else
+        tell(QString::fromStdString(fillText(kPrinted, {{"printer", printerName}})), false);
 }
 
 void LoopCheckTab::savePdf() {

@@ -38,6 +38,7 @@ inline constexpr std::string_view kSavePdfCaption = "保存 PDF…";
 inline constexpr std::string_view kPdfFilter = "PDF 文件 (*.pdf)";
 inline constexpr std::string_view kSheetFileName = "回路校验-{type}";
 inline constexpr std::string_view kNotPrinted = "未能打印到 {printer}";
+inline constexpr std::string_view kPrinted = "已发送到打印机 {printer}";
 
 // The sheet's columns; 实测 and 误差 are filled in by hand.
 inline constexpr std::string_view kPointHeading = "校验点";

@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -136,6 +138,18 @@ TEST_F(EngineerTabsTest, the_k_sheet_at_0_to_500_appears_copies_and_saves_as_csv
                                  "10.153", "9.153", "12.000", "位号：", "校验人：", "日期："})
         EXPECT_TRUE(printed.contains(plain(QString::fromUtf8(expected)))) << expected << "\n"
                                                                           << printed.toStdString();
+
+    // 打印… says how the print went, not the save before it; here the dialog sent it to a file.
+    const QString printedPdf = scratch.filePath("printed.pdf");
+    QTimer::singleShot(0, window, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->printer()->setOutputFileName(printedPdf);
+        dialog->done(QDialog::Accepted);  // as the dialog's own settings leave the printer
+    });
+    clickWidget(find("Print"));
+    EXPECT_EQ(caption("LoopStatus"), "已保存到 " + QDir::toNativeSeparators(printedPdf));
+    EXPECT_TRUE(QFile::exists(printedPdf));
 
     // A refusal after the news is in red again.
     clickWidget(field("High"));
