@@ -19,7 +19,7 @@ class TextTableModel;
 
 // 回路校验: the transmitter's range, output and check points, the sheet live below them, and
 // what is done with it: 复制 as tab-separated text, 保存 CSV…, 打印… through the print dialog
-// and 保存 PDF…, one A4 page each. It builds its controls and forwards their events to its
+// and 保存 PDF…, on A4 pages. It builds its controls and forwards their events to its
 // controller.
 class LoopCheckTab : public TabPage, public LoopCheckView {
 public:

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "engineer/sheet_page.h"
 
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
+#include <vector>
 
 #include "common/fill_text.h"
 #include "engineer/tab_texts.h"
@@ -23,6 +25,7 @@ constexpr double kSmallestTablePoints = 5;
 constexpr double kLineMm = 8;         // a line of particulars
 constexpr double kHeadingMm = 16;     // the table's headings: name, detail and unit
 constexpr double kRowMm = 9;          // a row, when the page has room for all at this height
+constexpr double kSmallestRowMm = 5;  // a row still read easily; more rows take more pages
 constexpr double kSignaturesMm = 30;  // kept free below the table for the lines by hand
 constexpr double kSignatureLineMm = 40;
 
@@ -66,34 +69,60 @@ void printSheet(QPagedPaintDevice& device, const LoopSheet& sheet, const QString
     }
     y += 4 * mm;
 
-    // The table, its rows as high as the page allows, up to kRowMm.
+    // The table: its headings as high as their wrapped lines need, its rows as high as the page
+    // allows, up to kRowMm. Rows that would be squeezed below kSmallestRowMm go on over more
+    // pages, each under the headings again.
     const TextTable& table = sheet.table;
     const int rows = table.rowCount(), columns = table.columnCount();
-    const double free = page.bottom() - y - kHeadingMm * mm - kSignaturesMm * mm;
-    const double rowHeight = std::min(kRowMm * mm, free / std::max(rows, 1));
-    const double tablePoints =
-        std::clamp(rowHeight / mm * 72 / 25.4 * 0.6, kSmallestTablePoints, kTablePoints);
     const double columnWidth = page.width() / std::max(columns, 1);
     const auto box = [&](int column, double top, double height) {
         return QRectF(page.left() + column * columnWidth, top, columnWidth, height);
     };
-    painter.setPen(QPen(Qt::black, 0.25 * mm));
-    painter.setFont(sheetFont(Face::Heiti, std::min(kTablePoints, tablePoints + 1), true));
+    const QFont headingFont = sheetFont(Face::Heiti, kTablePoints, true);
+    const QFontMetricsF headingMetrics(headingFont, &device);
+    std::vector<QString> headings;
+    double headingHeight = kHeadingMm * mm;
     for (int column = 0; column < columns; ++column) {
-        const QString caption = QString::fromStdString(headingLines(table.heading(column)));
-        const QRectF cell = box(column, y, kHeadingMm * mm);
-        painter.drawRect(cell);
-        painter.drawText(cell.adjusted(mm, 0, -mm, 0), Qt::AlignCenter | Qt::TextWordWrap, caption);
+        headings.push_back(QString::fromStdString(headingLines(table.heading(column))));
+        const QRectF room = box(column, 0, kHeadingMm * mm).adjusted(mm, 0, -mm, 0);
+        const QRectF needed =
+            headingMetrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, headings.back());
+        headingHeight = std::max(headingHeight, needed.height() + 2 * mm);
     }
-    y += kHeadingMm * mm;
-    painter.setFont(sheetFont(Face::Songti, tablePoints));
-    for (int row = 0; row < rows; ++row, y += rowHeight)
+    const double onOnePage = page.bottom() - y - headingHeight - kSignaturesMm * mm;
+    const double rowHeight = rows * kSmallestRowMm * mm <= onOnePage
+                                 ? std::min(kRowMm * mm, onOnePage / std::max(rows, 1))
+                                 : kSmallestRowMm * mm;
+    const double tablePoints =
+        std::clamp(rowHeight / mm * 72 / 25.4 * 0.6, kSmallestTablePoints, kTablePoints);
+    const QFont cellFont = sheetFont(Face::Songti, tablePoints);
+    painter.setPen(QPen(Qt::black, 0.25 * mm));
+    for (int row = 0;;) {
+        painter.setFont(headingFont);
         for (int column = 0; column < columns; ++column) {
-            const QRectF cell = box(column, y, rowHeight);
+            const QRectF cell = box(column, y, headingHeight);
             painter.drawRect(cell);
-            painter.drawText(cell.adjusted(mm, 0, -2 * mm, 0), Qt::AlignRight | Qt::AlignVCenter,
-                             QString::fromStdString(table.cell(row, column)));
+            painter.drawText(cell.adjusted(mm, 0, -mm, 0), Qt::AlignCenter | Qt::TextWordWrap,
+                             headings[std::size_t(column)]);
         }
+        y += headingHeight;
+        painter.setFont(cellFont);
+        for (; row < rows && y + rowHeight <= page.bottom(); ++row, y += rowHeight)
+            for (int column = 0; column < columns; ++column) {
+                const QRectF cell = box(column, y, rowHeight);
+                painter.drawRect(cell);
+                painter.drawText(cell.adjusted(mm, 0, -2 * mm, 0),
+                                 Qt::AlignRight | Qt::AlignVCenter,
+                                 QString::fromStdString(table.cell(row, column)));
+            }
+        if (row == rows) break;
+        device.newPage();
+        y = 0;
+    }
+    if (y + kSignaturesMm * mm > page.bottom()) {  // the lines by hand go under the last row
+        device.newPage();
+        y = 0;
+    }
 
     // 位号, 校验人, 日期: a caption and a line to write on, each.
     y += kSignaturesMm * mm / 2;

@@ -75,6 +75,46 @@ QString renderedPage(const QString& pdf, const QString& folder) {
     return pages.size() == 1 ? folder + u'/' + pages.front() : QString();
 }
 
+// The text of each page of `pdf`.
+QStringList pageTexts(const QString& pdf) {
+    QStringList pages;
+    for (int page = 1;; ++page) {
+        QProcess words;
+        words.start(QStringLiteral("pdftotext"), {"-f", QString::number(page), "-l",
+                                                  QString::number(page), "-layout", pdf, "-"});
+        if (!words.waitForFinished(30000) || words.exitCode() != 0) return pages;
+        pages << QString::fromUtf8(words.readAllStandardOutput());
+    }
+}
+
+// 101 points once squeezed onto one page until the rules struck through the digits, and a
+// junction with decimals pushed the headings out of their cells.
+TEST_F(EngineerTabsTest, a_sheet_of_many_points_goes_on_over_pages_under_its_headings) {
+    clickWidget(field("Junction"));
+    typeOver(field("Junction"), "23.5");
+    openTab("回路校验");
+    QString points;
+    for (int i = 0; i <= 100; ++i) points += (i ? "," : "") + QString::number(i);
+    clickWidget(field("Points"));
+    typeOver(field("Points"), points);
+    ASSERT_EQ(find<QTableView>("LoopTable")->model()->rowCount(), 101);
+
+    QTemporaryDir scratch;
+    const QString pdf = scratch.filePath("many.pdf");
+    answerFileDialog(pdf);
+    clickWidget(find("SavePdf"));
+    const QStringList pages = pageTexts(pdf);
+    ASSERT_GE(pages.size(), 2) << caption("LoopStatus").toStdString();
+    // The fonts draw 入 and the radical ⼊ with one glyph, which the text may name either way.
+    const auto plain = [](const QString& text) {
+        return text.normalized(QString::NormalizationForm_KC);
+    };
+    for (const QString& page : pages)
+        EXPECT_TRUE(plain(page).contains(plain("应输入"))) << "headings on each page";
+    EXPECT_TRUE(plain(pages.back()).contains(plain("校验人"))) << "the lines by hand at the end";
+    EXPECT_TRUE(pages.join("").contains(" 100 ")) << "the last point";
+}
+
 TEST_F(EngineerTabsTest, the_k_sheet_at_0_to_500_appears_copies_and_saves_as_csv_and_as_a_pdf) {
     clickWidget(field("Junction"));
     typeOver(field("Junction"), "25");
