@@ -66,5 +66,8 @@ inline constexpr std::string_view kCalibrationFault =
 inline constexpr std::string_view kFalls = "下降";
 inline constexpr std::string_view kNotAboveZero = "不大于 0 Ω";
 inline constexpr std::string_view kOverflows = "溢出";
+inline constexpr std::string_view kTooFlat =
+    "校准系数 {coefficient} = {value} 使 R(t) 在 {range} {unit} 内几乎不变，未使用：R(t) "
+    "应随温度上升";
 
 }  // namespace kelvora::engineer

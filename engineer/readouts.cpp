@@ -86,6 +86,11 @@ std::string calibrationRefusal(const CalibrationRefused& refused,
         return fillText(kCoefficientNotFinite, {{"coefficient", refused.coefficient()}});
     if (refused.reason() == Reason::NotPositive)
         return fillText(kR0NotPositive, {{"value", value}});
+    if (refused.reason() == Reason::TooFlat)
+        return fillText(kTooFlat, {{"coefficient", refused.coefficient()},
+                                   {"value", value},
+                                   {"range", temperatureRangeText(range, unit)},
+                                   {"unit", symbol(unit)}});
     const std::string_view reason = refused.reason() == Reason::Falls          ? kFalls
                                     : refused.reason() == Reason::NotAboveZero ? kNotAboveZero
                                                                                : kOverflows;

@@ -64,9 +64,10 @@ std::vector<double> slopeMinima(const rtd::RtdCoefficients& c, Limits range) {
     return points;
 }
 
-}  // namespace
+// The least rise over the range that doubles tell from none, as a share of R0.
+constexpr double kLeastRise = 1e-9;
 
-std::optional<CalibrationRefused> calibrationProblem(const rtd::RtdCoefficients& c, Limits range) {
+std::optional<CalibrationRefused> problemOf(const rtd::RtdCoefficients& c, Limits range) {
     using Reason = CalibrationRefused::Reason;
     if (!(c.R0 > 0) || !std::isfinite(c.R0))
         return CalibrationRefused(
@@ -88,10 +89,56 @@ std::optional<CalibrationRefused> calibrationProblem(const rtd::RtdCoefficients&
     if (!(lowest > 0) || !std::isfinite(lowest))
         return blame(resistanceTerms(c, range.low), Reason::NotAboveZero,
                      "fall to " + valueText(lowest) + " Ω", range.low, range);
-    if (!std::isfinite(rtd::resistanceAt(c, range.high)))
+    const double highest = rtd::resistanceAt(c, range.high);
+    if (!std::isfinite(highest))
         return blame(resistanceTerms(c, range.high), Reason::Overflows, "overflow", range.high,
                      range);
+    if (!(highest - lowest >= kLeastRise * c.R0)) {
+        const Term& term = culprit(resistanceTerms(c, range.high));
+        return CalibrationRefused(
+            std::string("the calibration's ") + term.name + " = " + valueText(term.coefficient) +
+                " leaves R(t) all but flat over " + temperatureRangeText(range, Unit::Celsius),
+            term.name, Reason::TooFlat);
+    }
     return std::nullopt;
+}
+
+constexpr std::array<std::string_view, 4> kNames{"R0", "A", "B", "C"};
+
+double& coefficient(rtd::RtdCoefficients& c, std::string_view name) {
+    return name == "R0" ? c.R0 : name == "A" ? c.A : name == "B" ? c.B : c.C;
+}
+
+// `c` with its coefficient `name` taken from `standard`.
+rtd::RtdCoefficients restored(rtd::RtdCoefficients c, rtd::RtdCoefficients standard,
+                              std::string_view name) {
+    coefficient(c, name) = coefficient(standard, name);
+    return c;
+}
+
+}  // namespace
+
+std::optional<CalibrationRefused> calibrationProblem(const rtd::RtdCoefficients& c, Limits range,
+                                                     const rtd::RtdCoefficients& standard) {
+    std::optional<CalibrationRefused> problem = problemOf(c, range);
+    if (!problem) return problem;
+    // A = 0 makes R(t) fall where B's term pulls it down, yet it is A that is out of place;
+    // so is an R0 of 1e308, though the overflow shows in B's term.
+    if (!problemOf(restored(c, standard, problem->coefficient()), range)) return problem;
+    for (const std::string_view name : kNames) {
+        if (problemOf(restored(c, standard, name), range)) continue;
+        rtd::RtdCoefficients typed = c;
+        const std::string what = "the calibration's " + std::string(name) + " = " +
+                                 valueText(coefficient(typed, name)) +
+                                 " is out of place: the set " +
+                                 (problem->reason() == CalibrationRefused::Reason::TooFlat
+                                      ? "leaves R(t) all but flat"
+                                      : "keeps R(t) from rising and staying above 0 Ω") +
+                                 " over " + temperatureRangeText(range, Unit::Celsius) +
+                                 ", and would not with the standard's " + std::string(name);
+        return CalibrationRefused(what, name, problem->reason(), problem->at());
+    }
+    return problem;
 }
 
 }  // namespace kelvora::sensor

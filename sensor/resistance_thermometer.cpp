@@ -85,7 +85,8 @@ ResistanceThermometer ResistanceThermometer::calibrated(std::string_view caption
         throw std::invalid_argument(std::string(type.caption) +
                                     " has no Callendar–Van Dusen form to calibrate");
     if (auto refusal =
-            sensor::calibrationProblem(formulaOf(type, coefficients), type.group->temperature))
+            sensor::calibrationProblem(formulaOf(type, coefficients), type.group->temperature,
+                                       formulaOf(type, standardSet(type))))
         throw *refusal;
     return ResistanceThermometer(index, coefficients, true);
 }

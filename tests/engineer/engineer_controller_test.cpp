@@ -267,6 +267,12 @@ TEST_F(EngineerControllerTest, says_on_the_status_line_why_a_field_cannot_be_con
          "校准系数 C = -1 使 R(t) 在 -200 ℃ 处不大于 0 Ω，未使用：R(t) 在 -200～850 ℃ "
          "内应上升且大于 0 Ω"},
         {"Pt100", &T::A, "1e999", "校准系数 A 不是有限的数，未使用"},
+        // The coefficient out of place, not the term where the harm shows.
+        {"Pt100", &T::A, "0",
+         "校准系数 A = 0 使 R(t) 在 850 ℃ 处下降，未使用：R(t) 在 -200～850 ℃ 内应上升且大于 0 Ω"},
+        {"Pt100", &T::R0, "1e308",
+         "校准系数 R0 = 1e308 使 R(t) 在 850 ℃ 处溢出，未使用：R(t) 在 -200～850 ℃ 内应上升且大于 "
+         "0 Ω"},
         {"Pt100", &T::alphaDeltaBeta, "1, 2, x", "α, δ, β 应为以逗号分开的三个数"},
     };
     for (const Case& c : cases) {
@@ -346,6 +352,18 @@ TEST_F(EngineerControllerTest, a_class_chosen_last_is_handed_on_to_be_saved) {
     choose(w->classList, "A级");
     EXPECT_EQ(w->controller.remembered().platinumClass, "A");
     EXPECT_EQ(saved.size(), 2u) << "the platinum class handed on too";
+}
+
+// Flat in doubles, R(t) would tell 325 ℃ for 100 Ω: refused, naming the coefficient.
+TEST_F(EngineerControllerTest, a_set_whose_resistance_barely_changes_is_refused) {
+    choose(w->typeList, "Pt100");
+    typeOver(w->B, "0");
+    typeOver(w->C, "0");
+    typeOver(w->A, "1e-300");
+    typeOver(w->signal, "100");
+    EXPECT_EQ(w->status.caption(),
+              "校准系数 A = 1e-300 使 R(t) 在 -200～850 ℃ 内几乎不变，未使用：R(t) 应随温度上升");
+    EXPECT_EQ(w->temperature.text(), "");
 }
 
 TEST_F(EngineerControllerTest, remembers_unit_junction_class_check_box_and_each_calibrated_set) {

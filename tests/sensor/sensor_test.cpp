@@ -242,6 +242,13 @@ TEST(Sensor, a_refused_calibration_names_its_coefficient_reason_and_place_for_ca
         {"BA1", {46, 3.9684e-3, std::nan(""), 0}, "B", Reason::NotFinite, none},
         {"Pt100", {100, 3.9083e-3, -1e-5, 0}, "B", Reason::Falls, 850},
         {"Pt100", {100, 3.9083e-3, -5.775e-7, -1}, "C", Reason::NotAboveZero, -200},
+        // The coefficient out of place is named, not the term where the harm shows: A = 0 or
+        // a tenth of its value lets B's term pull R(t) down, an R0 of 1e308 overflows in it.
+        {"Pt100", {100, 0, -5.775e-7, -4.183e-12}, "A", Reason::Falls, 850},
+        {"Pt100", {100, 3.9083e-4, -5.775e-7, -4.183e-12}, "A", Reason::Falls, 850},
+        {"Pt100", {1e308, 3.9083e-3, -5.775e-7, -4.183e-12}, "R0", Reason::Overflows, 850},
+        // Flat in doubles: R(t) would tell 325 °C for 100 Ω.
+        {"Pt100", {100, 1e-300, 0, 0}, "A", Reason::TooFlat, none},
     };
     for (const Case& c : cases) {
         try {
