@@ -310,9 +310,9 @@ void EngineerController::convert() {
     const bool fromTemperature = m_input == Input::Temperature;
     const Reading typed =
         readField((fromTemperature ? m_controls.temperature : m_controls.signal).text());
-    if (typed.kind == Reading::Kind::NotANumber)
+    if (typed.kind == Reading::Kind::NotANumber || typed.kind == Reading::Kind::Unfinished)
         return showNothing(fillText(
-            kNotANumber,
+            typed.kind == Reading::Kind::NotANumber ? kNotANumber : kUnfinished,
             {{"what", fromTemperature ? kTemperatureCaption : signalCaption(m_thermocouple)},
              {"text", typed.text}}));
     if (typed.kind != Reading::Kind::Number) return showNothing({});

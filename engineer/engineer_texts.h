@@ -48,6 +48,8 @@ inline constexpr std::string_view kOutsideClass =
 
 // Why nothing is converted, on the status line.
 inline constexpr std::string_view kNotANumber = "{what}“{text}”不是数字";
+// "-", "1e": what a digit more would make a number, said while nothing can be shown.
+inline constexpr std::string_view kUnfinished = "{what}“{text}”还不是完整的数";
 inline constexpr std::string_view kEmptySetting = "{what}为空";
 inline constexpr std::string_view kCoefficientSetting = "校准系数 {name}";  // the {what} above
 inline constexpr std::string_view kOutsideRange =

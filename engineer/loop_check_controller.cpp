@@ -89,6 +89,7 @@ LoopCheckController::Request LoopCheckController::read() const {
     NumberList points = readNumbers(c.points.text());
     if (points.kind == Reading::Kind::Unfinished && points.emptyPiece)
         return {std::nullopt, std::string(kEmptyPoint)};
+    if (points.kind == Reading::Kind::Unfinished) return {};  // "0, 25," is still being typed
     if (points.kind != Reading::Kind::Number)
         return {std::nullopt, *settingProblem({points.kind, 0, points.text}, kPointsCaption)};
     LoopCheckRequest request;

@@ -40,7 +40,7 @@ std::optional<std::string> settingProblem(const Reading& setting, std::string_vi
         case Reading::Kind::Number:
             return std::nullopt;
         case Reading::Kind::Unfinished:
-            return std::string();
+            return fillText(kUnfinished, {{"what", what}, {"text", setting.text}});
         case Reading::Kind::Empty: {
             // A caption that ends in a Latin name, 校准系数 R0, stands apart from what follows.
             const bool latin =

@@ -249,6 +249,11 @@ TEST_F(EngineerControllerTest, says_on_the_status_line_why_a_field_cannot_be_con
         {"K", &T::temperature, "2000", "温度 2000 ℃ 超出 K 的范围（-270～1372 ℃）"},
         {"K", &T::signal, "60", "电势 60 mV 超出 K 的范围（-5.891～54.886 mV）"},
         {"K", &T::temperature, "abc", "温度“abc”不是数字"},
+        // Not yet a number: said, though a digit more may make one.
+        {"K", &T::temperature, "-", "温度“-”还不是完整的数"},
+        {"K", &T::junction, "-", "参考端温度“-”还不是完整的数"},
+        {"Pt100", &T::R0, "-", "校准系数 R0“-”还不是完整的数"},
+        {"Pt100", &T::A, "1e", "校准系数 A“1e”还不是完整的数"},
         // A long text is repeated in part, so that the reason stays in sight.
         {"K", &T::temperature, "1000000000000000000000000000000000000000",
          "温度 100000000000000000000000… ℃ 超出 K 的范围（-270～1372 ℃）"},
@@ -297,13 +302,17 @@ TEST_F(EngineerControllerTest, says_on_the_status_line_why_a_field_cannot_be_con
     EXPECT_EQ(w->status.caption(), "电势 60 mV 超出 K 在参考端 25 ℃ 时的范围（-7.457～53.886 mV）");
 }
 
-TEST_F(EngineerControllerTest, a_number_half_typed_empties_the_other_field_without_a_word) {
+// Half typed, a number empties the other field and says why; an emptied field says nothing.
+TEST_F(EngineerControllerTest, a_number_half_typed_empties_the_other_field_and_says_so) {
     typeOver(w->temperature, "100");
-    for (const char* unfinished : {"-", "1e", "1e-", ""}) {
+    for (const char* unfinished : {"-", "1e", "1e-"}) {
         typeOver(w->temperature, unfinished);
         EXPECT_EQ(w->signal.text(), "") << unfinished;
-        EXPECT_EQ(w->status.caption(), "") << unfinished;
+        EXPECT_EQ(w->status.caption(), "温度“" + std::string(unfinished) + "”还不是完整的数");
     }
+    typeOver(w->temperature, "");
+    EXPECT_EQ(w->signal.text(), "");
+    EXPECT_EQ(w->status.caption(), "");
     choose(w->typeList, "Pt100");
     typeOver(w->temperature, "100");
     typeOver(w->alphaDeltaBeta, "0.00385055, 1.4999");
