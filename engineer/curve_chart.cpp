@@ -117,6 +117,9 @@ void CurveChart::draw(const Curve& curve) {
     m_temperatureAxis->setTickType(QValueAxis::TicksDynamic);
     m_temperatureAxis->setTickAnchor(0);
     m_temperatureAxis->setTickInterval(tickInterval(ends.high - ends.low));
+    // Without a curve the signal axis has nothing to tell: an earlier curve's values would pass
+    // for this set's.
+    m_signalAxis->setLabelsVisible(!points.isEmpty());
     if (!points.isEmpty()) {
         const auto [low, high] = std::minmax_element(curve.signal.begin(), curve.signal.end());
         m_signalAxis->setRange(*low, *high);

@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QValueAxis>
 #include <memory>
 
 #include "app/main_window.h"
@@ -229,6 +230,25 @@ TEST_F(EngineerWindowTest, every_control_is_named_by_its_caption) {
                                   : widget->accessibleName();
         EXPECT_EQ(named, QString::fromUtf8(expected)) << name;
     }
+}
+
+// A refused set draws no curve, and its axis keeps no values of the set before it.
+TEST_F(EngineerWindowTest, a_refused_set_leaves_no_values_on_the_curves_axis) {
+    choose("TypeList", "Pt100");
+    QChart* chart = find<QChartView>("Curve")->chart();
+    auto* curve = chart->findChild<QLineSeries*>("CurveLine");
+    auto* signalAxis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+    ASSERT_NE(signalAxis, nullptr);
+    clickWidget(field("R0"));
+    typeOver(field("R0"), "1e100");
+    ASSERT_GT(curve->count(), 0);
+    EXPECT_TRUE(signalAxis->labelsVisible());
+    typeOver(field("R0"), "1e999");
+    EXPECT_EQ(curve->count(), 0);
+    EXPECT_FALSE(signalAxis->labelsVisible());
+    typeOver(field("R0"), "100");
+    EXPECT_TRUE(signalAxis->labelsVisible());
+    EXPECT_LT(signalAxis->max(), 1000);
 }
 
 TEST_F(EngineerWindowTest, the_curve_marks_the_point_and_shows_the_values_under_the_pointer) {
