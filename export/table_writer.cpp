@@ -231,8 +231,10 @@ std::uint64_t tableBytes(const TableRequest& request, const TableLayout& layout,
     return static_cast<std::uint64_t>(std::min(bytes, kMost));
 }
 
-RowConversion panelRows(ConverterModel& model, TableKind kind) {
-    const Route route = markInput(model, kind);
+namespace {
+
+// Each row value into the route's input field, its result read back from the other.
+RowConversion rowsThrough(const Route& route) {
     return [route](double value) {
         RowText text;
         route.input.setText(rowValueText(value, text));
@@ -240,9 +242,26 @@ RowConversion panelRows(ConverterModel& model, TableKind kind) {
     };
 }
 
+}  // namespace
+
+RowConversion panelRows(ConverterModel& model, TableKind kind) {
+    return rowsThrough(markInput(model, kind));
+}
+
 TableOutcome writeTable(ConverterModel& model, const TableRequest& request, TableFile& file,
                         RowProgress* progress) {
-    return writeTable(request, file, panelRows(model, request.kind), TableLayout{}, progress);
+    const Route route = markInput(model, request.kind);
+    const std::string input = route.input.text(), result = route.result.text();
+    const TableOutcome outcome =
+        writeTable(request, file, rowsThrough(route), TableLayout{}, progress);
+    // The table's size is estimated through the fields before the file may refuse it: a
+    // refused table leaves them showing what they showed. The result is written back after
+    // the input, which is the one the panel converts from now.
+    if (outcome.status == TableOutcome::Status::Refused) {
+        route.input.setText(input);
+        route.result.setText(result);
+    }
+    return outcome;
 }
 
 TableOutcome writeTable(const TableRequest& request, TableFile& file, const RowConversion& convert,

@@ -502,6 +502,22 @@ TEST_F(RefusedFileTest, a_table_larger_than_the_free_space_writes_nothing) {
     EXPECT_EQ(leftBeside(path), QStringList());
 }
 
+// The size is estimated through the main window's fields before the file may refuse the table:
+// the window once went on showing a sample row (…8382 ℃ / 99.999 Ω) after a refusal.
+TEST_F(RefusedFileTest, a_refused_table_leaves_the_fields_showing_what_they_showed) {
+    HeadlessConverter converter;
+    const MainControls& fields = converter.model.controls();
+    converter.model.rtd().Text2_Click();
+    fields.Text2.setText("109.735");
+    const std::string before[] = {fields.Text1.text(), fields.Text2.text()};
+    ASSERT_EQ(before[0], "25.00");
+    DiskTableFile file(QFile::encodeName(path).toStdString(), TextEncoding::Gbk,
+                       [](const std::filesystem::path&) { return std::uint64_t(1024); });
+    expectRefused(writeTable(converter.model, kLongTable, file), "磁盘空间不足");
+    EXPECT_EQ(fields.Text1.text(), before[0]);
+    EXPECT_EQ(fields.Text2.text(), before[1]);
+}
+
 // Paths the system cannot follow give its reason in Chinese; a link among the directories is
 // the user's choice and is followed.
 TEST_F(RefusedFileTest, a_path_that_cannot_be_followed_is_refused_with_its_reason) {
