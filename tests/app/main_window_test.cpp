@@ -222,9 +222,7 @@ TEST_F(MainWindowTest, every_shortcut_opens_its_window) {
     }
 
     pressOnActiveWindow(QKeyCombination(Qt::ControlModifier, Qt::Key_D));
-    QWidget* floating = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "FrmXF" && w->isVisible()) floating = w;
+    QWidget* floating = shownWindow("FrmXF");
     ASSERT_NE(floating, nullptr) << "Ctrl+D opens the floating window";
     floating->close();
     QApplication::processEvents();
@@ -257,18 +255,14 @@ TEST_F(MainWindowTest, every_shortcut_works_from_inside_every_field) {
         activate();
         clickWidget(field(name));
         QTest::keyClick(field(name), Qt::Key_E, Qt::ControlModifier);
-        QWidget* engineer = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "EngineerWindow" && w->isVisible()) engineer = w;
+        QWidget* engineer = shownWindow("EngineerWindow");
         ASSERT_NE(engineer, nullptr) << "Ctrl+E";
         engineer->close();
 
         activate();
         clickWidget(field(name));
         QTest::keyClick(field(name), Qt::Key_D, Qt::ControlModifier);
-        QWidget* floating = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "FrmXF" && w->isVisible()) floating = w;
+        QWidget* floating = shownWindow("FrmXF");
         ASSERT_NE(floating, nullptr) << "Ctrl+D";
         auto* floatingField = floating->findChild<QLineEdit*>(name);
         floating->activateWindow();

@@ -17,11 +17,7 @@
 
 namespace kelvora {
 
-inline QWidget* shownWindow(const char* name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
-    return nullptr;
-}
+using testing_support::shownWindow;
 
 class EngineerWindowTest : public testing::Test {
 protected:

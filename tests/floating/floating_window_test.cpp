@@ -25,24 +25,27 @@ namespace {
 
 using namespace testing_support;
 
+// The main window shown, then its picture 悬浮窗模式 clicked: the floating window, once shown.
+QWidget* openFloating(MainWindow& main) {
+    main.show();
+    if (!QTest::qWaitForWindowExposed(&main)) return nullptr;
+    clickWidget(main.findChild<QWidget*>("Image8"));
+    QWidget* floating = shownWindow("FrmXF");
+    return floating != nullptr && QTest::qWaitForWindowExposed(floating) ? floating : nullptr;
+}
+
+QLineEdit* field(QWidget* window, const char* name) { return window->findChild<QLineEdit*>(name); }
+
 class FloatingWindowTest : public testing::Test {
 protected:
     void SetUp() override {
-        main.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-        clickWidget(main.findChild<QWidget*>("Image8"));
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "FrmXF" && w->isVisible()) floating = w;
+        floating = openFloating(main);
         ASSERT_NE(floating, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(floating));
     }
     void TearDown() override {
         if (floating) floating->close();
     }
 
-    QLineEdit* field(QWidget* window, const char* name) {
-        return window->findChild<QLineEdit*>(name);
-    }
     QString mainText(const char* name) { return field(&main, name)->text(); }
     QString floatText(const char* name) { return field(floating, name)->text(); }
     QLabel* label(const char* name) { return floating->findChild<QLabel*>(name); }
@@ -148,9 +151,7 @@ TEST_F(FloatingWindowTest, closing_shows_the_main_window_with_the_values_and_dis
     EXPECT_EQ(mainText("Text3"), "250");
     EXPECT_EQ(mainText("Text4"), "10.153");
 
-    clickWidget(main.findChild<QWidget*>("Image8"));
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "FrmXF" && w->isVisible()) floating = w;
+    floating = openFloating(main);
     ASSERT_NE(floating, nullptr);
     EXPECT_TRUE(floatText("Text3").isEmpty()) << "opened afresh";
 }
@@ -180,13 +181,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(runtime.isValid());
         requests.listen(channel(), std::cerr);
-        main.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-        clickWidget(main.findChild<QWidget*>("Image8"));
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "FrmXF" && w->isVisible()) floating = w;
+        floating = openFloating(main);
         ASSERT_NE(floating, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(floating));
     }
     void TearDown() override {
         if (floating) floating->close();
@@ -194,9 +190,6 @@ protected:
     }
 
     QString channel() const { return runtime.filePath("kelvora.socket"); }
-    QLineEdit* field(QWidget* window, const char* name) {
-        return window->findChild<QLineEdit*>(name);
-    }
 
     // Closes the floating window the test's way and lets the events that brings run.
     void closeFloating() {

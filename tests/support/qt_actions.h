@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -14,6 +15,13 @@
 namespace kelvora::testing_support {
 
 inline void clickWidget(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+// The shown top-level window of that object name, if there is one.
+inline QWidget* shownWindow(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
+    return nullptr;
+}
 
 // A radio button or a check box takes clicks on its indicator and caption, not on the empty
 // rest of it.
