@@ -94,7 +94,8 @@ std::optional<CalibrationRefused> problemOf(const rtd::RtdCoefficients& c, Limit
         return blame(resistanceTerms(c, range.high), Reason::Overflows, "overflow", range.high,
                      range);
     if (!(highest - lowest >= kLeastRise * c.R0)) {
-        const Term& term = culprit(resistanceTerms(c, range.high));
+        const std::vector<Term> terms = resistanceTerms(c, range.high);
+        const Term& term = culprit(terms);
         return CalibrationRefused(
             std::string("the calibration's ") + term.name + " = " + valueText(term.coefficient) +
                 " leaves R(t) all but flat over " + temperatureRangeText(range, Unit::Celsius),
