@@ -22,12 +22,15 @@ int main(int argc, char** argv) {
         const QCoreApplication core(argc, argv);
         return kelvora::ShowRequests::ask(instance.channelPath());
     };
-    // A lock that looks held but whose holder never answers is taken over, once.
-    if (start == kelvora::SingleInstance::Start::AnotherRuns && !answered())
-        start = instance.takeOver(std::cerr);
     if (start == kelvora::SingleInstance::Start::AnotherRuns) {
-        answered();  // another start took it meanwhile
-        return 0;
+        if (answered()) return 0;
+        // A lock that looks held but whose holder never answers is taken over, unless a live
+        // instance holds it that has not come to answer yet.
+        start = instance.takeOver(std::cerr);
+        if (start == kelvora::SingleInstance::Start::AnotherRuns) {
+            answered();
+            return 0;
+        }
     }
 
     QApplication app(argc, argv);

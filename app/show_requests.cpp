@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
@@ -31,10 +32,13 @@ ShowRequests::ShowRequests(QWidget& mainWindow)
         while (QLocalSocket* socket = m_server->nextPendingConnection()) serve(socket);
     });
     // Qt closes the server, and removes its socket, when a connection cannot be accepted, as
-    // when the process has run out of descriptors. It listens again once it can.
+    // when the process has run out of descriptors; a socket may also be removed from outside.
+    // It listens again once it can.
     m_listenAgain.setInterval(kListenAgainMs);
     connect(&m_listenAgain, &QTimer::timeout, this, [this] {
-        if (!m_server->isListening()) listenAt(m_path);
+        if (m_server->isListening() && QFileInfo::exists(m_path)) return;
+        m_server->close();
+        listenAt(m_path);
     });
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/single_instance.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -129,11 +131,29 @@ SingleInstance::Start SingleInstance::acquire(std::ostream& warnings) {
 
 SingleInstance::Start SingleInstance::takeOver(std::ostream& warnings) {
     const QString path = lockPath();
+    const QByteArray native = QFile::encodeName(path);
     m_lock.reset();
-    // The directory is the user's, so the lock can go even where the file cannot be opened.
-    if (unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT) {
+    // A live instance holds its lock file locked, one that has not come to answer yet among
+    // them: that lock stays. One this user cannot open at all can still go, as the directory
+    // is the user's; one that can be opened goes while it is held here.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    int error = fd < 0 && errno != EACCES && errno != ENOENT ? errno : 0;
+    if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return Start::AnotherRuns;
+    }
+    struct stat opened {};
+    struct stat named {};
+    // Replaced meanwhile: another start has taken it.
+    const bool same =
+        fd < 0 || (fstat(fd, &opened) == 0 && lstat(native.constData(), &named) == 0 &&
+                   opened.st_dev == named.st_dev && opened.st_ino == named.st_ino);
+    if (error == 0 && same && unlink(native.constData()) != 0 && errno != ENOENT) error = errno;
+    if (fd >= 0) ::close(fd);
+    if (!same) return Start::AnotherRuns;
+    if (error != 0) {
         warnings << "kelvora: a single-instance lock that no running Kelvora answers for cannot "
-                 << "be removed, " << path.toStdString() << ": " << std::strerror(errno)
+                 << "be removed, " << path.toStdString() << ": " << std::strerror(error)
                  << "; starting without it\n";
         return Start::Unguarded;
     }

@@ -236,6 +236,20 @@ TEST_F(SingleInstanceTest, a_lock_whose_holder_never_answers_is_taken_over) {
     sleeper.waitForFinished();
 }
 
+// One that holds the lock but does not answer yet (still starting, or its socket gone) keeps
+// it: the lock is taken over only from nobody.
+TEST_F(SingleInstanceTest, a_lock_held_by_an_instance_that_does_not_answer_is_not_taken_over) {
+    QProcess* first = start();
+    ASSERT_TRUE(holdsTheLock(first));
+    ASSERT_TRUE(QFile::remove(runtime.filePath(QStringLiteral("kelvora.socket"))));
+    QProcess* second = start();
+    ASSERT_TRUE(second->waitForFinished(20000));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_FALSE(second->readAllStandardError().contains("removed"));
+    EXPECT_EQ(first->state(), QProcess::Running);
+    EXPECT_TRUE(holdsTheLock(first)) << "it listens again";
+}
+
 // A local socket's path has room for 107 bytes: beside a lock in a runtime directory with a
 // long name, the channel goes into the user's own directory under the temporary one.
 TEST_F(SingleInstanceTest, a_runtime_directory_with_a_long_name_still_lets_a_second_start_through) {
