@@ -26,6 +26,7 @@ constexpr double kLineMm = 8;         // a line of particulars
 constexpr double kHeadingMm = 16;     // the table's headings: name, detail and unit
 constexpr double kRowMm = 9;          // a row, when the page has room for all at this height
 constexpr double kSmallestRowMm = 5;  // a row still read easily; more rows take more pages
+constexpr double kRounding = 0.1;     // mm by which sums of heights may miss the page's end
 constexpr double kSignaturesMm = 30;  // kept free below the table for the lines by hand
 constexpr double kSignatureLineMm = 40;
 
@@ -107,19 +108,26 @@ void printSheet(QPagedPaintDevice& device, const LoopSheet& sheet, const QString
         }
         y += headingHeight;
         painter.setFont(cellFont);
-        for (; row < rows && y + rowHeight <= page.bottom(); ++row, y += rowHeight)
+        // Each row's top from the first's, not summed: the rows fitted to the page fill it to
+        // its end, not to a rounding beyond it.
+        const double top = y;
+        const int first = row;
+        const auto rowTop = [&] { return top + (row - first) * rowHeight; };
+        for (; row < rows && rowTop() + rowHeight <= page.bottom() + kRounding * mm; ++row)
             for (int column = 0; column < columns; ++column) {
-                const QRectF cell = box(column, y, rowHeight);
+                const QRectF cell = box(column, rowTop(), rowHeight);
                 painter.drawRect(cell);
                 painter.drawText(cell.adjusted(mm, 0, -2 * mm, 0),
                                  Qt::AlignRight | Qt::AlignVCenter,
                                  QString::fromStdString(table.cell(row, column)));
             }
+        y = rowTop();
         if (row == rows) break;
         device.newPage();
         y = 0;
     }
-    if (y + kSignaturesMm * mm > page.bottom()) {  // the lines by hand go under the last row
+    // The lines by hand go under the last row.
+    if (y + kSignaturesMm * mm > page.bottom() + kRounding * mm) {
         device.newPage();
         y = 0;
     }

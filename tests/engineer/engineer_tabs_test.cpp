@@ -113,6 +113,17 @@ TEST_F(EngineerTabsTest, a_sheet_of_many_points_goes_on_over_pages_under_its_hea
         EXPECT_TRUE(plain(page).contains(plain("应输入"))) << "headings on each page";
     EXPECT_TRUE(plain(pages.back()).contains(plain("校验人"))) << "the lines by hand at the end";
     EXPECT_TRUE(pages.join("").contains(" 100 ")) << "the last point";
+
+    // Fewer points fill one page, the lines by hand included.
+    for (const int last : {18, 22, 26}) {
+        QString few;
+        for (int i = 0; i <= last; ++i) few += (i ? "," : "") + QString::number(i * 100 / last);
+        typeOver(field("Points"), few);
+        const QString onePage = scratch.filePath(QStringLiteral("few-%1.pdf").arg(last));
+        answerFileDialog(onePage);
+        clickWidget(find("SavePdf"));
+        EXPECT_EQ(pageTexts(onePage).size(), 1) << last + 1 << " points";
+    }
 }
 
 TEST_F(EngineerTabsTest, the_k_sheet_at_0_to_500_appears_copies_and_saves_as_csv_and_as_a_pdf) {
@@ -263,6 +274,16 @@ TEST_F(EngineerTabsTest, a_million_line_paste_runs_with_its_progress_and_can_be_
     EXPECT_FALSE(find("Cancel")->isEnabled());
     EXPECT_TRUE(find("PasteCopy")->isEnabled());
     EXPECT_EQ(row(table, 100), (QStringList{"101", "100", "0", "4.096", ""}));
+}
+
+// A tab's Ctrl+C copies its sheet only from outside its fields: in a field it copies the text.
+TEST_F(EngineerTabsTest, ctrl_c_in_a_field_of_a_tab_copies_the_fields_text) {
+    openTab("回路校验");
+    clickWidget(field("Points"));
+    typeOver(field("Points"), "0,25,50");
+    QTest::keyClick(field("Points"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field("Points"), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard(), "0,25,50");
 }
 
 // Neither table is a trap: Tab leaves it, and the keys that switch tabs do so from inside it.

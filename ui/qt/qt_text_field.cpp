@@ -38,7 +38,10 @@ void FieldEdit::paintEvent(QPaintEvent* event) {
 bool FieldEdit::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         const QKeySequence keys(static_cast<QKeyEvent*>(event)->keyCombination());
-        for (const QShortcut* shortcut : window()->findChildren<QShortcut*>())
+        // The window's own, not a part's: a tab's Ctrl+C copies its sheet only from outside
+        // its fields.
+        for (const QShortcut* shortcut :
+             window()->findChildren<QShortcut*>(Qt::FindDirectChildrenOnly))
             if (shortcut->isEnabled() && shortcut->keys().contains(keys)) {
                 event->ignore();  // the shortcut goes ahead
                 return true;

@@ -23,8 +23,8 @@ signals:
     void clicked();
 
 protected:
-    // A key that is one of its window's shortcuts is the window's: on X11 a line edit would
-    // take Ctrl+E (end of line) and Ctrl+D (delete) for itself.
+    // A key that is one of its window's own shortcuts (the window's children) is the window's:
+    // on X11 a line edit would take Ctrl+E (end of line) and Ctrl+D (delete) for itself.
     bool event(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
