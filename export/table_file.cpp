@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -120,6 +121,7 @@ int rememberName(const std::filesystem::path& name) {
     for (std::size_t i = 0; i < kNamedSlots; ++i)
         if (!namedInUse[i]) {
             std::memcpy(namedFiles[i], name.c_str(), name.native().size() + 1);
+            std::atomic_signal_fence(std::memory_order_release);  // the name, then its flag
             namedInUse[i] = 1;
             return int(i);
         }
@@ -129,6 +131,15 @@ int rememberName(const std::filesystem::path& name) {
 void forgetSlot(const std::filesystem::path& name) {
     for (std::size_t i = 0; i < kNamedSlots; ++i)
         if (namedInUse[i] && name.native() == namedFiles[i]) namedInUse[i] = 0;
+}
+
+std::string procPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+// The permissions a new file of this user's gets: 0666 less the umask.
+unsigned newFilePermissions() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~unsigned(mask);
 }
 
 // ".kelvora-" and ten letters or digits nobody can guess: the same length whatever the table's
@@ -244,18 +255,24 @@ bool DiskTableFile::begin(const ExpectedBytes& expectedBytes) {
             return fail(fillText(kReasonNoRoom, {{"needed", size(needed)}, {"free", size(*free)}}));
         }
     }
-    if (m_earlierTable) {
-        // The group where the user may give it; the permissions after it, since a change of
-        // group may clear the set-group-ID bit.
-        [[maybe_unused]] const bool grouped =  // else the user's own group
-            fchown(m_fd, uid_t(-1), gid_t(m_earlierGroup)) == 0;
-        if (fchmod(m_fd, m_earlierPermissions) != 0) {
-            const int error = errno;
-            discard();
-            return fail(systemReason(error));
-        }
+    // A named file stays private until it is complete.
+    if (m_named.empty() && !takePermissions()) {
+        discard();
+        return false;
     }
     return true;
+}
+
+// An earlier table's group, where the user may give it, and permissions; a new table's are
+// what any new file of the user's gets. The group first: a change of group may clear the
+// set-group-ID bit.
+bool DiskTableFile::takePermissions() {
+    if (m_earlierTable) {
+        [[maybe_unused]] const bool grouped =  // else the user's own group
+            fchown(m_fd, uid_t(-1), gid_t(m_earlierGroup)) == 0;
+    }
+    const unsigned permissions = m_earlierTable ? m_earlierPermissions : newFilePermissions();
+    return fchmod(m_fd, permissions) == 0 || fail(systemReason(errno));
 }
 
 // One export of a table at a time: the first holds the earlier table's lock until its own
@@ -265,6 +282,12 @@ bool DiskTableFile::lockEarlierTable() {
     if (!m_earlierTable) return true;
     const int fd = ::open(m_path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return errno == EACCES || fail(systemReason(errno));  // write-only: unlocked
+    // Something else may have taken the name since it was looked at.
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return fail(std::string(kReasonNotRegular));
+    }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
@@ -277,9 +300,15 @@ bool DiskTableFile::lockEarlierTable() {
 bool DiskTableFile::openTemporary() {
     const std::filesystem::path folder = directory();
     m_fd = m_openUnnamed(folder.c_str());
-    if (m_fd >= 0) return true;
-    // File systems without unnamed files say so in one of these ways.
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return fail(systemReason(errno));
+    // It can be given a name only through /proc, for an unprivileged user.
+    if (m_fd >= 0 && access(procPath(m_fd).c_str(), F_OK) == 0) return true;
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+        // File systems without unnamed files say so in one of those ways.
+        return fail(systemReason(errno));
+    }
     return makeNamed();
 }
 
@@ -289,21 +318,24 @@ bool DiskTableFile::openTemporary() {
 bool DiskTableFile::makeNamed() {
     for (int attempt = 0; attempt < 16; ++attempt) {
         const std::filesystem::path name = freshName(directory());
+        rememberName(name);  // before it exists: an interrupt may come as it is made
         const int fd = ::open(
             name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_APPEND | O_CLOEXEC, 0600);
-        if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0) return fail(systemReason(errno));
-        m_fd = fd;
-        m_named = name;
-        rememberName(name);
-        return true;
+        if (fd >= 0) {
+            m_fd = fd;
+            m_named = name;
+            return true;
+        }
+        const int error = errno;
+        forgetSlot(name);
+        if (error != EEXIST) return fail(systemReason(error));
     }
     return fail(systemReason(EEXIST));
 }
 
 // The finished unnamed file gets a fresh name, to be renamed over the table's.
 bool DiskTableFile::nameUnnamed() {
-    const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
+    const std::string self = procPath(m_fd);
     for (int attempt = 0; attempt < 16; ++attempt) {
         const std::filesystem::path name = freshName(directory());
         rememberName(name);
@@ -369,7 +401,7 @@ bool DiskTableFile::finish() {
     if (!unchanged()) return false;
     // The name may have been taken meanwhile by something an export never writes over.
     if (const NameCheck name = checkName(m_path); !name.refusal.empty()) return fail(name.refusal);
-    if (m_named.empty() && !nameUnnamed()) return false;
+    if (m_named.empty() ? !nameUnnamed() : !takePermissions()) return false;
     if (std::rename(m_named.c_str(), m_path.c_str()) != 0) return fail(systemReason(errno));
     forgetName();
     // In a folder others may write, the name may have been given another file before the

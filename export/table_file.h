@@ -81,6 +81,7 @@ private:
     bool fail(std::string reason);
     bool lockEarlierTable();
     bool openTemporary();
+    bool takePermissions();
     bool makeNamed();
     bool nameUnnamed();
     bool handOver();

@@ -577,6 +577,26 @@ TEST(ExportFaults, a_name_of_255_bytes_is_written) {
     }
 }
 
+// A new table has what any new file of the user's has, however its records were written: the
+// named file is private while it is written, the table is not.
+TEST(ExportFaults, a_new_table_has_the_permissions_the_umask_gives) {
+    QTemporaryDir directory;
+    const mode_t before = umask(022);
+    for (const OpenUnnamed& open : {OpenUnnamed(systemOpenUnnamed), OpenUnnamed(noUnnamedFiles)}) {
+        const QString path = directory.filePath("new.txt");
+        HeadlessConverter converter;
+        DiskTableFile file(QFile::encodeName(path).toStdString(), TextEncoding::Gbk,
+                           systemFreeSpace, systemWriteAt, open);
+        EXPECT_EQ(writeTable(converter.model, kWholeDegrees, file).status,
+                  TableOutcome::Status::Completed);
+        struct stat info {};
+        ASSERT_EQ(stat(QFile::encodeName(path), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0644u);
+        ASSERT_TRUE(QFile::remove(path));
+    }
+    umask(before);
+}
+
 // The new table is the earlier one's in all the user may keep: its permissions and its group.
 TEST(ExportFaults, a_replaced_table_keeps_its_group_and_permissions) {
     if (geteuid() != 0 && getgroups(0, nullptr) < 2) GTEST_SKIP() << "the user has one group";
