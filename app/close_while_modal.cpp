@@ -26,13 +26,15 @@ QWidget* windowOf(xcb_window_t window) {
 
 // Another of the program's windows destroyed from outside: Qt would go on thinking it shown, a
 // modal one would go on blocking the main window, and a modeless one could never show again.
-// So it closes, as its close box would close it; a modeless one is then discarded, to be made
-// afresh when next asked for, and the floating window brings the main window back.
+// So it closes, as its close box would close it; a modeless window of the program's own (not a
+// list's popup or a tooltip, which their owners keep) is then discarded, to be made afresh when
+// next asked for, and the floating window brings the main window back.
 void recover(QWidget& window, QWidget& mainWindow) {
     if (qobject_cast<floating::FloatingWindow*>(&window) != nullptr) return bringBack(mainWindow);
-    const bool modal = window.isModal();  // its own event loop holds it; it goes when that ends
+    // A modal one's own event loop holds it; it goes when that ends.
+    const bool discarded = !window.isModal() && window.windowType() == Qt::Window;
     window.close();
-    if (!modal) ui::deleteWhenIdle(&window);
+    if (discarded) ui::deleteWhenIdle(&window);
 }
 
 }  // namespace

@@ -105,10 +105,10 @@ PastedColumn::PastedColumn(std::shared_ptr<const std::string> text, ChosenSensor
       m_direction(direction),
       m_inverse(inverse),
       m_junction(std::move(junction)),
-      m_lineCount(linesIn(*m_text)) {
+      // A file's text copied whole may begin with a UTF-8 byte-order mark: no part of line 1.
+      m_at(m_text->starts_with("\xEF\xBB\xBF") ? 3 : 0),
+      m_lineCount(linesIn(std::string_view(*m_text).substr(m_at))) {
     m_rows.reserve(m_lineCount);
-    // A file's text copied whole may begin with a UTF-8 byte-order mark: no part of line 1.
-    if (m_text->starts_with("\xEF\xBB\xBF")) m_at = 3;
 }
 
 bool PastedColumn::convertMore(std::size_t lines) {

@@ -86,9 +86,9 @@ private:
     PasteDirection m_direction;
     Inverse m_inverse;
     std::string m_junction;
+    std::size_t m_at = 0;  // where the next line starts in the text
     std::size_t m_lineCount = 0;
     std::size_t m_linesRead = 0;
-    std::size_t m_at = 0;  // where the next line starts in the text
     std::vector<Row> m_rows;
     std::size_t m_failed = 0;
     std::vector<double> m_values, m_results;  // a run's, kept between slices

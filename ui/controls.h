@@ -60,10 +60,15 @@ private:
 };
 
 // A control's handlers of one kind. A handler may close the window of its control, so running
-// them neither needs the control to stay alive nor runs a handler taken off meanwhile.
+// them neither needs the control to stay alive nor runs a handler taken off meanwhile; one
+// added meanwhile waits for the next run.
 template <typename... Args>
 class HandlerList {
 public:
+    HandlerList() = default;
+    HandlerList(const HandlerList&) = delete;  // a copy would share the handlers
+    HandlerList& operator=(const HandlerList&) = delete;
+
     Subscription add(std::function<void(Args...)> handler) {
         const std::uint64_t id = ++m_registry->lastId;
         m_registry->entries.push_back(
@@ -73,10 +78,10 @@ public:
 
     void run(Args... args) const {
         const std::shared_ptr<Registry> registry = m_registry;  // the control may go in a handler
-        ++registry->running;
-        for (std::size_t i = 0; i < registry->entries.size(); ++i)
+        const Running running(*registry);
+        const std::size_t count = registry->entries.size();
+        for (std::size_t i = 0; i < count; ++i)
             if (const auto handler = registry->entries[i].handler) (*handler)(args...);
-        if (--registry->running == 0) registry->compact();
     }
 
 private:
@@ -86,8 +91,11 @@ private:
     };
     struct Registry : detail::HandlerRegistry {
         void remove(std::uint64_t id) override {
+            // What the handler holds goes only once the list is in order again: its end may
+            // end another subscription of this control.
+            std::shared_ptr<const std::function<void(Args...)>> removed;
             for (Entry& entry : entries)
-                if (entry.id == id) entry.handler.reset();
+                if (entry.id == id) removed = std::move(entry.handler);
             if (running == 0) compact();
         }
         void compact() {
@@ -97,6 +105,14 @@ private:
         std::vector<Entry> entries;
         std::uint64_t lastId = 0;
         int running = 0;  // nested runs: entries are only blanked meanwhile, not erased
+    };
+    // A run under way, ended however the handlers end.
+    struct Running {
+        explicit Running(Registry& registry) : registry(registry) { ++registry.running; }
+        ~Running() {
+            if (--registry.running == 0) registry.compact();
+        }
+        Registry& registry;
     };
 
     std::shared_ptr<Registry> m_registry = std::make_shared<Registry>();

@@ -7,6 +7,7 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "app/cli/cli.h"
 #include "app/cli/commands.h"
@@ -120,7 +121,14 @@ public:
         LineReader reader(*input, m_out);
         reader.quoteFields(m_delimiter ? *m_delimiter : LineReader::kAnyDelimiter);
         PassThrough passThrough(m_out);
-        const LineReader::Spill spill = [&passThrough](std::string_view piece) {
+        // The file comes out as it went in: marked as UTF-8 for spreadsheets too, before
+        // anything else, a first line too long to take whole included.
+        bool marked = false;
+        const auto markOnce = [&] {
+            if (!std::exchange(marked, true) && reader.hadByteOrderMark()) m_out << "\xEF\xBB\xBF";
+        };
+        const LineReader::Spill spill = [&](std::string_view piece) {
+            markOnce();
             passThrough(piece);
         };
         for (std::string_view record;;) {
@@ -132,8 +140,7 @@ public:
                 break;
             }
             m_line = reader.lineNumber();
-            // The file comes out as it went in: marked as UTF-8 for spreadsheets too.
-            if (m_line == 1 && reader.hadByteOrderMark()) m_out << "\xEF\xBB\xBF";
+            markOnce();
             if (result == LineReader::Result::TooLong) {
                 const bool cr = passThrough.endedWithCr();
                 m_out << m_delimiter.value_or(',')

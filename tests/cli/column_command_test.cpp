@@ -110,6 +110,12 @@ TEST(ColumnCommand, a_line_over_1_mib_passes_through_unconverted_and_the_rest_co
     EXPECT_EQ(r.code, kExitMessage);
     EXPECT_EQ(r.out, "a,1,0.039\r\n" + longCell + ",100,\r\nb,100,4.096\r\n");
     EXPECT_EQ(r.err, "kelvora-cli: warning: line 2 not converted: it is longer than 1 MiB\n");
+
+    const Result marked = column({"K", "--temp", "2"}, "\xEF\xBB\xBF" + longCell + ",100\n");
+    EXPECT_EQ(marked.out.substr(0, 4),
+              "\xEF\xBB\xBF"
+              "x")
+        << "the byte-order mark first";
 }
 
 TEST(ColumnCommand, reads_a_file_or_says_why_it_cannot) {

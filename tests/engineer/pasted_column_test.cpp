@@ -105,6 +105,8 @@ TEST(PastedColumn, reads_quoted_values_as_a_loggers_csv_has_them) {
 
     const PastedColumn marked = column("\xEF\xBB\xBF\"4.096\"\n", PasteDirection::FromSignal);
     EXPECT_EQ(row(marked, 0), (Row{"1", "4.096", "0", "99.96", ""})) << "a byte-order mark first";
+    EXPECT_EQ(column("\xEF\xBB\xBF", PasteDirection::FromSignal).lineCount(), 0u)
+        << "a byte-order mark alone is no line";
 }
 
 TEST(PastedColumn, a_reading_beyond_the_inverse_names_the_range_at_its_junction) {

@@ -45,5 +45,18 @@ TEST(MemoryControls, a_control_and_a_subscriber_destroyed_by_a_handler_are_not_t
     EXPECT_EQ(seen, std::vector<std::string>{"closing"});
 }
 
+TEST(MemoryControls, a_handler_added_by_a_handler_runs_from_the_next_change_on) {
+    MemoryTextField field;
+    std::vector<std::string> seen;
+    std::optional<Subscription> added;
+    const Subscription adding = field.onChange([&] {
+        seen.push_back("adding");
+        if (!added) added = field.onChange([&] { seen.push_back("added"); });
+    });
+    field.setText("1");
+    field.setText("2");
+    EXPECT_EQ(seen, (std::vector<std::string>{"adding", "adding", "added"}));
+}
+
 }  // namespace
 }  // namespace kelvora::ui

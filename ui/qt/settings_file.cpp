@@ -11,17 +11,15 @@
 namespace kelvora::ui {
 namespace {
 
-// Whether the file may be read and replaced: nothing stands under the name (a link to nothing
-// included), or a regular file does, links followed.
-bool isRegularOrNothing(const QString& path) {
-    struct stat info {};
-    if (stat(QFile::encodeName(path).constData(), &info) != 0) return errno == ENOENT;
-    return S_ISREG(info.st_mode);
-}
+// What stands under the name, links followed: nothing (a link to nothing included), a regular
+// file, something else, or what cannot be told (a folder on the way that cannot be searched).
+enum class Standing { Nothing, Regular, Other, Unknown };
 
-bool exists(const QString& path) {
+Standing standing(const QString& path) {
     struct stat info {};
-    return stat(QFile::encodeName(path).constData(), &info) == 0;
+    if (stat(QFile::encodeName(path).constData(), &info) != 0)
+        return errno == ENOENT ? Standing::Nothing : Standing::Unknown;
+    return S_ISREG(info.st_mode) ? Standing::Regular : Standing::Other;
 }
 
 }  // namespace
@@ -30,7 +28,7 @@ SettingsFile::SettingsFile(const QString& organisation, const QString& applicati
     : m_path(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
              QLatin1Char('/') + organisation + QLatin1Char('/') + application +
              QStringLiteral(".conf")) {
-    if (!exists(m_path) || !isRegularOrNothing(m_path)) return;
+    if (standing(m_path) != Standing::Regular) return;
     const QSettings file(m_path, QSettings::IniFormat);
     for (const QString& key : file.allKeys()) m_values.insert(key, file.value(key));
 }
@@ -61,7 +59,15 @@ void SettingsFile::remove(const QString& keyOrGroup) {
 
 SettingsFile::Saved SettingsFile::save() {
     if (!m_unsaved) return Saved::Yes;
-    if (!isRegularOrNothing(m_path)) return Saved::NotRegularFile;
+    switch (standing(m_path)) {
+        case Standing::Other:
+            return Saved::NotRegularFile;
+        case Standing::Unknown:
+            return Saved::Failed;
+        case Standing::Nothing:
+        case Standing::Regular:
+            break;
+    }
     QSettings file(m_path, QSettings::IniFormat);
     file.clear();
     for (auto at = m_values.cbegin(); at != m_values.cend(); ++at) file.setValue(at.key(), *at);
