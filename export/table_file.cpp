@@ -316,32 +316,29 @@ bool DiskTableFile::openTemporary() {
 // O_NOFOLLOW never a link. Mode 0600 until the table's own permissions: nobody else can open
 // it meanwhile. O_APPEND: a write after someone cut the file goes to its end, never past it.
 bool DiskTableFile::makeNamed() {
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const std::filesystem::path name = freshName(directory());
-        rememberName(name);  // before it exists: an interrupt may come as it is made
-        const int fd = ::open(
-            name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_APPEND | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            m_fd = fd;
-            m_named = name;
-            return true;
-        }
-        const int error = errno;
-        forgetSlot(name);
-        if (error != EEXIST) return fail(systemReason(error));
-    }
-    return fail(systemReason(EEXIST));
+    return withFreshName([this](const std::filesystem::path& name) {
+        m_fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_APPEND | O_CLOEXEC,
+                      0600);
+        return m_fd >= 0;
+    });
 }
 
-// The finished unnamed file gets a fresh name, to be renamed over the table's.
+// The finished unnamed file gets a fresh name, to be renamed over the table's: through /proc,
+// as any user may (openTemporary made sure it is there).
 bool DiskTableFile::nameUnnamed() {
     const std::string self = procPath(m_fd);
+    return withFreshName([&self](const std::filesystem::path& name) {
+        return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    });
+}
+
+// Tries fresh names until `make` makes a file under one, which becomes the records' name. Each
+// is remembered for an interrupt before it exists, as one may come while it is made.
+bool DiskTableFile::withFreshName(const std::function<bool(const std::filesystem::path&)>& make) {
     for (int attempt = 0; attempt < 16; ++attempt) {
         const std::filesystem::path name = freshName(directory());
         rememberName(name);
-        // Through /proc as any user may; without /proc as the privileged may.
-        if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
-            (errno == ENOENT && linkat(m_fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0)) {
+        if (make(name)) {
             m_named = name;
             return true;
         }

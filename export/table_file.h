@@ -84,6 +84,7 @@ private:
     bool takePermissions();
     bool makeNamed();
     bool nameUnnamed();
+    bool withFreshName(const std::function<bool(const std::filesystem::path&)>& make);
     bool handOver();
     bool unchanged();
     bool stillOurs(const std::filesystem::path& name) const;
