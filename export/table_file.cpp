@@ -115,17 +115,16 @@ void removeNamedFilesOnInterrupt() {
     static_cast<void>(installed);
 }
 
-// A slot for `name`, or -1 when all are taken (then an interrupt leaves it behind).
-int rememberName(const std::filesystem::path& name) {
-    if (name.native().size() >= PATH_MAX) return -1;
+// `name` in a free slot; without one (or too long) an interrupt leaves it behind.
+void rememberName(const std::filesystem::path& name) {
+    if (name.native().size() >= PATH_MAX) return;
     for (std::size_t i = 0; i < kNamedSlots; ++i)
         if (!namedInUse[i]) {
             std::memcpy(namedFiles[i], name.c_str(), name.native().size() + 1);
             std::atomic_signal_fence(std::memory_order_release);  // the name, then its flag
             namedInUse[i] = 1;
-            return int(i);
+            return;
         }
-    return -1;
 }
 
 void forgetSlot(const std::filesystem::path& name) {

@@ -3,6 +3,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <utility>
 
 namespace kelvora::ui {
 
@@ -26,7 +27,7 @@ private:
 // when none is, else when the last one ends.
 void deleteWhenIdle(QWidget* window);
 
-// `handler` run inside a HandlerScope of `control`, for a connect of a window's own.
+// `handler` run inside a HandlerScope of `control`, for a connect.
 template <typename Handler>
 auto inHandlerScope(const QWidget* control, Handler handler) {
     return [control, handler = std::move(handler)] {

@@ -46,10 +46,7 @@ QtChoiceList::QtChoiceList(QWidget* parent, const QString& objectName)
     : QObject(new ChoiceBox(parent)), m_box(static_cast<ChoiceBox*>(QObject::parent())) {
     m_box->setObjectName(objectName);
     m_box->setEditable(false);
-    connect(m_box, &QComboBox::activated, this, [this] {
-        const HandlerScope scope(m_box);
-        raiseClick();
-    });
+    connect(m_box, &QComboBox::activated, this, inHandlerScope(m_box, [this] { raiseClick(); }));
 }
 
 void QtChoiceList::addItem(std::string_view item) { m_box->addItem(QString::fromUtf8(item)); }

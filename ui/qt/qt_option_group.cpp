@@ -11,10 +11,8 @@ QtOptionGroup::QtOptionGroup(QWidget* parent, const QString& arrayName,
     for (int i = 0; i < static_cast<int>(captions.size()); ++i) {
         auto* button = new QRadioButton(QString::fromStdString(captions[i]), parent);
         button->setObjectName(QStringLiteral("%1_%2").arg(arrayName).arg(i));
-        connect(button, &QRadioButton::clicked, this, [this, button, i] {
-            const HandlerScope scope(button);
-            raiseClick(i);
-        });
+        connect(button, &QRadioButton::clicked, this,
+                inHandlerScope(button, [this, i] { raiseClick(i); }));
         m_buttons.push_back(button);
     }
 }

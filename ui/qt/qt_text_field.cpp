@@ -58,14 +58,9 @@ void FieldEdit::mouseReleaseEvent(QMouseEvent* event) {
 QtTextField::QtTextField(QWidget* parent, const QString& objectName)
     : QObject(new FieldEdit(parent)), m_edit(static_cast<FieldEdit*>(QObject::parent())) {
     m_edit->setObjectName(objectName);
-    connect(m_edit, &QLineEdit::textChanged, this, [this] {
-        const HandlerScope scope(m_edit);
-        raiseChange();
-    });
-    connect(m_edit, &FieldEdit::clicked, this, [this] {
-        const HandlerScope scope(m_edit);
-        raiseClick();
-    });
+    connect(m_edit, &QLineEdit::textChanged, this,
+            inHandlerScope(m_edit, [this] { raiseChange(); }));
+    connect(m_edit, &FieldEdit::clicked, this, inHandlerScope(m_edit, [this] { raiseClick(); }));
 }
 
 std::string QtTextField::text() const { return m_edit->text().toStdString(); }
