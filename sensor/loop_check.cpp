@@ -48,27 +48,20 @@ std::vector<LoopCheckRow> rows(const LoopCheckRequest& request, Signal signalAt,
 
 }  // namespace
 
-std::vector<LoopCheckRow> loopCheck(const Thermocouple& sensor, const LoopCheckRequest& request) {
+std::vector<LoopCheckRow> loopCheck(const Sensor& sensor, const LoopCheckRequest& request) {
     check(request);
-    const Unit unit = request.unit;
+    const Options at0{.unit = request.unit};
     // Both ends first: a refusal names the range before anything else.
-    sensor.emf(request.low, {}, unit);
-    sensor.emf(request.high, {}, unit);
-    const double terminalEmf = sensor.junctionEmf(request.terminal, unit);
+    sensor.signal(request.low, at0);
+    sensor.signal(request.high, at0);
+    const bool sourced = sensor.hasJunction();
+    const double junctionSignal =
+        sourced ? sensor.junctionSignal({.junction = request.junction, .unit = request.unit}) : 0;
     return rows(
-        request, [&](double t) { return sensor.emf(t, {}, unit); },
-        [terminalEmf](double e) { return std::optional(e - terminalEmf); });
-}
-
-std::vector<LoopCheckRow> loopCheck(const ResistanceThermometer& sensor,
-                                    const LoopCheckRequest& request) {
-    check(request);
-    const Unit unit = request.unit;
-    sensor.resistance(request.low, unit);
-    sensor.resistance(request.high, unit);
-    return rows(
-        request, [&](double t) { return sensor.resistance(t, unit); },
-        [](double) { return std::optional<double>(); });
+        request, [&](double t) { return sensor.signal(t, at0); },
+        [sourced, junctionSignal](double signal) {
+            return sourced ? std::optional(signal - junctionSignal) : std::nullopt;
+        });
 }
 
 }  // namespace kelvora

@@ -47,9 +47,12 @@ double toleranceAt(std::span<const ToleranceClass> table, std::string_view key,
     const ToleranceClass& c = findClass(table, key, name, cls);
     const double celsius = toCelsiusWithin(t, unit, classRange(c));
     if (const auto tolerance = classTolerance(c, celsius)) return *tolerance;
+    const Limits range = classRange(c);
     throw OutOfRange("class " + std::string(cls) + " of " + std::string(name) + " covers " +
-                     temperatureRangeText(classRange(c), unit) + ", not " +
-                     temperatureText(celsius, unit));
+                         temperatureRangeText(range, unit) + ", not " +
+                         temperatureText(celsius, unit),
+                     OutOfRange::Quantity::Temperature, t,
+                     {fromCelsius(range.low, unit), fromCelsius(range.high, unit)}, unit);
 }
 
 }  // namespace kelvora::sensor

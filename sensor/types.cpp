@@ -2,15 +2,14 @@
 #include <kelvora/kelvora.h>
 
 #include "common/version.h"
-#include "rtd/rtd_types.h"
-#include "thermocouple/thermocouple_catalogue.h"
+#include "sensor/family.h"
 
 namespace kelvora {
 
 std::vector<std::string_view> types() {
     std::vector<std::string_view> names;
-    for (const auto& type : thermocouple::kThermocoupleTypes) names.push_back(type.letter);
-    for (const auto& type : rtd::kRtdTypes) names.push_back(type.caption);
+    for (const sensor::Family* family : sensor::families())
+        for (std::string_view name : family->names()) names.push_back(name);
     return names;
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <kelvora/export.h>
+#include <kelvora/limits.h>
+#include <kelvora/units.h>
 
 #include <cmath>
 #include <stdexcept>
@@ -10,12 +12,42 @@
 
 namespace kelvora {
 
-// A value outside what a function covers: what() gives the value and the range. Thrown by the
+// A value outside what a function covers: what() says it in English; the value, the range and
+// which quantity they are carry it for callers that say it in words of their own. Thrown by the
 // scalar functions; the span functions write NaN instead. A refused calibration or tolerance
 // class is a std::invalid_argument.
 class KELVORA_API OutOfRange : public std::out_of_range {
 public:
-    using std::out_of_range::out_of_range;
+    enum class Quantity {
+        Temperature,  // a temperature to convert, or one a tolerance class does not cover
+        Junction,     // the reference junction's temperature
+        Signal,       // a reading: EMF in mV, resistance in Ω
+    };
+
+    OutOfRange(const std::string& what, Quantity quantity, double value, Limits range,
+               Unit unit = Unit::Celsius, bool lowEndTaken = true)
+        : std::out_of_range(what),
+          m_quantity(quantity),
+          m_value(value),
+          m_range(range),
+          m_unit(unit),
+          m_lowEndTaken(lowEndTaken) {}
+
+    Quantity quantity() const { return m_quantity; }
+    double value() const { return m_value; }  // as given
+    // What is taken, in the value's own unit: temperatures in unit(), readings in the sensor's
+    // signal unit with the reference junction applied. Both ends are taken, but for a reading
+    // whose lowEndTaken() is false: type B's exact inverse takes readings above 0 mV only.
+    Limits range() const { return m_range; }
+    Unit unit() const { return m_unit; }  // of the temperatures in the call
+    bool lowEndTaken() const { return m_lowEndTaken; }
+
+private:
+    Quantity m_quantity;
+    double m_value;
+    Limits m_range;
+    Unit m_unit;
+    bool m_lowEndTaken;
 };
 
 // A Callendar–Van Dusen set that cannot stand for a sensor, from ResistanceThermometer::calibrated:

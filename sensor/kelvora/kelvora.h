@@ -8,9 +8,8 @@
 #include <kelvora/export.h>
 #include <kelvora/limits.h>
 #include <kelvora/loop_check.h>
-#include <kelvora/resistance_thermometer.h>
+#include <kelvora/sensor.h>
 #include <kelvora/temperatures.h>
-#include <kelvora/thermocouple.h>
 #include <kelvora/units.h>
 
 #include <string_view>
@@ -18,8 +17,7 @@
 
 namespace kelvora {
 
-// The 19 type names: the thermocouples in the window's list order, then the resistance
-// thermometers in the order of its option buttons.
+// Every type's name, in the order of Sensor::all().
 KELVORA_API std::vector<std::string_view> types();
 
 // The library's version, "5.2".

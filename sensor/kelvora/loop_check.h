@@ -2,8 +2,7 @@
 #pragma once
 
 #include <kelvora/export.h>
-#include <kelvora/resistance_thermometer.h>
-#include <kelvora/thermocouple.h>
+#include <kelvora/sensor.h>
 #include <kelvora/units.h>
 
 #include <cmath>
@@ -22,18 +21,18 @@ struct LoopCheckRequest {
     double outputLow = 4;  // the output at 0 % and at 100 %: 4–20 mA, 1–5 V …
     double outputHigh = 20;
     std::vector<double> points{0, 25, 50, 75, 100};  // %
-    // Thermocouples: the transmitter's terminals, which it compensates itself; 0 °C if not given.
-    std::optional<double> terminal;
+    // Sensors with a reference junction: the transmitter's terminals, which it compensates
+    // itself; 0 °C if not given.
+    std::optional<double> junction;
     Unit unit = Unit::Celsius;
 };
 
 struct LoopCheckRow {
     double percent;
     double temperature;  // in the request's unit
-    // Thermocouples: E(t) in mV with the reference junction at 0 °C; resistance thermometers:
-    // R(t) in Ω.
+    // The sensor's signal at t, its reference junction at 0 °C: E(t) in mV, R(t) in Ω.
     double signal;
-    // Thermocouples: what the calibrator sources, E(t) − E(terminal), in mV.
+    // Sensors with a reference junction: what the calibrator sources, E(t) − E(junction).
     std::optional<double> source;
     double output;  // in the output's unit
 };
@@ -60,12 +59,9 @@ private:
 };
 
 // The sheet's rows in the order of the points. Throws OutOfRange when the range leaves the
-// sensor's (or the terminal temperature does), and LoopCheckRefused when the low end is not
-// below the high end, a point lies outside 0–100 %, or the output's ends are equal or not
-// numbers.
-KELVORA_API std::vector<LoopCheckRow> loopCheck(const Thermocouple& sensor,
-                                                const LoopCheckRequest& request);
-KELVORA_API std::vector<LoopCheckRow> loopCheck(const ResistanceThermometer& sensor,
+// sensor's (or the junction does), and LoopCheckRefused when the low end is not below the high
+// end, a point lies outside 0–100 %, or the output's ends are equal or not numbers.
+KELVORA_API std::vector<LoopCheckRow> loopCheck(const Sensor& sensor,
                                                 const LoopCheckRequest& request);
 
 }  // namespace kelvora

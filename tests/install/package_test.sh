@@ -35,25 +35,25 @@ depends_on() {  # package, packages...
 
 holds kelvora bin/kelvora bin/kelvora-cli share/applications/io.github.kelvora.Kelvora.desktop \
   share/doc/kelvora/kelvora-manual.html
-depends_on kelvora libkelvora5 fonts-noto-cjk libqt6widgets6
+depends_on kelvora libkelvora6 fonts-noto-cjk libqt6widgets6
 dpkg-deb -f "$(package kelvora)" Depends | grep -qv qt6-qpa-plugins || { echo "kelvora depends on qt6-qpa-plugins"; exit 1; }
 dpkg-deb -f "$(package kelvora)" Recommends | grep -q qt6-translations-l10n || { echo "kelvora does not recommend qt6-translations-l10n"; exit 1; }
 libdir=lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 holds kelvora "$libdir/kelvora/kelvora-engineer.so"  # the engineer's window, loaded when asked for
 depends_on kelvora libqt6charts6
-holds libkelvora5 "$libdir/libkelvora.so.5"
-dpkg-deb --ctrl-tarfile "$(package libkelvora5)" | tar -t | grep -q shlibs || { echo "libkelvora5 has no shlibs"; exit 1; }
+holds libkelvora6 "$libdir/libkelvora.so.6"
+dpkg-deb --ctrl-tarfile "$(package libkelvora6)" | tar -t | grep -q shlibs || { echo "libkelvora6 has no shlibs"; exit 1; }
 holds libkelvora-dev include/kelvora/kelvora.h "$libdir/libkelvora.so" "$libdir/pkgconfig/kelvora.pc" \
   "$libdir/cmake/Kelvora/KelvoraConfig.cmake"
-depends_on libkelvora-dev libkelvora5
+depends_on libkelvora-dev libkelvora6
 python_package=""
 if [ -n "$(ls "$scratch"/out/python3-kelvora_*.deb 2>/dev/null)" ]; then
   python_package=python3-kelvora
-  depends_on python3-kelvora python3 python3-numpy libkelvora5
+  depends_on python3-kelvora python3 python3-numpy libkelvora6
 fi
 
 root="$scratch/root"
-for name in kelvora libkelvora5 libkelvora-dev $python_package; do dpkg -x "$(package "$name")" "$root"; done
+for name in kelvora libkelvora6 libkelvora-dev $python_package; do dpkg -x "$(package "$name")" "$root"; done
 [ "$("$root/usr/bin/kelvora-cli" convert K --temp 100)" = "4.096" ]
 
 g++ "$source_dir/examples/kelvora_example.cpp" -o "$scratch/example" \

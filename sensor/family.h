@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <kelvora/errors.h>
+#include <kelvora/limits.h>
+#include <kelvora/sensor.h>
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "sensor/tolerance_classes.h"
+
+namespace kelvora::sensor {
+
+class Model;
+
+// A family of sensors, one row of the sensor catalogue: the words its signal is shown in, its
+// tolerance classes, and how to make one of its sensors. A new family is a row and the file
+// that holds its formulas.
+struct Family {
+    std::string_view signalName;       // "EMF"
+    std::string_view signalUnit;       // "mV"
+    std::string_view sensitivityUnit;  // per degree: "µV"
+    double sensitivityScale;           // sensitivityUnit per signalUnit: 1000
+    bool hasJunction;                  // a reference junction takes its signal off
+    std::span<const ToleranceClass> classes;
+    std::vector<std::string_view> (*names)();  // its types, in the order they are listed
+    std::shared_ptr<const Model> (*make)(std::string_view name);  // nothing: not of this family
+    // A sensor of `name` with a calibrated set; nothing for a family that takes none. Throws
+    // CalibrationRefused or std::invalid_argument as Sensor::calibrated says.
+    std::shared_ptr<const Model> (*calibrate)(std::string_view name, const Calibration& set);
+};
+
+// The catalogue's rows, in the order Sensor::all() lists their types.
+std::span<const Family* const> families();
+
+// Where a family's exact inverse cannot tell two temperatures apart: readings at or below
+// `reading` (from a 0 °C junction) have two, from the range's low end up to `upTo` °C.
+struct Fold {
+    double reading;
+    double upTo;
+};
+
+// One sensor of a family with its set, in °C and the signal's unit, the reference junction at
+// 0 °C. The Sensor around it reads units and junctions, checks ranges and says refusals.
+class Model {
+public:
+    explicit Model(const Family& family) : m_family(family) {}
+    virtual ~Model() = default;
+    Model(const Model&) = delete;
+    Model& operator=(const Model&) = delete;
+
+    const Family& family() const { return m_family; }
+
+    virtual std::string_view name() const = 0;
+    // Which rows of the family's classes are this sensor's: a letter, "Pt"; "" for none.
+    virtual std::string_view classKey() const = 0;
+    virtual Limits temperatureRange() const = 0;  // °C, both ends in it
+    virtual double signalAt(double celsius) const = 0;  // within the range
+    virtual double slopeAt(double celsius) const = 0;   // signal per °C, within the range
+
+    // The readings `inverse` takes, by their ends.
+    virtual Limits readings(Inverse inverse) const = 0;
+    // Whether the standard inverse has readings of its own, narrower than the signal over the
+    // range: a thermocouple's inverse polynomials.
+    virtual bool standardInverseOwnRange() const { return false; }
+    virtual std::optional<Fold> fold() const { return std::nullopt; }
+    // Whether `reading` has one temperature by `inverse`.
+    virtual bool takes(double reading, Inverse inverse) const = 0;
+    virtual double temperatureAt(double reading, Inverse inverse) const = 0;  // °C, taken
+
+    virtual bool takesCalibration() const { return false; }
+    virtual bool isCalibrated() const { return false; }
+    virtual std::optional<Calibration> coefficients() const { return std::nullopt; }
+
+private:
+    const Family& m_family;
+};
+
+}  // namespace kelvora::sensor

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <kelvora/errors.h>
+#include <kelvora/export.h>
+#include <kelvora/limits.h>
+#include <kelvora/units.h>
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace kelvora {
+
+namespace sensor {
+class Model;
+}
+
+// How a call reads its values. Named fields, so that calls say what they set:
+// `temperature(4.096, {.junction = 0, .inverse = Inverse::Exact})`.
+struct Options {
+    // The reference junction's temperature in `unit`, for sensors that have one: what it takes
+    // off the signal. Not given: 0 °C. A sensor without a junction refuses one.
+    std::optional<double> junction = std::nullopt;
+    Unit unit = Unit::Celsius;  // of every temperature the call reads or returns
+    Inverse inverse = Inverse::Standard;
+};
+
+// Callendar–Van Dusen coefficients: R(t) = R0·(1 + A·t + B·t² + C·(t − 100)·t³), the C term
+// below 0 °C only. R0 in Ω, A in 1/°C, B in 1/°C², C in 1/°C⁴.
+struct Calibration {
+    double R0;
+    double A;
+    double B;
+    double C;
+};
+
+// A, B and C from a certificate's α (1/°C), δ (°C) and β (°C).
+KELVORA_API Calibration fromAlphaDeltaBeta(double R0, double alpha, double delta, double beta);
+
+// One sensor: a thermocouple (S R B K N E J T, the ITS-90 reference functions of NIST
+// Monograph 175 and IEC 60584-1) or a resistance thermometer (Pt10 … G53, IEC 60751 and the
+// copper and BA curves), with its standard set or a calibrated one. Its signal is the EMF in
+// mV or the resistance in Ω; every function says it in those words. A value type: copies are
+// cheap and share the sensor.
+class KELVORA_API Sensor {
+public:
+    static std::optional<Sensor> find(std::string_view name);  // "K", "Pt100"; nothing else
+    // Every type: the thermocouples in the window's list order, then the resistance
+    // thermometers in the order of its option buttons, then any other family.
+    static std::vector<Sensor> all();
+    // A calibrated sensor of a type that takes a Callendar–Van Dusen set (the platinum types,
+    // BA1, BA2). Throws CalibrationRefused, naming the coefficient, when R0 ≤ 0, or when R(t)
+    // does not rise strictly or is not above 0 over the type's range; std::invalid_argument for
+    // any other type.
+    static Sensor calibrated(std::string_view name, Calibration coefficients);
+
+    // The words to show with it.
+    std::string_view name() const;             // "K", "Pt100"
+    std::string_view signalName() const;       // "EMF", "resistance"
+    std::string_view signalUnit() const;       // "mV", "Ω"
+    std::string_view sensitivityUnit() const;  // per degree: "µV", "Ω"
+    bool hasJunction() const;                  // whether Options::junction applies
+    bool takesCalibration() const;             // the Callendar–Van Dusen form
+    bool isCalibrated() const;
+    std::optional<Calibration> coefficients() const;  // the set in use, where there is one
+
+    Limits temperatureRange() const;  // °C
+    // t in `unit` as °C, as this sensor's functions read it: within 1e-9 °C of an end of the
+    // range, that end.
+    double celsius(double t, Unit unit) const;
+    // The readings the inverse of `options` takes with its junction, by their ends (type B's
+    // exact inverse takes those above 0 mV only). Throws OutOfRange for a junction outside.
+    Limits signalRange(const Options& options = {}) const;
+
+    // The signal at t with the junction taken off: E(t) − E(junction), or R(t).
+    double signal(double t, const Options& options = {}) const;
+    // The temperature at which the sensor gives `signal`.
+    double temperature(double signal, const Options& options = {}) const;
+    // What a junction at options.junction takes off the signal: 0 when not given. Throws
+    // OutOfRange, naming the junction, outside the range.
+    double junctionSignal(const Options& options) const;
+    // d(signal)/dt at t, in sensitivityUnit() per degree of options.unit.
+    double sensitivity(double t, const Options& options = {}) const;
+
+    // The tolerance classes (IEC 60584-1:2013 "1", "2", "3"; IEC 60751:2008 "AA", "A", "B",
+    // "C") of this sensor, and for class `cls` at t: ± degrees of `unit`, and the same in the
+    // signal's unit through the sensitivity.
+    std::vector<std::string_view> toleranceClasses() const;
+    Limits toleranceRange(std::string_view cls) const;  // °C: where class `cls` applies
+    double tolerance(double t, std::string_view cls, Unit unit = Unit::Celsius) const;
+    double signalTolerance(double t, std::string_view cls, Unit unit = Unit::Celsius) const;
+
+    // The same over spans of equal length: NaN for a value out of range. A junction in
+    // `options` is still checked, and throws; a junction per value (`junctions`, as long as
+    // the values, options.junction then not given) gives NaN where it is out of range.
+    void signal(std::span<const double> t, std::span<double> out,
+                const Options& options = {}) const;
+    void signal(std::span<const double> t, std::span<const double> junctions,
+                std::span<double> out, const Options& options = {}) const;
+    void temperature(std::span<const double> signal, std::span<double> out,
+                     const Options& options = {}) const;
+    void temperature(std::span<const double> signal, std::span<const double> junctions,
+                     std::span<double> out, const Options& options = {}) const;
+
+private:
+    explicit Sensor(std::shared_ptr<const sensor::Model> model) : m_model(std::move(model)) {}
+    // The family's formulas and this sensor's set; members can be added behind it without
+    // changing the layout callers see.
+    std::shared_ptr<const sensor::Model> m_model;
+};
+
+}  // namespace kelvora

@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: MIT
+// What every sensor does the same way around its family's formulas: units, the reference
+// junction, range checks and their refusals, tolerance classes and spans.
+#include <kelvora/sensor.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "sensor/family.h"
+#include "sensor/messages.h"
+#include "sensor/tolerance.h"
+
+namespace kelvora {
+namespace {
+
+using sensor::Model;
+
+constexpr double kNotConverted = std::numeric_limits<double>::quiet_NaN();
+
+// The reading a junction at `celsius` takes off. The tables are referred to 0 °C: a junction
+// there takes nothing off, though type K's function gives 2e-9 mV at 0 °C.
+double junctionSignalAt(const Model& model, double celsius) {
+    return celsius == 0 ? 0 : model.signalAt(celsius);
+}
+
+std::string unitSymbol(Unit unit) { return std::string(unitInfo(unit).csvSymbol); }
+
+// t in `unit` as °C, refused with `quantity`'s words outside the range.
+double celsiusWithin(const Model& model, double t, Unit unit, OutOfRange::Quantity quantity) {
+    const Limits range = model.temperatureRange();
+    const double celsius = toCelsiusWithin(t, unit, range);
+    if (range.contains(celsius)) return celsius;
+    const char* what = quantity == OutOfRange::Quantity::Junction ? "the reference junction"
+                                                                  : "the temperature";
+    throw OutOfRange(sensor::outsideText(what, t, unit, model.name(), range), quantity, t,
+                     {fromCelsius(range.low, unit), fromCelsius(range.high, unit)}, unit);
+}
+
+// Why `reading` (as given; `total` with the junction's signal `offset` added back) has no
+// temperature by the options' inverse.
+OutOfRange refusal(const Model& model, double reading, double total, double offset,
+                   const Options& options) {
+    const sensor::Family& family = model.family();
+    const std::string unit(family.signalUnit);
+    const std::string name(model.name());
+    const std::string junctionNote =
+        options.junction ? " with the reference junction at " + sensor::valueText(*options.junction) +
+                               " " + unitSymbol(options.unit)
+                         : "";
+    const std::string readingText = "the " + std::string(family.signalName) + " " +
+                                    sensor::valueText(reading) + " " + unit;
+    const Limits ends = model.readings(options.inverse);
+    const Limits readings{ends.low - offset, ends.high - offset};
+    const auto refused = [&](const std::string& what, Limits taken, bool lowEndTaken = true) {
+        return OutOfRange(what, OutOfRange::Quantity::Signal, reading, taken, options.unit,
+                          lowEndTaken);
+    };
+    if (options.inverse == Inverse::Standard && model.standardInverseOwnRange())
+        return refused(readingText + " is outside the " + sensor::signalRangeText(readings, unit) +
+                           " of " + name + "'s standard inverse" + junctionNote,
+                       readings);
+    const Limits range = model.temperatureRange();
+    if (const auto fold = model.fold(); fold && options.inverse == Inverse::Exact &&
+                                        total <= fold->reading) {
+        const std::string foldText = sensor::valueText(fold->reading) + " " + unit;
+        return refused(readingText + junctionNote + " has two temperatures: type " + name + "'s " +
+                           std::string(family.signalName) + " is at or below " + foldText +
+                           " over " +
+                           sensor::temperatureRangeText({range.low, fold->upTo}, options.unit) +
+                           ", so it takes readings above " + foldText + " only",
+                       {fold->reading - offset, readings.high}, false);
+    }
+    return refused(readingText + " is outside " + name + "'s " +
+                       sensor::signalRangeText(readings, unit) + " (" +
+                       sensor::temperatureRangeText(range, options.unit) + ")" + junctionNote,
+                   readings);
+}
+
+void refuseTwoJunctions(const Options& options) {
+    if (options.junction)
+        throw std::invalid_argument(
+            "the reference junction is given once and per value: give it one way only");
+}
+
+}  // namespace
+
+Calibration fromAlphaDeltaBeta(double R0, double alpha, double delta, double beta) {
+    return {R0, alpha * (1 + delta / 100), -alpha * delta / 1e4, -alpha * beta / 1e8};
+}
+
+std::optional<Sensor> Sensor::find(std::string_view name) {
+    for (const sensor::Family* family : sensor::families())
+        if (auto model = family->make(name)) return Sensor(std::move(model));
+    return std::nullopt;
+}
+
+std::vector<Sensor> Sensor::all() {
+    std::vector<Sensor> sensors;
+    for (const sensor::Family* family : sensor::families())
+        for (std::string_view name : family->names()) sensors.push_back(Sensor(family->make(name)));
+    return sensors;
+}
+
+Sensor Sensor::calibrated(std::string_view name, Calibration coefficients) {
+    for (const sensor::Family* family : sensor::families()) {
+        if (!family->make(name)) continue;
+        if (!family->calibrate)
+            throw std::invalid_argument(std::string(name) +
+                                        " has no Callendar–Van Dusen form to calibrate");
+        return Sensor(family->calibrate(name, coefficients));
+    }
+    throw std::invalid_argument("'" + std::string(name) + "' is not a sensor type");
+}
+
+std::string_view Sensor::name() const { return m_model->name(); }
+std::string_view Sensor::signalName() const { return m_model->family().signalName; }
+std::string_view Sensor::signalUnit() const { return m_model->family().signalUnit; }
+std::string_view Sensor::sensitivityUnit() const { return m_model->family().sensitivityUnit; }
+bool Sensor::hasJunction() const { return m_model->family().hasJunction; }
+bool Sensor::takesCalibration() const { return m_model->takesCalibration(); }
+bool Sensor::isCalibrated() const { return m_model->isCalibrated(); }
+std::optional<Calibration> Sensor::coefficients() const { return m_model->coefficients(); }
+
+Limits Sensor::temperatureRange() const { return m_model->temperatureRange(); }
+
+double Sensor::celsius(double t, Unit unit) const {
+    return toCelsiusWithin(t, unit, m_model->temperatureRange());
+}
+
+Limits Sensor::signalRange(const Options& options) const {
+    const Limits ends = m_model->readings(options.inverse);
+    const double offset = junctionSignal(options);
+    return {ends.low - offset, ends.high - offset};
+}
+
+double Sensor::junctionSignal(const Options& options) const {
+    if (!options.junction) return 0;
+    if (!hasJunction())
+        throw std::invalid_argument(std::string(name()) + " has no reference junction");
+    return junctionSignalAt(*m_model, celsiusWithin(*m_model, *options.junction, options.unit,
+                                                    OutOfRange::Quantity::Junction));
+}
+
+double Sensor::signal(double t, const Options& options) const {
+    const double celsius =
+        celsiusWithin(*m_model, t, options.unit, OutOfRange::Quantity::Temperature);
+    return m_model->signalAt(celsius) - junctionSignal(options);
+}
+
+double Sensor::temperature(double signal, const Options& options) const {
+    const double offset = junctionSignal(options);
+    const double total = signal + offset;
+    if (!m_model->takes(total, options.inverse))
+        throw refusal(*m_model, signal, total, offset, options);
+    return fromCelsius(m_model->temperatureAt(total, options.inverse), options.unit);
+}
+
+double Sensor::sensitivity(double t, const Options& options) const {
+    const double celsius =
+        celsiusWithin(*m_model, t, options.unit, OutOfRange::Quantity::Temperature);
+    const double perCelsius = m_model->family().sensitivityScale * m_model->slopeAt(celsius);
+    return perCelsius * differenceToCelsius(1.0, options.unit);
+}
+
+std::vector<std::string_view> Sensor::toleranceClasses() const {
+    return sensor::classNames(m_model->family().classes, m_model->classKey());
+}
+
+Limits Sensor::toleranceRange(std::string_view cls) const {
+    return sensor::toleranceRange(m_model->family().classes, m_model->classKey(), name(), cls);
+}
+
+double Sensor::tolerance(double t, std::string_view cls, Unit unit) const {
+    return differenceFromCelsius(
+        sensor::toleranceAt(m_model->family().classes, m_model->classKey(), name(), cls, t, unit),
+        unit);
+}
+
+double Sensor::signalTolerance(double t, std::string_view cls, Unit unit) const {
+    const double degrees = differenceToCelsius(tolerance(t, cls, unit), unit);
+    const double celsius = celsiusWithin(*m_model, t, unit, OutOfRange::Quantity::Temperature);
+    return degrees * std::abs(m_model->slopeAt(celsius));
+}
+
+void Sensor::signal(std::span<const double> t, std::span<double> out,
+                    const Options& options) const {
+    const double offset = junctionSignal(options);
+    sensor::requireEqualLengths(t.size(), out.size());
+    const Limits range = m_model->temperatureRange();
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const double celsius = toCelsiusWithin(t[i], options.unit, range);
+        out[i] = range.contains(celsius) ? m_model->signalAt(celsius) - offset : kNotConverted;
+    }
+}
+
+void Sensor::signal(std::span<const double> t, std::span<const double> junctions,
+                    std::span<double> out, const Options& options) const {
+    refuseTwoJunctions(options);
+    sensor::requireEqualLengths(t.size(), out.size());
+    sensor::requireEqualLengths(junctions.size(), out.size());
+    if (!hasJunction())
+        throw std::invalid_argument(std::string(name()) + " has no reference junction");
+    const Limits range = m_model->temperatureRange();
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const double celsius = toCelsiusWithin(t[i], options.unit, range);
+        const double junction = toCelsiusWithin(junctions[i], options.unit, range);
+        out[i] = range.contains(celsius) && range.contains(junction)
+                     ? m_model->signalAt(celsius) - junctionSignalAt(*m_model, junction)
+                     : kNotConverted;
+    }
+}
+
+void Sensor::temperature(std::span<const double> signal, std::span<double> out,
+                         const Options& options) const {
+    const double offset = junctionSignal(options);
+    sensor::requireEqualLengths(signal.size(), out.size());
+    for (std::size_t i = 0; i < signal.size(); ++i) {
+        const double total = signal[i] + offset;
+        out[i] = m_model->takes(total, options.inverse)
+                     ? fromCelsius(m_model->temperatureAt(total, options.inverse), options.unit)
+                     : kNotConverted;
+    }
+}
+
+void Sensor::temperature(std::span<const double> signal, std::span<const double> junctions,
+                         std::span<double> out, const Options& options) const {
+    refuseTwoJunctions(options);
+    sensor::requireEqualLengths(signal.size(), out.size());
+    sensor::requireEqualLengths(junctions.size(), out.size());
+    if (!hasJunction())
+        throw std::invalid_argument(std::string(name()) + " has no reference junction");
+    const Limits range = m_model->temperatureRange();
+    for (std::size_t i = 0; i < signal.size(); ++i) {
+        const double junction = toCelsiusWithin(junctions[i], options.unit, range);
+        const double total = signal[i] + (range.contains(junction)
+                                              ? junctionSignalAt(*m_model, junction)
+                                              : kNotConverted);
+        out[i] = m_model->takes(total, options.inverse)
+                     ? fromCelsius(m_model->temperatureAt(total, options.inverse), options.unit)
+                     : kNotConverted;
+    }
+}
+
+}  // namespace kelvora

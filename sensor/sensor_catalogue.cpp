@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+// The sensor catalogue: every family the library knows, a row each.
+#include "sensor/family.h"
+#include "sensor/resistance_family.h"
+#include "sensor/thermocouple_family.h"
+
+namespace kelvora::sensor {
+
+std::span<const Family* const> families() {
+    static const Family* const kFamilies[] = {&kThermocouples, &kResistanceThermometers};
+    return kFamilies;
+}
+
+}  // namespace kelvora::sensor
