@@ -10,17 +10,18 @@
 
 namespace kelvora::engineer {
 
-// One of the 19 types as the window computes with it, every number from libkelvora: a
-// thermocouple with its reference junction, or a resistance thermometer with its standard or
-// calibrated set. Temperatures are in `unit`; the signal is the EMF in mV or the resistance
-// in Ω. Out of range the library's OutOfRange goes through.
+// One of the types as the window computes with it, every number from libkelvora: the sensor
+// with its standard or calibrated set, and its reference junction where it has one.
+// Temperatures are in `unit`; the signal is the sensor's own (EMF in mV, resistance in Ω). Out
+// of range the library's OutOfRange goes through.
 class ChosenSensor {
 public:
-    ChosenSensor(Thermocouple thermocouple, double junction, Unit unit);
-    ChosenSensor(ResistanceThermometer rtd, Unit unit);
+    // `junction` (in `unit`) applies to a sensor with a reference junction only.
+    ChosenSensor(Sensor sensor, double junction, Unit unit);
 
-    bool isThermocouple() const { return m_thermocouple.has_value(); }
-    std::string_view name() const;
+    const Sensor& sensor() const { return m_sensor; }
+    bool hasJunction() const { return m_sensor.hasJunction(); }
+    std::string_view name() const { return m_sensor.name(); }
     Unit unit() const { return m_unit; }
 
     double signal(double t) const;
@@ -29,28 +30,34 @@ public:
     void signalsAt(std::span<const double> t, std::span<double> out) const;
     void temperaturesOf(std::span<const double> signal, std::span<double> out,
                         Inverse inverse) const;
-    double slope(double t) const;  // µV or Ω per degree of the unit
+    // The same with a junction per value, in the unit; NaN too where one is out of range.
+    void signalsAt(std::span<const double> t, std::span<const double> junctions,
+                   std::span<double> out) const;
+    void temperaturesOf(std::span<const double> signal, std::span<const double> junctions,
+                        std::span<double> out, Inverse inverse) const;
+    double slope(double t) const;  // in the sensor's sensitivity unit per degree of the unit
 
-    Limits temperatureRange() const;                // °C
-    Limits signalRange(Inverse inverse) const;      // what `inverse` takes, the junction's EMF off
-    double junction() const { return m_junction; }  // in the unit; 0 for a resistance thermometer
-    // The same thermocouple with its reference junction at `junction`, in the unit.
+    Limits temperatureRange() const { return m_sensor.temperatureRange(); }  // °C
+    Limits signalRange(Inverse inverse) const;  // what `inverse` takes, the junction's signal off
+    double junction() const { return m_junction; }  // in the unit; 0 without a junction
+    // The same sensor with its reference junction at `junction`, in the unit.
     ChosenSensor withJunction(double junction) const;
-    // R0, A, B, C of a calibrated resistance thermometer; nothing for the standard sets.
+    // R0, A, B, C of a calibrated sensor; nothing for the standard sets.
     std::optional<Calibration> calibration() const;
 
     // The loop-check sheet of `request`, in the unit, the terminals at the junction.
     std::vector<LoopCheckRow> loopCheck(LoopCheckRequest request) const;
 
-    std::vector<std::string_view> classes() const;
-    Limits classRange(std::string_view cls) const;                 // °C
+    std::vector<std::string_view> classes() const { return m_sensor.toleranceClasses(); }
+    Limits classRange(std::string_view cls) const { return m_sensor.toleranceRange(cls); }  // °C
     double tolerance(double t, std::string_view cls) const;        // ± degrees of the unit
-    double signalTolerance(double t, std::string_view cls) const;  // ± mV or Ω
+    double signalTolerance(double t, std::string_view cls) const;  // ± the signal's unit
 
 private:
-    std::optional<Thermocouple> m_thermocouple;
-    std::optional<ResistanceThermometer> m_rtd;
-    double m_junction = 0;
+    Options options(Inverse inverse = Inverse::Standard) const;
+
+    Sensor m_sensor;
+    double m_junction;
     Unit m_unit;
 };
 

@@ -79,23 +79,20 @@ std::optional<std::string_view> EngineerController::chosenClass() const {
 }
 
 void EngineerController::typeChosen() {
-    const std::string_view name = typeName();
-    const std::optional<Thermocouple> thermocouple = Thermocouple::find(name);
-    const std::optional<ResistanceThermometer> rtd =
-        thermocouple ? std::nullopt : ResistanceThermometer::find(name);
+    const Sensor sensor = *Sensor::find(typeName());
     // A reading in mV means nothing in Ω: the temperature it gave becomes the input.
-    if (thermocouple.has_value() != m_thermocouple && m_input == Input::Signal)
+    if (sensor.hasJunction() != m_thermocouple && m_input == Input::Signal)
         m_input = Input::Temperature;
-    m_thermocouple = thermocouple.has_value();
-    m_calibrates = rtd && rtd->takesCalibration();
-    m_range = thermocouple ? thermocouple->temperatureRange() : rtd->temperatureRange();
+    m_thermocouple = sensor.hasJunction();
+    m_calibrates = sensor.takesCalibration();
+    m_range = sensor.temperatureRange();
 
     m_view.showSettings(m_thermocouple ? Settings::Junction
                         : m_calibrates ? Settings::Calibration
                                        : Settings::None);
     m_controls.signalName.setCaption(signalCaption(m_thermocouple));
     m_controls.signalUnit.setCaption(signalUnit(m_thermocouple));
-    fillClasses(thermocouple ? thermocouple->toleranceClasses() : rtd->toleranceClasses());
+    fillClasses(sensor.toleranceClasses());
     if (m_calibrates) fillCoefficients();
     refresh();
 }
@@ -114,7 +111,7 @@ void EngineerController::fillClasses(const std::vector<std::string_view>& classe
 }
 
 std::array<std::string, 4> EngineerController::standardCoefficients() const {
-    const Calibration c = *ResistanceThermometer::find(typeName())->coefficients();
+    const Calibration c = *Sensor::find(typeName())->coefficients();
     return {exactText(c.R0), exactText(c.A), exactText(c.B), exactText(c.C)};
 }
 
@@ -217,26 +214,24 @@ void EngineerController::remember() {
 }
 
 EngineerController::Setup EngineerController::setUp() const {
-    const std::string_view name = typeName();
-    if (const std::optional<Thermocouple> thermocouple = Thermocouple::find(name)) {
+    const Sensor standard = *Sensor::find(typeName());
+    if (standard.hasJunction()) {
         const Reading junction = readField(m_controls.junction.text());
         if (const std::optional<std::string> problem = settingProblem(junction, kJunctionCaption))
             return {std::nullopt, *problem};
         try {
-            thermocouple->junctionEmf(junction.value, m_unit);
-        } catch (const OutOfRange&) {
+            standard.junctionSignal({.junction = junction.value, .unit = m_unit});
+        } catch (const OutOfRange& refused) {
             return {std::nullopt,
-                    temperatureRefusal(kJunctionCaption, junction.text, m_unit, name, m_range)};
+                    temperatureRefusal(kJunctionCaption, junction.text, refused, standard.name())};
         }
-        return {ChosenSensor(*thermocouple, junction.value, m_unit), {}};
+        return {ChosenSensor(standard, junction.value, m_unit), {}};
     }
-    const ResistanceThermometer standard = *ResistanceThermometer::find(name);
-    if (!m_calibrates) return {ChosenSensor(standard, m_unit), {}};
+    if (!m_calibrates) return {ChosenSensor(standard, 0, m_unit), {}};
     return calibratedSetUp(standard);
 }
 
-EngineerController::Setup EngineerController::calibratedSetUp(
-    const ResistanceThermometer& standard) const {
+EngineerController::Setup EngineerController::calibratedSetUp(const Sensor& standard) const {
     const ThreeNumbers entry = readThree(m_controls.alphaDeltaBeta.text());
     if (entry.kind == Reading::Kind::NotANumber)
         return {std::nullopt, std::string(kNotThreeNumbers)};
@@ -250,9 +245,9 @@ EngineerController::Setup EngineerController::calibratedSetUp(
             return {std::nullopt, *problem};
     }
     try {
-        const ResistanceThermometer calibrated = ResistanceThermometer::calibrated(
+        const Sensor calibrated = Sensor::calibrated(
             standard.name(), {typed[0].value, typed[1].value, typed[2].value, typed[3].value});
-        return {ChosenSensor(calibrated, m_unit), {}};
+        return {ChosenSensor(calibrated, 0, m_unit), {}};
     } catch (const CalibrationRefused& refused) {
         return {std::nullopt, calibrationRefusal(refused, typed, m_unit, m_range)};
     }
@@ -323,12 +318,12 @@ void EngineerController::convert() {
             signal = sensor.signal(t);
         else
             t = sensor.temperature(signal, inverse());
-    } catch (const OutOfRange&) {
-        return showNothing(fromTemperature
-                               ? temperatureRefusal(kTemperatureCaption, typed.text, m_unit,
-                                                    sensor.name(), m_range)
-                               : signalRefusal(sensor, typed.text, inverse(),
-                                               readField(m_controls.junction.text()).text));
+    } catch (const OutOfRange& refused) {
+        return showNothing(
+            fromTemperature
+                ? temperatureRefusal(kTemperatureCaption, typed.text, refused, sensor.name())
+                : signalRefusal(sensor, typed.text, refused,
+                                readField(m_controls.junction.text()).text));
     }
     if (fromTemperature)
         write(m_controls.signal, formatSignal(signal));

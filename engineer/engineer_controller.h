@@ -81,7 +81,7 @@ private:
     void settingChanged();
 
     Setup setUp() const;
-    Setup calibratedSetUp(const ResistanceThermometer& standard) const;
+    Setup calibratedSetUp(const Sensor& standard) const;
     void refresh();  // the settings read again, the curve drawn, the last input converted
     void sharedChanged();
     void drawCurve();

@@ -30,9 +30,9 @@ Remembered readRemembered(const ui::SettingsFile& settings) {
     for (const QString& key : settings.allKeys()) {
         if (!key.startsWith(kCalibrations + u'/')) continue;
         const std::string type = key.mid(kCalibrations.size() + 1).toStdString();
-        const std::optional<ResistanceThermometer> rtd = ResistanceThermometer::find(type);
+        const std::optional<Sensor> sensor = Sensor::find(type);
         const QStringList texts = settings.value(key).toStringList();
-        if (!rtd || !rtd->takesCalibration() || texts.size() != 4) continue;
+        if (!sensor || !sensor->takesCalibration() || texts.size() != 4) continue;
         auto& kept = r.calibrations[type];
         for (int i = 0; i < 4; ++i) kept[std::size_t(i)] = texts[i].toStdString();
     }

@@ -60,7 +60,7 @@ void LoopCheckController::showUnit() {
     const std::string_view symbol = unitInfo(m_settings.unit).symbol;
     m_controls.lowUnit.setCaption(symbol);
     m_controls.highUnit.setCaption(symbol);
-    const bool thermocouple = m_settings.sensor && m_settings.sensor->isThermocouple();
+    const bool thermocouple = m_settings.sensor && m_settings.sensor->hasJunction();
     m_controls.terminal.setCaption(
         thermocouple ? fillText(kTerminalValue,
                                 {{"value", readField(m_settings.junction).text}, {"unit", symbol}})
@@ -129,11 +129,10 @@ void LoopCheckController::build() {
             try {
                 m_sheet =
                     loopSheet(sensor, *read.request, sensor.loopCheck(*read.request), outputUnit());
-            } catch (const OutOfRange&) {
+            } catch (const OutOfRange& refused) {
                 const std::string range = readField(m_controls.low.text()).text + "～" +
                                           readField(m_controls.high.text()).text;
-                problem = temperatureRefusal(kRangeCaption, range, m_settings.unit, sensor.name(),
-                                             sensor.temperatureRange());
+                problem = temperatureRefusal(kRangeCaption, range, refused, sensor.name());
             } catch (const LoopCheckRefused& refused) {
                 problem = refusal(refused);
             }

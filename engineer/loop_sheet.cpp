@@ -20,7 +20,7 @@ std::string shortNumber(double value) { return shortText(value, kSettingDecimals
 
 LoopSheet loopSheet(const ChosenSensor& sensor, const LoopCheckRequest& request,
                     const std::vector<LoopCheckRow>& rows, std::string_view outputUnit) {
-    const bool thermocouple = sensor.isThermocouple();
+    const bool thermocouple = sensor.hasJunction();
     const std::string unit(unitInfo(sensor.unit()).symbol);
     const std::string output(outputUnit);
     const std::string terminal = shortNumber(sensor.junction());

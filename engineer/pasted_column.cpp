@@ -145,7 +145,7 @@ void PastedColumn::readLine(std::string_view line, std::size_t lineNumber,
     if (!value) return fail(row, Problem::NotANumber);
     double junction = m_sensor.junction();
     if (found.count == 2) {
-        if (!m_sensor.isThermocouple()) return fail(row, Problem::SecondValue);
+        if (!m_sensor.hasJunction()) return fail(row, Problem::SecondValue);
         const std::optional<double> own = number(found.values[1]);
         if (!own) return fail(row, Problem::JunctionNotANumber);
         junction = *own;
@@ -153,33 +153,21 @@ void PastedColumn::readLine(std::string_view line, std::size_t lineNumber,
     pending.push_back({m_rows.size() - 1, *value, junction});
 }
 
-// Runs of lines with one junction go through the library's spans together.
+// A slice's lines go through the library's spans together, each with its own junction.
 void PastedColumn::convert(const std::vector<Pending>& pending) {
-    for (std::size_t start = 0; start < pending.size();) {
-        std::size_t end = start + 1;
-        while (end < pending.size() && pending[end].junction == pending[start].junction) ++end;
-        convertRun(&pending[start], end - start);
-        start = end;
+    m_values.resize(pending.size());
+    m_junctions.resize(pending.size());
+    m_results.resize(pending.size());
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        m_values[i] = pending[i].value;
+        m_junctions[i] = pending[i].junction;
     }
-}
-
-void PastedColumn::convertRun(const Pending* first, std::size_t count) {
-    m_values.resize(count);
-    m_results.resize(count);
-    for (std::size_t i = 0; i < count; ++i) m_values[i] = first[i].value;
-    const ChosenSensor sensor = m_sensor.withJunction(first->junction);
-    try {
-        if (fromTemperature())
-            sensor.signalsAt(m_values, m_results);
-        else
-            sensor.temperaturesOf(m_values, m_results, m_inverse);
-    } catch (const OutOfRange&) {
-        for (std::size_t i = 0; i < count; ++i)
-            fail(m_rows[first[i].row], Problem::JunctionOutOfRange);
-        return;
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        Row& row = m_rows[first[i].row];
+    if (fromTemperature())
+        m_sensor.signalsAt(m_values, m_junctions, m_results);
+    else
+        m_sensor.temperaturesOf(m_values, m_junctions, m_results, m_inverse);
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        Row& row = m_rows[pending[i].row];
         if (std::isnan(m_results[i]))
             fail(row, Problem::OutOfRange);
         else
@@ -199,15 +187,15 @@ std::vector<std::size_t> PastedColumn::firstFailures(std::size_t most) const {
     return lines;
 }
 
-int PastedColumn::columnCount() const { return m_sensor.isThermocouple() ? 5 : 4; }
+int PastedColumn::columnCount() const { return m_sensor.hasJunction() ? 5 : 4; }
 
 PastedColumn::Column PastedColumn::columnAt(int column) const {
-    if (!m_sensor.isThermocouple() && column >= int(Column::Junction)) ++column;
+    if (!m_sensor.hasJunction() && column >= int(Column::Junction)) ++column;
     return Column(column);
 }
 
 Heading PastedColumn::heading(int column) const {
-    const bool thermocouple = m_sensor.isThermocouple();
+    const bool thermocouple = m_sensor.hasJunction();
     const std::string unit(unitInfo(m_sensor.unit()).symbol);
     const Heading temperature{std::string(kTemperatureCaption), {}, unit, false};
     const Heading signal{
@@ -252,7 +240,7 @@ std::string PastedColumn::cell(int rowIndex, int column) const {
 }
 
 std::string PastedColumn::reason(const Row& row) const {
-    const bool thermocouple = m_sensor.isThermocouple();
+    const bool thermocouple = m_sensor.hasJunction();
     const std::string_view what =
         fromTemperature() ? kTemperatureCaption : signalCaption(thermocouple);
     const std::string_view input = part(row.input);
@@ -271,18 +259,26 @@ std::string PastedColumn::reason(const Row& row) const {
             return fillText(kSecondValue, {{"text", part(row.junction)}});
         case Problem::JunctionNotANumber:
             return fillText(kNotANumber, {{"what", kJunctionCaption}, {"text", junction}});
-        case Problem::JunctionOutOfRange:
-            return temperatureRefusal(kJunctionCaption, junction, m_sensor.unit(), m_sensor.name(),
-                                      m_sensor.temperatureRange());
         case Problem::OutOfRange:
             break;
     }
-    if (fromTemperature())
-        return temperatureRefusal(kTemperatureCaption, input, m_sensor.unit(), m_sensor.name(),
-                                  m_sensor.temperatureRange());
+    // The span wrote NaN; the line once more on its own says why.
     const ChosenSensor sensor =
         m_sensor.withJunction(number(junction).value_or(m_sensor.junction()));
-    return signalRefusal(sensor, input, m_inverse, junction);
+    const double value = *number(input);
+    try {
+        if (fromTemperature())
+            sensor.signal(value);
+        else
+            sensor.temperature(value, m_inverse);
+    } catch (const OutOfRange& refused) {
+        if (refused.quantity() == OutOfRange::Quantity::Junction)
+            return temperatureRefusal(kJunctionCaption, junction, refused, sensor.name());
+        if (refused.quantity() == OutOfRange::Quantity::Temperature)
+            return temperatureRefusal(kTemperatureCaption, input, refused, sensor.name());
+        return signalRefusal(sensor, input, refused, junction);
+    }
+    return {};
 }
 
 }  // namespace kelvora::engineer

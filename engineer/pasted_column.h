@@ -50,8 +50,7 @@ private:
         TooManyValues,
         SecondValue,         // a resistance thermometer's line has one
         JunctionNotANumber,  // the line's own
-        OutOfRange,
-        JunctionOutOfRange,
+        OutOfRange,          // the value or the line's junction
     };
     // A part of the text, by where it starts and its length in bytes.
     struct Part {
@@ -74,7 +73,6 @@ private:
 
     void readLine(std::string_view line, std::size_t number, std::vector<Pending>& pending);
     void convert(const std::vector<Pending>& pending);
-    void convertRun(const Pending* first, std::size_t count);
     void fail(Row& row, Problem problem);
     Column columnAt(int column) const;
     std::string_view part(Part part) const;
@@ -91,7 +89,7 @@ private:
     std::size_t m_linesRead = 0;
     std::vector<Row> m_rows;
     std::size_t m_failed = 0;
-    std::vector<double> m_values, m_results;  // a run's, kept between slices
+    std::vector<double> m_values, m_junctions, m_results;  // a slice's, kept between slices
 };
 
 }  // namespace kelvora::engineer

@@ -53,19 +53,19 @@ std::optional<std::string> settingProblem(const Reading& setting, std::string_vi
     return fillText(kNotANumber, {{"what", what}, {"text", setting.text}});
 }
 
-std::string temperatureRefusal(std::string_view what, std::string_view typed, Unit unit,
-                               std::string_view type, Limits range) {
+std::string temperatureRefusal(std::string_view what, std::string_view typed,
+                               const OutOfRange& refused, std::string_view type) {
     return fillText(kOutsideRange, {{"what", what},
                                     {"value", typed},
-                                    {"unit", symbol(unit)},
+                                    {"unit", symbol(refused.unit())},
                                     {"type", type},
-                                    {"range", temperatureRangeText(range, unit)}});
+                                    {"range", rangeText(refused.range(), kDecimals, true)}});
 }
 
-std::string signalRefusal(const ChosenSensor& sensor, std::string_view typed, Inverse inverse,
-                          std::string_view junction) {
-    const bool thermocouple = sensor.isThermocouple();
-    const std::string range = rangeText(sensor.signalRange(inverse), kSignalDecimals, false);
+std::string signalRefusal(const ChosenSensor& sensor, std::string_view typed,
+                          const OutOfRange& refused, std::string_view junction) {
+    const bool thermocouple = sensor.hasJunction();
+    const std::string range = rangeText(refused.range(), kSignalDecimals, false);
     return fillText(sensor.junction() == 0 ? kOutsideRange : kOutsideRangeWithJunction,
                     {{"what", signalCaption(thermocouple)},
                      {"value", typed},
@@ -105,7 +105,7 @@ std::string calibrationRefusal(const CalibrationRefused& refused,
 }
 
 std::string sensitivityText(const ChosenSensor& sensor, double t) {
-    const bool thermocouple = sensor.isThermocouple();
+    const bool thermocouple = sensor.hasJunction();
     try {
         return fillText(thermocouple ? kEmfSensitivity : kResistanceSensitivity,
                         {{"value", formatFixed(sensor.slope(t),
@@ -125,7 +125,7 @@ std::string toleranceText(const ChosenSensor& sensor, double t,
                         {{"degrees", formatFixed(sensor.tolerance(t, *cls), kDecimals)},
                          {"unit", symbol(unit)},
                          {"signal", formatFixed(sensor.signalTolerance(t, *cls), kSignalDecimals)},
-                         {"signalUnit", signalUnit(sensor.isThermocouple())}});
+                         {"signalUnit", signalUnit(sensor.hasJunction())}});
     } catch (const OutOfRange&) {
         return fillText(kOutsideClass,
                         {{"t", formatTemperature(t)},
@@ -139,7 +139,7 @@ std::string pointText(const ChosenSensor& sensor, double t, double signal) {
     return fillText(kPointValues, {{"t", formatTemperature(t)},
                                    {"unit", symbol(sensor.unit())},
                                    {"signal", formatSignal(signal)},
-                                   {"signalUnit", signalUnit(sensor.isThermocouple())}});
+                                   {"signalUnit", signalUnit(sensor.hasJunction())}});
 }
 
 }  // namespace kelvora::engineer

@@ -22,12 +22,12 @@ std::string classCaption(std::string_view cls);     // "1级"
 
 // Why a setting cannot be used: "" while it is being typed, nothing when it is a number.
 std::optional<std::string> settingProblem(const Reading& setting, std::string_view what);
-// A temperature `typed` (a setting or the input) outside `range` of the sensor `type`.
-std::string temperatureRefusal(std::string_view what, std::string_view typed, Unit unit,
-                               std::string_view type, Limits range);
-// A reading `typed` outside what the sensor's `inverse` takes with its junction as typed.
-std::string signalRefusal(const ChosenSensor& sensor, std::string_view typed, Inverse inverse,
-                          std::string_view junction);
+// A temperature `typed` (a setting or the input) that the sensor `type` refused.
+std::string temperatureRefusal(std::string_view what, std::string_view typed,
+                               const OutOfRange& refused, std::string_view type);
+// A reading `typed` that the sensor refused, its junction as typed.
+std::string signalRefusal(const ChosenSensor& sensor, std::string_view typed,
+                          const OutOfRange& refused, std::string_view junction);
 // A calibrated set the library refused, the coefficients as typed (R0, A, B, C).
 std::string calibrationRefusal(const CalibrationRefused& refused,
                                const std::array<Reading, 4>& typed, Unit unit, Limits range);

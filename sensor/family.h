@@ -58,7 +58,7 @@ public:
     virtual std::string_view name() const = 0;
     // Which rows of the family's classes are this sensor's: a letter, "Pt"; "" for none.
     virtual std::string_view classKey() const = 0;
-    virtual Limits temperatureRange() const = 0;  // °C, both ends in it
+    virtual Limits temperatureRange() const = 0;        // °C, both ends in it
     virtual double signalAt(double celsius) const = 0;  // within the range
     virtual double slopeAt(double celsius) const = 0;   // signal per °C, within the range
 

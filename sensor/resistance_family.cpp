@@ -66,8 +66,7 @@ public:
         if (inverse == Inverse::Exact || std::isnan(start)) return solved(R, start);
         const rtd::FoundTemperature found = rtd::findTemperature(
             R, start, temperatureRange(), [this](double t) { return signalAt(t); });
-        return found.kind == rtd::FoundTemperature::Kind::Temperature ? found.t
-                                                                      : solved(R, start);
+        return found.kind == rtd::FoundTemperature::Kind::Temperature ? found.t : solved(R, start);
     }
 
     bool takesCalibration() const override {
@@ -124,7 +123,7 @@ std::shared_ptr<const Model> calibrate(std::string_view caption, const Calibrati
 
 }  // namespace
 
-const Family kResistanceThermometers{
-    "resistance", "Ω", "Ω", 1, false, kPlatinumClasses, captions, make, calibrate};
+const Family kResistanceThermometers{"resistance",     "Ω",      "Ω",  1,        false,
+                                     kPlatinumClasses, captions, make, calibrate};
 
 }  // namespace kelvora::sensor

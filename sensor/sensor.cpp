@@ -32,8 +32,8 @@ double celsiusWithin(const Model& model, double t, Unit unit, OutOfRange::Quanti
     const Limits range = model.temperatureRange();
     const double celsius = toCelsiusWithin(t, unit, range);
     if (range.contains(celsius)) return celsius;
-    const char* what = quantity == OutOfRange::Quantity::Junction ? "the reference junction"
-                                                                  : "the temperature";
+    const char* what =
+        quantity == OutOfRange::Quantity::Junction ? "the reference junction" : "the temperature";
     throw OutOfRange(sensor::outsideText(what, t, unit, model.name(), range), quantity, t,
                      {fromCelsius(range.low, unit), fromCelsius(range.high, unit)}, unit);
 }
@@ -45,12 +45,12 @@ OutOfRange refusal(const Model& model, double reading, double total, double offs
     const sensor::Family& family = model.family();
     const std::string unit(family.signalUnit);
     const std::string name(model.name());
-    const std::string junctionNote =
-        options.junction ? " with the reference junction at " + sensor::valueText(*options.junction) +
-                               " " + unitSymbol(options.unit)
-                         : "";
-    const std::string readingText = "the " + std::string(family.signalName) + " " +
-                                    sensor::valueText(reading) + " " + unit;
+    const std::string junctionNote = options.junction ? " with the reference junction at " +
+                                                            sensor::valueText(*options.junction) +
+                                                            " " + unitSymbol(options.unit)
+                                                      : "";
+    const std::string readingText =
+        "the " + std::string(family.signalName) + " " + sensor::valueText(reading) + " " + unit;
     const Limits ends = model.readings(options.inverse);
     const Limits readings{ends.low - offset, ends.high - offset};
     const auto refused = [&](const std::string& what, Limits taken, bool lowEndTaken = true) {
@@ -62,8 +62,8 @@ OutOfRange refusal(const Model& model, double reading, double total, double offs
                            " of " + name + "'s standard inverse" + junctionNote,
                        readings);
     const Limits range = model.temperatureRange();
-    if (const auto fold = model.fold(); fold && options.inverse == Inverse::Exact &&
-                                        total <= fold->reading) {
+    if (const auto fold = model.fold();
+        fold && options.inverse == Inverse::Exact && total <= fold->reading) {
         const std::string foldText = sensor::valueText(fold->reading) + " " + unit;
         return refused(readingText + junctionNote + " has two temperatures: type " + name + "'s " +
                            std::string(family.signalName) + " is at or below " + foldText +
@@ -234,9 +234,9 @@ void Sensor::temperature(std::span<const double> signal, std::span<const double>
     const Limits range = m_model->temperatureRange();
     for (std::size_t i = 0; i < signal.size(); ++i) {
         const double junction = toCelsiusWithin(junctions[i], options.unit, range);
-        const double total = signal[i] + (range.contains(junction)
-                                              ? junctionSignalAt(*m_model, junction)
-                                              : kNotConverted);
+        const double total =
+            signal[i] +
+            (range.contains(junction) ? junctionSignalAt(*m_model, junction) : kNotConverted);
         out[i] = m_model->takes(total, options.inverse)
                      ? fromCelsius(m_model->temperatureAt(total, options.inverse), options.unit)
                      : kNotConverted;

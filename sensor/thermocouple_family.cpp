@@ -79,7 +79,7 @@ std::shared_ptr<const Model> make(std::string_view letter) {
 
 }  // namespace
 
-const Family kThermocouples{"EMF", "mV", "µV", 1000, true, kThermocoupleClasses, letters, make,
-                            nullptr};
+const Family kThermocouples{"EMF",   "mV", "µV",   1000, true, kThermocoupleClasses,
+                            letters, make, nullptr};
 
 }  // namespace kelvora::sensor

@@ -98,8 +98,8 @@ public:
     // the values, options.junction then not given) gives NaN where it is out of range.
     void signal(std::span<const double> t, std::span<double> out,
                 const Options& options = {}) const;
-    void signal(std::span<const double> t, std::span<const double> junctions,
-                std::span<double> out, const Options& options = {}) const;
+    void signal(std::span<const double> t, std::span<const double> junctions, std::span<double> out,
+                const Options& options = {}) const;
     void temperature(std::span<const double> signal, std::span<double> out,
                      const Options& options = {}) const;
     void temperature(std::span<const double> signal, std::span<const double> junctions,
