@@ -20,7 +20,7 @@ struct RecordingView : LoopCheckView {
 };
 
 SharedSettings thermocouple(std::string_view type, double junction, Unit unit = Unit::Celsius) {
-    return {ChosenSensor(*Thermocouple::find(type), junction, unit),
+    return {ChosenSensor(*Sensor::find(type), junction, unit),
             {},
             unit,
             Inverse::Standard,
@@ -28,8 +28,7 @@ SharedSettings thermocouple(std::string_view type, double junction, Unit unit = 
 }
 
 SharedSettings rtd(std::string_view type, Unit unit = Unit::Celsius) {
-    return {
-        ChosenSensor(*ResistanceThermometer::find(type), unit), {}, unit, Inverse::Standard, "0"};
+    return {ChosenSensor(*Sensor::find(type), 0, unit), {}, unit, Inverse::Standard, "0"};
 }
 
 struct Tab {

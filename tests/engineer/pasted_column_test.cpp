@@ -14,9 +14,7 @@
 namespace kelvora::engineer {
 namespace {
 
-ChosenSensor typeK(double junction = 0) {
-    return {*Thermocouple::find("K"), junction, Unit::Celsius};
-}
+ChosenSensor typeK(double junction = 0) { return {*Sensor::find("K"), junction, Unit::Celsius}; }
 
 PastedColumn column(std::string text, PasteDirection direction, ChosenSensor sensor = typeK(),
                     Inverse inverse = Inverse::Standard) {
@@ -117,9 +115,8 @@ TEST(PastedColumn, a_reading_beyond_the_inverse_names_the_range_at_its_junction)
 }
 
 TEST(PastedColumn, a_resistance_thermometer_takes_one_value_a_line) {
-    const PastedColumn pasted =
-        column("100\n100 25\n", PasteDirection::FromTemperature,
-               ChosenSensor(*ResistanceThermometer::find("Pt100"), Unit::Celsius));
+    const PastedColumn pasted = column("100\n100 25\n", PasteDirection::FromTemperature,
+                                       ChosenSensor(*Sensor::find("Pt100"), 0, Unit::Celsius));
     ASSERT_EQ(pasted.columnCount(), 4) << "no junction column";
     EXPECT_EQ(row(pasted, 0), (Row{"1", "100", "138.506", ""}));
     EXPECT_EQ(row(pasted, 1), (Row{"2", "100", "", "热电阻的一行只能有一个值，“25”多余"}));
