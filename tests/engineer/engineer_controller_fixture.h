@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+
+#include "engineer/engineer_controller.h"
+#include "ui/memory/memory_controls.h"
+
+namespace kelvora::engineer {
+
+// What the window would show besides the controls.
+struct RecordingView : EngineerView {
+    void showSettings(Settings s) override { settings = s; }
+    void drawCurve(const Curve& c) override {
+        curve = c;
+        ++curvesDrawn;
+    }
+    void markPoint(const std::optional<CurvePoint>& p) override { point = p; }
+
+    Settings settings = Settings::None;
+    Curve curve;
+    int curvesDrawn = 0;
+    std::optional<CurvePoint> point;
+};
+
+// The window's controls in memory, with its controller; handlers stay on their controls, so
+// each opening has controls of its own.
+struct Window {
+    Window(Remembered remembered, std::string_view type)
+        : controller(EngineerControls{typeList,
+                                      unitList,
+                                      exact,
+                                      classList,
+                                      temperature,
+                                      signal,
+                                      junction,
+                                      {&R0, &A, &B, &C},
+                                      alphaDeltaBeta,
+                                      signalName,
+                                      signalUnit,
+                                      temperatureUnit,
+                                      junctionUnit,
+                                      sensitivity,
+                                      tolerance,
+                                      status},
+                     view, std::move(remembered), type) {}
+
+    ui::MemoryChoiceList typeList, unitList, classList;
+    ui::MemoryCheckBox exact;
+    ui::MemoryTextField temperature, signal, junction, R0, A, B, C, alphaDeltaBeta;
+    ui::MemoryLabel signalName, signalUnit, temperatureUnit, junctionUnit, sensitivity, tolerance,
+        status;
+    RecordingView view;
+    EngineerController controller;
+};
+
+class EngineerControllerTest : public testing::Test {
+protected:
+    void open(Remembered remembered = {}, std::string_view type = "K") {
+        w.reset();
+        w = std::make_unique<Window>(std::move(remembered), type);
+    }
+    void SetUp() override { open(); }
+
+    static void choose(ui::MemoryChoiceList& list, std::string_view entry) {
+        for (int i = 0; i < list.count(); ++i)
+            if (list.item(i) == entry) return list.choose(i);
+        ADD_FAILURE() << "no entry " << entry;
+    }
+    // Selects the field's text and types `keys` over it, a change per key.
+    static void typeOver(ui::MemoryTextField& field, std::string_view keys) {
+        field.setText("");
+        field.type(keys);
+    }
+
+    std::unique_ptr<Window> w;
+};
+
+}  // namespace kelvora::engineer
