@@ -91,7 +91,8 @@ void EngineerController::typeChosen() {
                         : m_calibrates ? Settings::Calibration
                                        : Settings::None);
     m_controls.signalName.setCaption(signalCaption(m_thermocouple));
-    m_controls.signalUnit.setCaption(signalUnit(m_thermocouple));
+    m_signalUnit = sensor.signalUnit();
+    m_controls.signalUnit.setCaption(m_signalUnit);
     fillClasses(sensor.toleranceClasses());
     if (m_calibrates) fillCoefficients();
     refresh();
@@ -272,8 +273,8 @@ void EngineerController::drawCurve() {
     Curve curve;
     curve.temperatures = convertTemperatures(m_range, Unit::Celsius, m_unit);
     curve.temperatureAxis = fillText(kTemperatureAxis, {{"unit", unitSymbol()}});
-    curve.signalAxis = fillText(kSignalAxis, {{"name", signalCaption(m_thermocouple)},
-                                              {"unit", signalUnit(m_thermocouple)}});
+    curve.signalAxis =
+        fillText(kSignalAxis, {{"name", signalCaption(m_thermocouple)}, {"unit", m_signalUnit}});
     if (m_setup.sensor) {
         const std::vector<double> t = evenlySpaced(curve.temperatures, kCurvePoints);
         std::vector<double> signal(t.size());

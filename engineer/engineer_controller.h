@@ -109,9 +109,10 @@ private:
     std::vector<std::string_view> m_types;
     std::vector<std::string_view> m_classes;  // of the chosen type, as the list shows them
     Unit m_unit;
-    bool m_thermocouple = true;  // the chosen type is one
-    bool m_calibrates = false;   // the chosen type takes R0, A, B, C
-    Limits m_range{};            // °C: the chosen type's
+    bool m_thermocouple = true;     // the chosen type is one
+    bool m_calibrates = false;      // the chosen type takes R0, A, B, C
+    Limits m_range{};               // °C: the chosen type's
+    std::string_view m_signalUnit;  // the chosen type's: "mV", "Ω"
     Input m_input = Input::Temperature;
     Setup m_setup;
     int m_quiet = 0;               // writes from code under way: the change handlers stand aside

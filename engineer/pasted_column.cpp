@@ -198,8 +198,10 @@ Heading PastedColumn::heading(int column) const {
     const bool thermocouple = m_sensor.hasJunction();
     const std::string unit(unitInfo(m_sensor.unit()).symbol);
     const Heading temperature{std::string(kTemperatureCaption), {}, unit, false};
-    const Heading signal{
-        std::string(signalCaption(thermocouple)), {}, std::string(signalUnit(thermocouple)), false};
+    const Heading signal{std::string(signalCaption(thermocouple)),
+                         {},
+                         std::string(m_sensor.sensor().signalUnit()),
+                         false};
     switch (columnAt(column)) {
         case Column::Line:
             return {std::string(kLineHeading), {}, {}, false};

@@ -29,8 +29,6 @@ std::string_view signalCaption(bool thermocouple) {
     return thermocouple ? kEmfCaption : kResistanceCaption;
 }
 
-std::string_view signalUnit(bool thermocouple) { return thermocouple ? kEmfUnit : kResistanceUnit; }
-
 std::string classCaption(std::string_view cls) {
     return std::string(cls) + std::string(kClassSuffix);
 }
@@ -69,7 +67,7 @@ std::string signalRefusal(const ChosenSensor& sensor, std::string_view typed,
     return fillText(sensor.junction() == 0 ? kOutsideRange : kOutsideRangeWithJunction,
                     {{"what", signalCaption(thermocouple)},
                      {"value", typed},
-                     {"unit", signalUnit(thermocouple)},
+                     {"unit", sensor.sensor().signalUnit()},
                      {"type", sensor.name()},
                      {"junction", junction},
                      {"temperatureUnit", symbol(sensor.unit())},
@@ -125,7 +123,7 @@ std::string toleranceText(const ChosenSensor& sensor, double t,
                         {{"degrees", formatFixed(sensor.tolerance(t, *cls), kDecimals)},
                          {"unit", symbol(unit)},
                          {"signal", formatFixed(sensor.signalTolerance(t, *cls), kSignalDecimals)},
-                         {"signalUnit", signalUnit(sensor.hasJunction())}});
+                         {"signalUnit", sensor.sensor().signalUnit()}});
     } catch (const OutOfRange&) {
         return fillText(kOutsideClass,
                         {{"t", formatTemperature(t)},
@@ -139,7 +137,7 @@ std::string pointText(const ChosenSensor& sensor, double t, double signal) {
     return fillText(kPointValues, {{"t", formatTemperature(t)},
                                    {"unit", symbol(sensor.unit())},
                                    {"signal", formatSignal(signal)},
-                                   {"signalUnit", signalUnit(sensor.hasJunction())}});
+                                   {"signalUnit", sensor.sensor().signalUnit()}});
 }
 
 }  // namespace kelvora::engineer

@@ -17,7 +17,6 @@
 namespace kelvora::engineer {
 
 std::string_view signalCaption(bool thermocouple);  // "电势" or "阻值"
-std::string_view signalUnit(bool thermocouple);     // "mV" or "Ω"
 std::string classCaption(std::string_view cls);     // "1级"
 
 // Why a setting cannot be used: "" while it is being typed, nothing when it is a number.
