@@ -17,6 +17,11 @@ struct RtdCoefficients {
     FormulaForm form;
 };
 
+// A type's own set, the one its option button loads and calibrations are measured against.
+constexpr RtdCoefficients standardCoefficients(const RtdType& type) {
+    return {double(type.R0), type.group->A, type.group->B, type.group->C, type.group->form};
+}
+
 // The platinum form's Callendar–Van Dusen terms at t °C, one a coefficient, so that a caller
 // can tell which of them does harm: R(t) = R0·(1 + A + B + C) of the terms of the resistance
 // and dR/dt = R0·(A + B + C) of those of the slope.
