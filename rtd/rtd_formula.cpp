@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 namespace kelvora::rtd {
 namespace {
@@ -69,23 +70,35 @@ double cardano(const RtdCoefficients& k, double R) {
 
 }  // namespace
 
+CvdTerms cvdResistanceTerms(const RtdCoefficients& c, double t) {
+    const std::optional<double> below =
+        t < 0 ? std::optional((t * t * t) * ((t - 100) * c.C)) : std::nullopt;
+    return {c.A * t, c.B * (t * t), below};
+}
+
+CvdTerms cvdSlopeTerms(const RtdCoefficients& c, double t) {
+    const std::optional<double> below =
+        t < 0 ? std::optional(c.C * (4 * t * t * t - 300 * t * t)) : std::nullopt;
+    return {c.A, 2 * c.B * t, below};
+}
+
 double resistanceAt(const RtdCoefficients& c, double t) {
-    double s = 1 + c.A * t;
     if (c.form == FormulaForm::Copper) {
+        double s = 1 + c.A * t;
         s = s + (c.B * t) * (t - 100);
         s = s + (t * t * c.C) * (t - 100);
-    } else {
-        s = s + c.B * (t * t);
-        if (t < 0) s = s + (t * t * t) * ((t - 100) * c.C);  // Callendar–Van Dusen below 0 °C
+        return c.R0 * s;
     }
-    return c.R0 * s;
+    const CvdTerms terms = cvdResistanceTerms(c, t);
+    const double s = (1 + terms.A) + terms.B;
+    return c.R0 * (terms.C ? s + *terms.C : s);
 }
 
 double resistanceSlope(const RtdCoefficients& c, double t) {
     if (c.form == FormulaForm::Copper)
         return c.R0 * (c.A + c.B * (2 * t - 100) + c.C * (3 * t * t - 200 * t));
-    const double below = t < 0 ? c.C * (4 * t * t * t - 300 * t * t) : 0;
-    return c.R0 * (c.A + 2 * c.B * t + below);
+    const CvdTerms terms = cvdSlopeTerms(c, t);
+    return c.R0 * (terms.A + terms.B + terms.C.value_or(0));
 }
 
 double closedFormTemperature(const RtdCoefficients& c, double R) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
+
 #include "rtd/rtd_types.h"
 
 namespace kelvora::rtd {
@@ -14,6 +16,22 @@ struct RtdCoefficients {
     double C;
     FormulaForm form;
 };
+
+// A type's own set, the one its option button loads and calibrations are measured against.
+constexpr RtdCoefficients standardCoefficients(const RtdType& type) {
+    return {double(type.R0), type.group->A, type.group->B, type.group->C, type.group->form};
+}
+
+// The platinum form's Callendar–Van Dusen terms at t °C, one a coefficient, so that a caller
+// can tell which of them does harm: R(t) = R0·(1 + A + B + C) of the terms of the resistance
+// and dR/dt = R0·(A + B + C) of those of the slope.
+struct CvdTerms {
+    double A;
+    double B;
+    std::optional<double> C;  // below 0 °C only
+};
+CvdTerms cvdResistanceTerms(const RtdCoefficients& c, double t);  // A·t, B·t², C·(t − 100)·t³
+CvdTerms cvdSlopeTerms(const RtdCoefficients& c, double t);       // their derivatives
 
 // Resistance in Ω at t °C by the group's formula, unchecked: infinite or NaN where the
 // arithmetic overflows.

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "rtd/rtd_formula.h"
 #include "rtd/rtd_types.h"
 
 namespace kelvora::rtd {
@@ -19,11 +20,11 @@ struct RtdSelection {
     // The parameter steps of a type change; the registers stay for an index outside 0..10.
     void select(int index) {
         if (isRtdIndex(index)) {
-            const RtdType& type = kRtdTypes[index];
-            RtdR0 = type.R0;
-            RtdA = type.group->A;
-            RtdB = type.group->B;
-            RtdC = type.group->C;
+            const RtdCoefficients standard = standardCoefficients(kRtdTypes[index]);
+            RtdR0 = static_cast<int>(standard.R0);
+            RtdA = standard.A;
+            RtdB = standard.B;
+            RtdC = standard.C;
         }
         RtdTypeIndex = static_cast<std::int16_t>(index);
     }

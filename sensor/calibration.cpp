@@ -36,17 +36,10 @@ CalibrationRefused blame(const std::vector<Term>& terms, CalibrationRefused::Rea
             term.name, reason, t};
 }
 
-// The terms of dR/dt ÷ R0 at t.
-std::vector<Term> slopeTerms(const rtd::RtdCoefficients& c, double t) {
-    std::vector<Term> terms{{"A", c.A, c.A}, {"B", c.B, 2 * c.B * t}};
-    if (t < 0) terms.push_back({"C", c.C, c.C * (4 * t * t * t - 300 * t * t)});
-    return terms;
-}
-
-// The terms of R ÷ R0 at t beside its 1.
-std::vector<Term> resistanceTerms(const rtd::RtdCoefficients& c, double t) {
-    std::vector<Term> terms{{"A", c.A, c.A * t}, {"B", c.B, c.B * t * t}};
-    if (t < 0) terms.push_back({"C", c.C, c.C * (t - 100) * t * t * t});
+// The coefficients beside their terms of R ÷ R0 or of dR/dt ÷ R0.
+std::vector<Term> termsOf(const rtd::RtdCoefficients& c, const rtd::CvdTerms& shares) {
+    std::vector<Term> terms{{"A", c.A, shares.A}, {"B", c.B, shares.B}};
+    if (shares.C) terms.push_back({"C", c.C, *shares.C});
     return terms;
 }
 
@@ -82,19 +75,19 @@ std::optional<CalibrationRefused> problemOf(const rtd::RtdCoefficients& c, Limit
     for (double t : slopeMinima(c, range)) {
         const double slope = rtd::resistanceSlope(c, t);
         if (!(slope > 0) || !std::isfinite(slope))
-            return blame(slopeTerms(c, t), Reason::Falls, "fall", t, range);
+            return blame(termsOf(c, rtd::cvdSlopeTerms(c, t)), Reason::Falls, "fall", t, range);
     }
     // Rising, R(t) is lowest at the low end and highest at the high end.
     const double lowest = rtd::resistanceAt(c, range.low);
     if (!(lowest > 0) || !std::isfinite(lowest))
-        return blame(resistanceTerms(c, range.low), Reason::NotAboveZero,
+        return blame(termsOf(c, rtd::cvdResistanceTerms(c, range.low)), Reason::NotAboveZero,
                      "fall to " + valueText(lowest) + " Ω", range.low, range);
     const double highest = rtd::resistanceAt(c, range.high);
     if (!std::isfinite(highest))
-        return blame(resistanceTerms(c, range.high), Reason::Overflows, "overflow", range.high,
-                     range);
+        return blame(termsOf(c, rtd::cvdResistanceTerms(c, range.high)), Reason::Overflows,
+                     "overflow", range.high, range);
     if (!(highest - lowest >= kLeastRise * c.R0)) {
-        const std::vector<Term> terms = resistanceTerms(c, range.high);
+        const std::vector<Term> terms = termsOf(c, rtd::cvdResistanceTerms(c, range.high));
         const Term& term = culprit(terms);
         return CalibrationRefused(
             std::string("the calibration's ") + term.name + " = " + valueText(term.coefficient) +

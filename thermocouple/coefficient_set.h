@@ -2,6 +2,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <optional>
 #include <span>
 
 namespace kelvora::thermocouple {
@@ -38,6 +40,15 @@ struct TypeTable {
     std::span<const CoefficientSet> inverse;  // E in mV
     bool writesExponential;                   // type K only
 };
+
+// Where in `sets` the set a loader picks for `value` lies (t in °C or E in mV, in single
+// precision as the loaders compare): the first whose range holds it. Nothing outside them all.
+constexpr std::optional<std::size_t> setIndexFor(std::span<const CoefficientSet> sets,
+                                                 float value) {
+    for (std::size_t i = 0; i < sets.size(); ++i)
+        if (sets[i].range.contains(value)) return i;
+    return std::nullopt;
+}
 
 // The lowest and highest value any of `sets` takes: the outer ends of a loader's ranges.
 struct OuterEnds {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "thermocouple/coefficients/type_k.h"
 
@@ -12,10 +13,8 @@ namespace {
 constexpr double kNoSet = std::numeric_limits<double>::quiet_NaN();
 
 const CoefficientSet* setFor(std::span<const CoefficientSet> sets, double value) {
-    const float single = static_cast<float>(value);
-    for (const CoefficientSet& set : sets)
-        if (set.range.contains(single)) return &set;
-    return nullptr;
+    const std::optional<std::size_t> index = setIndexFor(sets, static_cast<float>(value));
+    return index ? &sets[*index] : nullptr;
 }
 
 double horner(std::span<const double> c, double x) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "thermocouple/thermocouple_catalogue.h"
 
@@ -33,19 +34,18 @@ void ThermocoupleEngine::SelectType(float value, std::string_view typeLetter) {
 
 void ThermocoupleEngine::load(const TypeTable& table, float value) {
     const bool forward = m_registers.ConvertDirection == "t2e";
-    const auto sets = forward ? table.forward : table.inverse;
-    const auto set = std::find_if(sets.begin(), sets.end(), [value](const CoefficientSet& s) {
-        return s.range.contains(value);
-    });
-    if (set == sets.end()) return;  // outside every range: the previous set stays
+    const std::span<const CoefficientSet> sets = forward ? table.forward : table.inverse;
+    const std::optional<std::size_t> index = setIndexFor(sets, value);
+    if (!index) return;  // outside every range: the previous set stays
+    const CoefficientSet& set = sets[*index];
     if (!forward) {
-        write(m_registers.InverseCoef, set->coefficients);
+        write(m_registers.InverseCoef, set.coefficients);
         return;
     }
-    write(m_registers.ForwardCoef, set->coefficients);
+    write(m_registers.ForwardCoef, set.coefficients);
     if (table.writesExponential) {
-        m_registers.KExpAmplitude = set->exponential.amplitude;
-        m_registers.KExpFactor = set->exponential.factor;
+        m_registers.KExpAmplitude = set.exponential.amplitude;
+        m_registers.KExpFactor = set.exponential.factor;
     }
 }
 

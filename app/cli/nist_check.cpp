@@ -25,17 +25,6 @@ void add(Figure& figure, double value) {
     figure.highest = std::max(figure.highest, value);
 }
 
-// Which of the type's inverse sets the engine's registers hold.
-std::optional<std::size_t> loadedInverse(const thermocouple::ThermocoupleEngine& engine,
-                                         const thermocouple::ThermocoupleType& type) {
-    const auto& registers = engine.registers().InverseCoef;
-    const auto sets = type.coefficients->inverse;
-    for (std::size_t i = 0; i < sets.size(); ++i)
-        if (std::equal(sets[i].coefficients.begin(), sets[i].coefficients.end(), registers.begin()))
-            return i;
-    return std::nullopt;
-}
-
 }  // namespace
 
 bool Figure::within() const {
@@ -84,9 +73,10 @@ TypeCheck checkAgainstNist(const thermocouple::ThermocoupleType& type, const Nis
                                        [&back](double value) { back = value; });
         messages.forget();
         // A point on a boundary between subranges is judged by the band of the set the panel
-        // converted it with: the one its registers now hold.
-        if (const std::optional<std::size_t> set = loadedInverse(engine, type); back && set)
-            if (*set < check.inverse.size()) add(check.inverse[*set], *back - t);
+        // converted it with: the one its loader picks for E rounded to single.
+        const std::optional<std::size_t> set =
+            thermocouple::setIndexFor(type.coefficients->inverse, static_cast<float>(*e));
+        if (back && set && *set < check.inverse.size()) add(check.inverse[*set], *back - t);
 
         if (!library) continue;
         try {

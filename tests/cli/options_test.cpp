@@ -143,9 +143,8 @@ TEST(ConvertOptions, exact_inverses_round_trip_resistance_to_temperature_and_bac
     const std::string cvd = "100.0123,3.9080e-3,-5.780e-7,-4.180e-12";
     const rtd::RtdCoefficients certificate{100.0123, 3.9080e-3, -5.780e-7, -4.180e-12,
                                            rtd::FormulaForm::Platinum};
-    const rtd::RtdType& cu100 = rtd::kRtdTypes[rtd::findRtdType("Cu100")];
-    const rtd::RtdCoefficients copper{100, cu100.group->A, cu100.group->B, cu100.group->C,
-                                      cu100.group->form};
+    const rtd::RtdCoefficients copper =
+        rtd::standardCoefficients(rtd::kRtdTypes[rtd::findRtdType("Cu100")]);
     for (double t : {-199.87, -40.05, 0.01, 123.45, 849.99}) {
         const std::string R = formatSignal(rtd::resistanceAt(certificate, t));
         const std::string back = convertOne({"Pt100", "--cvd", cvd, "--exact", "--res", R});

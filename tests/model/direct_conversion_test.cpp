@@ -45,8 +45,7 @@ std::vector<double> rangeEnds(const PanelConversion& c) {
     const rtd::RtdType& type = rtd::kRtdTypes[std::size_t(c.typeIndex)];
     const Limits range = type.group->temperature;
     if (c.route == TemperatureToResistance) return {range.low, range.high};
-    const rtd::RtdCoefficients standard{double(type.R0), type.group->A, type.group->B,
-                                        type.group->C, type.group->form};
+    const rtd::RtdCoefficients standard = rtd::standardCoefficients(type);
     return {type.exportResistance.low, type.exportResistance.high,
             rtd::resistanceAt(standard, range.low), rtd::resistanceAt(standard, range.high)};
 }
