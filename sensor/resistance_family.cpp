@@ -21,7 +21,8 @@ using rtd::kRtdTypes;
 using rtd::RtdType;
 
 Calibration standardSet(const RtdType& type) {
-    return {double(type.R0), type.group->A, type.group->B, type.group->C};
+    const rtd::RtdCoefficients c = rtd::standardCoefficients(type);
+    return {c.R0, c.A, c.B, c.C};
 }
 
 rtd::RtdCoefficients formulaOf(const RtdType& type, const Calibration& c) {
@@ -116,7 +117,7 @@ std::shared_ptr<const Model> calibrate(std::string_view caption, const Calibrati
         throw std::invalid_argument(std::string(type->caption) +
                                     " has no Callendar–Van Dusen form to calibrate");
     if (auto refusal = calibrationProblem(formulaOf(*type, set), type->group->temperature,
-                                          formulaOf(*type, standardSet(*type))))
+                                          rtd::standardCoefficients(*type)))
         throw *refusal;
     return std::make_shared<ResistanceModel>(*type, set, true);
 }
