@@ -6,6 +6,7 @@
 
 #include "common/fill_text.h"
 #include "common/fixed_format.h"
+#include "common/number_text.h"
 #include "engineer/engineer_texts.h"
 #include "engineer/number_texts.h"
 
@@ -18,7 +19,8 @@ constexpr int kSeebeckDecimals = 2;  // µV per degree
 constexpr int kSlopeDecimals = 4;    // Ω per degree
 
 std::string temperatureRangeText(Limits celsius, Unit unit) {
-    return rangeText(convertTemperatures(celsius, Unit::Celsius, unit), kDecimals, true);
+    return rangeText(convertTemperatures(celsius, Unit::Celsius, unit), kDecimals,
+                     TrailingZeros::Dropped);
 }
 
 std::string_view symbol(Unit unit) { return unitInfo(unit).symbol; }
@@ -65,7 +67,8 @@ std::string temperatureRefusal(std::string_view what, std::string_view typed, Un
 std::string signalRefusal(const ChosenSensor& sensor, std::string_view typed, Inverse inverse,
                           std::string_view junction) {
     const bool thermocouple = sensor.isThermocouple();
-    const std::string range = rangeText(sensor.signalRange(inverse), kSignalDecimals, false);
+    const std::string range =
+        rangeText(sensor.signalRange(inverse), kSignalDecimals, TrailingZeros::Kept);
     return fillText(sensor.junction() == 0 ? kOutsideRange : kOutsideRangeWithJunction,
                     {{"what", signalCaption(thermocouple)},
                      {"value", typed},
