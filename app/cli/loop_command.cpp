@@ -12,9 +12,9 @@
 #include "app/cli/cli.h"
 #include "app/cli/commands.h"
 #include "app/cli/conversion_options.h"
-#include "app/cli/csv_fields.h"
 #include "app/cli/printable.h"
 #include "app/cli/usage.h"
+#include "common/delimited_fields.h"
 #include "common/field_value.h"
 #include "common/fixed_format.h"
 #include "common/quoted_field.h"
@@ -39,7 +39,7 @@ std::string readOutput(std::string_view text, Output& output) {
             text.remove_suffix(unit.size());
             break;
         }
-    const std::vector<std::string> ends = csvFields(text, ',');
+    const std::vector<std::string> ends = delimitedFields(text, ',');
     const std::optional<double> low = finiteNumber(ends.front()), high = finiteNumber(ends.back());
     if (ends.size() != 2 || !low || !high)
         return "--output takes LOW,HIGH and mA or V after them (4,20 or 1,5V), not '" +
@@ -51,7 +51,7 @@ std::string readOutput(std::string_view text, Output& output) {
 
 std::string readPoints(std::string_view text, std::vector<double>& points) {
     points.clear();
-    for (const std::string& field : csvFields(text, ',')) {
+    for (const std::string& field : delimitedFields(text, ',')) {
         const std::optional<double> point = finiteNumber(field);
         if (!point)
             return "--points takes percentages parted by commas (0,25,50,75,100), not '" +
