@@ -16,15 +16,13 @@
 #include "app/cli/usage.h"
 #include "common/delimited_fields.h"
 #include "common/field_value.h"
-#include "common/fixed_format.h"
 #include "common/quoted_field.h"
+#include "engineer/loop_cells.h"
 #include "export/table_file.h"
 #include "export/table_writer.h"
 
 namespace kelvora::cli {
 namespace {
-
-constexpr int kOutputDecimals = 3;  // 12.000 mA, 1.000 V
 
 // --output LOW,HIGH with its unit after it, mA unless it says V: "4,20", "1,5V".
 struct Output {
@@ -136,12 +134,7 @@ int loop(const LoopArguments& arguments, Streams streams) {
     const char delimiter = arguments.tsv ? '\t' : ',';
     std::string sheet = record(header(thermocouple, options, output), delimiter);
     for (const LoopCheckRow& row : rows) {
-        std::vector<std::string> fields{table::rowValueText(row.percent),
-                                        formatTemperature(row.temperature),
-                                        formatSignal(row.signal)};
-        if (row.source) fields.push_back(formatSignal(*row.source));
-        fields.push_back(formatFixed(row.output, kOutputDecimals));
-        sheet += record(fields, delimiter);
+        sheet += record(engineer::loopCells(row), delimiter);
     }
 
     // A file takes the sheet whole or keeps what it held.
