@@ -6,6 +6,7 @@
 
 #include "common/fill_text.h"
 #include "common/fixed_format.h"
+#include "common/number_text.h"
 #include "engineer/engineer_texts.h"
 #include "engineer/number_texts.h"
 #include "engineer/readouts.h"

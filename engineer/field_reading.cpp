@@ -4,21 +4,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/delimited_fields.h"
 #include "common/field_value.h"
 
 namespace kelvora::engineer {
 namespace {
-
-// `text` cut at each of `separator`; empty pieces stay.
-std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
-    std::vector<std::string_view> pieces;
-    for (std::size_t at; (at = text.find(separator)) != std::string_view::npos;) {
-        pieces.push_back(text.substr(0, at));
-        text.remove_prefix(at + separator.size());
-    }
-    pieces.push_back(text);
-    return pieces;
-}
 
 // `text` as a message repeats it: up to kEchoedCharacters characters (UTF-8), then "…".
 std::string echoed(std::string_view text) {
@@ -30,23 +20,17 @@ std::string echoed(std::string_view text) {
     return std::string(text);
 }
 
-std::vector<std::string_view> blankParted(std::string_view text) {
-    std::vector<std::string_view> pieces;
-    for (std::size_t start; (start = text.find_first_not_of(kBlanks)) != std::string_view::npos;) {
-        text.remove_prefix(start);
-        const std::size_t end = std::min(text.find_first_of(kBlanks), text.size());
-        pieces.push_back(text.substr(0, end));
-        text.remove_prefix(end);
-    }
-    return pieces;
-}
-
 }  // namespace
 
 std::string_view trimmed(std::string_view text) {
     const std::size_t start = text.find_first_not_of(kBlanks);
     if (start == std::string_view::npos) return text.substr(text.size());
     return text.substr(start, text.find_last_not_of(kBlanks) - start + 1);
+}
+
+std::size_t commaAt(std::string_view rest) {
+    if (rest.front() == ',') return 1;
+    return rest.starts_with(kWideComma) ? kWideComma.size() : 0;
 }
 
 Reading readField(std::string_view text) {
@@ -59,18 +43,16 @@ Reading readField(std::string_view text) {
 }
 
 NumberList readNumbers(std::string_view text) {
-    // Wide commas as commas, copied piece by piece (an in-place replace trips GCC 12's
-    // -Wrestrict with a false alarm).
-    std::string commas;
-    for (std::size_t from = 0;;) {
-        const std::size_t at = text.find(kWideComma, from);
-        commas.append(text.substr(from, at == std::string_view::npos ? at : at - from));
-        if (at == std::string_view::npos) break;
-        commas += ',';
-        from = at + kWideComma.size();
+    std::vector<std::string_view> pieces;
+    const auto add = [&pieces](std::string_view piece) {
+        pieces.push_back(piece);
+        return true;
+    };
+    forEachRawField(text, commaAt, add);
+    if (pieces.size() == 1) {
+        pieces.clear();
+        forEachBlankParted(text, add);
     }
-    std::vector<std::string_view> pieces = split(commas, ",");
-    if (pieces.size() == 1) pieces = blankParted(commas);
     if (pieces.empty()) return {Reading::Kind::Empty, {}, {}};
     NumberList list{Reading::Kind::Number, {}, {}};
     for (std::string_view piece : pieces) {

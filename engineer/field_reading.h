@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -14,6 +15,21 @@ inline constexpr std::string_view kWideComma = "，";
 
 // `text` without the blanks around it; still a part of `text`, an empty one at its end.
 std::string_view trimmed(std::string_view text);
+
+// The length of the comma, either, that begins `rest`; 0 when none does. A delimiter for
+// forEachRawField (common/delimited_fields.h).
+std::size_t commaAt(std::string_view rest);
+
+// Each run of characters other than blanks in `text`, handed to `take`.
+template <typename Take>
+void forEachBlankParted(std::string_view text, Take&& take) {
+    for (std::size_t start; (start = text.find_first_not_of(kBlanks)) != std::string_view::npos;) {
+        text.remove_prefix(start);
+        const std::size_t end = std::min(text.find_first_of(kBlanks), text.size());
+        take(text.substr(0, end));
+        text.remove_prefix(end);
+    }
+}
 
 // What a field the user types into holds, read as the main window reads numbers, but never
 // taken for 0 when it is not one.
@@ -33,7 +49,8 @@ struct Reading {
 inline constexpr std::size_t kEchoedCharacters = 24;
 Reading readField(std::string_view text);
 
-// Numbers parted by commas (also "，") or by blanks: "0, 25, 50, 75, 100".
+// Numbers parted by commas (also "，"; one between quotes parts nothing) or by blanks:
+// "0, 25, 50, 75, 100".
 struct NumberList {
     Reading::Kind kind;          // Number when every piece is one; Empty when there is none
     std::vector<double> values;  // a value a piece, 0 for a piece that is no number

@@ -2,6 +2,7 @@
 #include "engineer/loop_check_controller.h"
 
 #include "common/fill_text.h"
+#include "common/number_text.h"
 #include "engineer/engineer_texts.h"
 #include "engineer/number_texts.h"
 #include "engineer/readouts.h"

@@ -2,16 +2,14 @@
 #include "engineer/loop_sheet.h"
 
 #include "common/fill_text.h"
-#include "common/fixed_format.h"
+#include "common/number_text.h"
 #include "engineer/engineer_texts.h"
-#include "engineer/number_texts.h"
+#include "engineer/loop_cells.h"
 #include "engineer/tab_texts.h"
 
 namespace kelvora::engineer {
 namespace {
 
-constexpr int kPercentDecimals = 2;
-constexpr int kOutputDecimals = 3;   // 12.000 mA, 1.000 V
 constexpr int kSettingDecimals = 6;  // of the range and the terminals on the page
 
 std::string shortNumber(double value) { return shortText(value, kSettingDecimals); }
@@ -43,10 +41,7 @@ LoopSheet loopSheet(const ChosenSensor& sensor, const LoopCheckRequest& request,
 
     std::vector<std::vector<std::string>> cells;
     for (const LoopCheckRow& row : rows) {
-        std::vector<std::string> line{shortText(row.percent, kPercentDecimals),
-                                      formatTemperature(row.temperature), formatSignal(row.signal)};
-        if (row.source) line.push_back(formatSignal(*row.source));
-        line.push_back(formatFixed(row.output, kOutputDecimals));
+        std::vector<std::string> line = loopCells(row);
         line.resize(headings.size());  // 实测 and 误差 stay empty
         cells.push_back(std::move(line));
     }

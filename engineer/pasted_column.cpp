@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/delimited_fields.h"
 #include "common/field_value.h"
 #include "common/fill_text.h"
 #include "common/fixed_format.h"
@@ -18,68 +19,42 @@
 namespace kelvora::engineer {
 namespace {
 
-// The values of a line, each without the blanks around it and without the quotes a logger or
-// a spreadsheet may put around it: parted by tabs when it has one, as a spreadsheet's cells
-// come, else by commas (also "，"), else by blanks; a delimiter between quotes is a part of its
-// value. Empty values at the end are dropped, so a row with an empty junction cell is a reading
-// alone; `count` goes on past the two values kept.
+// The values of a line as they stand in it, each without the blanks around it: parted by tabs
+// when it has one, as a spreadsheet's cells come, else by commas (also "，") with a delimiter
+// between quotes a part of its value, else by blanks. Empty values at the end are dropped, so a
+// row with an empty junction cell is a reading alone; `count` goes on past the two values kept.
 struct LineValues {
     std::array<std::string_view, 2> values;
     std::size_t count = 0;
 };
 
-// Where the next delimiter of `line` outside quotes starts, and its width; npos at the end.
-std::pair<std::size_t, std::size_t> nextDelimiter(std::string_view line, bool tabs) {
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '"') {
-            quoted = !quoted;  // a doubled quote inside turns it off and on again
-        } else if (quoted) {
-            continue;
-        } else if (line[i] == (tabs ? '\t' : ',')) {
-            return {i, 1};
-        } else if (!tabs && line.substr(i).starts_with(kWideComma)) {
-            return {i, kWideComma.size()};
-        }
-    }
-    return {std::string_view::npos, 0};
-}
-
-// "4.096" as 4.096; a value with no quote at each end as it is.
-std::string_view unquoted(std::string_view value) {
-    if (value.size() < 2 || value.front() != '"' || value.back() != '"') return value;
-    return trimmed(value.substr(1, value.size() - 2));
+// What a value holds without the quotes a logger or a spreadsheet may put around it: "4.096"
+// as 4.096, each doubled quote inside as one; a value with no quote at each end as it is.
+std::string valueOf(std::string_view value) {
+    if (value.size() < 2 || value.front() != '"' || value.back() != '"') return std::string(value);
+    return std::string(trimmed(unquotedField(value)));
 }
 
 LineValues lineValues(std::string_view line) {
     LineValues found;
     const auto add = [&found](std::string_view value) {
-        value = unquoted(trimmed(value));
+        value = trimmed(value);
         if (found.count < found.values.size()) found.values[found.count] = value;
         ++found.count;
+        return true;
     };
     const bool tabs = line.find('\t') != std::string_view::npos;
     const bool commas = !tabs && (line.find(',') != std::string_view::npos ||
                                   line.find(kWideComma) != std::string_view::npos);
-    if (tabs || commas) {
-        for (;;) {
-            const auto [at, width] = nextDelimiter(line, tabs);
-            add(line.substr(0, at));
-            if (at == std::string_view::npos) break;
-            line.remove_prefix(at + width);
-        }
-    } else {
-        for (std::size_t start;
-             (start = line.find_first_not_of(kBlanks)) != std::string_view::npos;) {
-            line.remove_prefix(start);
-            const std::size_t end = std::min(line.find_first_of(kBlanks), line.size());
-            add(line.substr(0, end));
-            line.remove_prefix(end);
-        }
-    }
+    if (tabs)
+        forEachRawField(line, OneCharacter{'\t'}, add);
+    else if (commas)
+        forEachRawField(line, commaAt, add);
+    else
+        forEachBlankParted(line, add);
     // Empty values at the end, as far as they were kept, are no values.
     while (found.count > 0 && found.count <= found.values.size() &&
-           found.values[found.count - 1].empty())
+           valueOf(found.values[found.count - 1]).empty())
         --found.count;
     return found;
 }
@@ -106,7 +81,7 @@ PastedColumn::PastedColumn(std::shared_ptr<const std::string> text, ChosenSensor
       m_inverse(inverse),
       m_junction(std::move(junction)),
       // A file's text copied whole may begin with a UTF-8 byte-order mark: no part of line 1.
-      m_at(m_text->starts_with("\xEF\xBB\xBF") ? 3 : 0),
+      m_at(m_text->size() - withoutByteOrderMark(*m_text).size()),
       m_lineCount(linesIn(std::string_view(*m_text).substr(m_at))) {
     m_rows.reserve(m_lineCount);
 }
@@ -140,13 +115,14 @@ void PastedColumn::readLine(std::string_view line, std::size_t lineNumber,
         return fail(row, Problem::TooManyValues);
     }
     if (found.count == 2) row.junction = partOf(found.values[1]);
-    if (found.values[0].empty()) return fail(row, Problem::EmptyValue);
-    const std::optional<double> value = number(found.values[0]);
+    const std::string input = valueOf(found.values[0]);
+    if (input.empty()) return fail(row, Problem::EmptyValue);
+    const std::optional<double> value = number(input);
     if (!value) return fail(row, Problem::NotANumber);
     double junction = m_sensor.junction();
     if (found.count == 2) {
         if (!m_sensor.hasJunction()) return fail(row, Problem::SecondValue);
-        const std::optional<double> own = number(found.values[1]);
+        const std::optional<double> own = number(valueOf(found.values[1]));
         if (!own) return fail(row, Problem::JunctionNotANumber);
         junction = *own;
     }
@@ -221,16 +197,22 @@ std::string_view PastedColumn::part(Part part) const {
     return std::string_view(*m_text).substr(part.start, part.length);
 }
 
+// A line with too many values is shown whole, as it stands.
+std::string PastedColumn::input(const Row& row) const {
+    if (row.problem == Problem::TooManyValues) return std::string(part(row.input));
+    return valueOf(part(row.input));
+}
+
 std::string PastedColumn::cell(int rowIndex, int column) const {
     const Row& row = m_rows[std::size_t(rowIndex)];
     switch (columnAt(column)) {
         case Column::Line:
             return std::to_string(row.line);
         case Column::Input:
-            return std::string(part(row.input));
+            return input(row);
         case Column::Junction:
             if (row.problem == Problem::TooManyValues) return {};
-            return row.junction.length > 0 ? std::string(part(row.junction))
+            return row.junction.length > 0 ? valueOf(part(row.junction))
                                            : std::string(trimmed(m_junction));
         case Column::Result:
             if (row.problem != Problem::None) return {};
@@ -245,9 +227,9 @@ std::string PastedColumn::reason(const Row& row) const {
     const bool thermocouple = m_sensor.hasJunction();
     const std::string_view what =
         fromTemperature() ? kTemperatureCaption : signalCaption(thermocouple);
-    const std::string_view input = part(row.input);
-    const std::string junction = row.junction.length > 0 ? std::string(part(row.junction))
-                                                         : std::string(trimmed(m_junction));
+    const std::string input = this->input(row);
+    const std::string junction =
+        row.junction.length > 0 ? valueOf(part(row.junction)) : std::string(trimmed(m_junction));
     switch (row.problem) {
         case Problem::None:
             return {};
@@ -258,7 +240,7 @@ std::string PastedColumn::reason(const Row& row) const {
         case Problem::TooManyValues:
             return std::string(kTooManyValues);
         case Problem::SecondValue:
-            return fillText(kSecondValue, {{"text", part(row.junction)}});
+            return fillText(kSecondValue, {{"text", valueOf(part(row.junction))}});
         case Problem::JunctionNotANumber:
             return fillText(kNotANumber, {{"what", kJunctionCaption}, {"text", junction}});
         case Problem::OutOfRange:

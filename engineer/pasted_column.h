@@ -76,6 +76,7 @@ private:
     void fail(Row& row, Problem problem);
     Column columnAt(int column) const;
     std::string_view part(Part part) const;
+    std::string input(const Row& row) const;
     std::string reason(const Row& row) const;
     bool fromTemperature() const { return m_direction == PasteDirection::FromTemperature; }
 

@@ -6,6 +6,7 @@
 
 #include "common/fill_text.h"
 #include "common/fixed_format.h"
+#include "common/number_text.h"
 #include "engineer/engineer_texts.h"
 #include "engineer/number_texts.h"
 
@@ -18,7 +19,8 @@ constexpr int kSeebeckDecimals = 2;  // µV per degree
 constexpr int kSlopeDecimals = 4;    // Ω per degree
 
 std::string temperatureRangeText(Limits celsius, Unit unit) {
-    return rangeText(convertTemperatures(celsius, Unit::Celsius, unit), kDecimals, true);
+    return rangeText(convertTemperatures(celsius, Unit::Celsius, unit), kDecimals,
+                     TrailingZeros::Dropped);
 }
 
 std::string_view symbol(Unit unit) { return unitInfo(unit).symbol; }
@@ -53,17 +55,18 @@ std::optional<std::string> settingProblem(const Reading& setting, std::string_vi
 
 std::string temperatureRefusal(std::string_view what, std::string_view typed,
                                const OutOfRange& refused, std::string_view type) {
-    return fillText(kOutsideRange, {{"what", what},
-                                    {"value", typed},
-                                    {"unit", symbol(refused.unit())},
-                                    {"type", type},
-                                    {"range", rangeText(refused.range(), kDecimals, true)}});
+    return fillText(kOutsideRange,
+                    {{"what", what},
+                     {"value", typed},
+                     {"unit", symbol(refused.unit())},
+                     {"type", type},
+                     {"range", rangeText(refused.range(), kDecimals, TrailingZeros::Dropped)}});
 }
 
 std::string signalRefusal(const ChosenSensor& sensor, std::string_view typed,
                           const OutOfRange& refused, std::string_view junction) {
     const bool thermocouple = sensor.hasJunction();
-    const std::string range = rangeText(refused.range(), kSignalDecimals, false);
+    const std::string range = rangeText(refused.range(), kSignalDecimals, TrailingZeros::Kept);
     return fillText(sensor.junction() == 0 ? kOutsideRange : kOutsideRangeWithJunction,
                     {{"what", signalCaption(thermocouple)},
                      {"value", typed},

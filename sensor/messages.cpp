@@ -1,34 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "sensor/messages.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdio>
 #include <stdexcept>
+
+#include "common/number_text.h"
 
 namespace kelvora::sensor {
 namespace {
 
-// A typed minus reads as a hyphen; the messages print the minus sign.
-std::string withMinusSign(std::string text) {
-    if (!text.empty() && text.front() == '-') text.replace(0, 1, "−");
-    return text;
-}
+constexpr int kSignalDecimals = 4;  // of a signal range's ends
+constexpr int kEndDigits = 6;       // range ends as the standards print them
 
-// Six significant digits: range ends as the standards print them.
-std::string endText(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.6g", value);
-    return withMinusSign(buffer);
-}
+std::string endText(double value) { return withMinusSign(significantText(value, kEndDigits)); }
 
 }  // namespace
 
-std::string valueText(double value) {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return withMinusSign(std::string(buffer, error == std::errc{} ? end : buffer));
-}
+std::string valueText(double value) { return withMinusSign(exactText(value)); }
 
 std::string temperatureText(double celsius, Unit unit) {
     return endText(fromCelsius(celsius, unit)) + " " + std::string(unitInfo(unit).csvSymbol);
@@ -39,20 +26,8 @@ std::string temperatureRangeText(Limits celsius, Unit unit) {
 }
 
 std::string signalRangeText(Limits range, std::string_view unit) {
-    // Four decimals, each end rounded inwards, so that every value shown lies in the range:
-    // R's exact inverse ends at 21.10267 mV, which 21.103 would claim.
-    constexpr double kScale = 1e4;
-    const auto text = [](double value) {
-        char buffer[48];
-        std::snprintf(buffer, sizeof buffer, "%.4f", value);
-        std::string digits(buffer);
-        while (digits.back() == '0') digits.pop_back();
-        if (digits.back() == '.') digits.pop_back();
-        return withMinusSign(digits == "-0" ? "0" : digits);
-    };
-    constexpr double kOnTheGrid = 1e-7;  // of the last decimal: 5.891 is 58909.999… ten-thousandths
-    return text(std::ceil(range.low * kScale - kOnTheGrid) / kScale) + "…" +
-           text(std::floor(range.high * kScale + kOnTheGrid) / kScale) + " " + std::string(unit);
+    const RangeEndTexts ends = inwardRangeEnds(range, kSignalDecimals, TrailingZeros::Dropped);
+    return withMinusSign(ends.low) + "…" + withMinusSign(ends.high) + " " + std::string(unit);
 }
 
 std::string outsideText(std::string_view what, double value, Unit unit, std::string_view sensor,

@@ -16,6 +16,7 @@
 #include "app/cli/line_reader.h"
 #include "app/cli/printable.h"
 #include "app/cli/usage.h"
+#include "common/delimited_fields.h"
 #include "common/field_value.h"
 #include "common/quoted_field.h"
 #include "model/direct_conversion.h"
@@ -125,7 +126,7 @@ public:
         // anything else, a first line too long to take whole included.
         bool marked = false;
         const auto markOnce = [&] {
-            if (!std::exchange(marked, true) && reader.hadByteOrderMark()) m_out << "\xEF\xBB\xBF";
+            if (!std::exchange(marked, true) && reader.hadByteOrderMark()) m_out << kByteOrderMark;
         };
         const LineReader::Spill spill = [&](std::string_view piece) {
             markOnce();
@@ -170,7 +171,7 @@ private:
     // Finds the columns in the first line and writes it: with the new column's name when it is
     // a header. A column the file does not have is bad usage.
     std::optional<int> firstLine(const Line& line) {
-        const std::vector<std::string> fields = csvFields(line.content, *m_delimiter);
+        const std::vector<std::string> fields = delimitedFields(line.content, *m_delimiter);
         const ColumnSpec value{m_arguments.column};
         const std::optional<std::size_t> number = value.number();
         const bool header =

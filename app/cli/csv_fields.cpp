@@ -3,47 +3,9 @@
 
 #include <array>
 
+#include "common/delimited_fields.h"
+
 namespace kelvora::cli {
-namespace {
-
-// Walks the fields of `record`, handing each, unquoted, to `take` until it returns false.
-template <typename Take>
-void forEachField(std::string_view record, char delimiter, Take&& take) {
-    std::string field;
-    std::size_t i = 0;
-    for (;;) {
-        field.clear();
-        if (i < record.size() && record[i] == '"') {
-            for (++i; i < record.size(); ++i) {
-                if (record[i] != '"') {
-                    field.push_back(record[i]);
-                } else if (i + 1 < record.size() && record[i + 1] == '"') {
-                    field.push_back('"');
-                    ++i;
-                } else {
-                    ++i;
-                    break;
-                }
-            }
-        }
-        // The rest of the field, plain, or after a closing quote (text there is kept).
-        const std::size_t end = record.find(delimiter, i);
-        field.append(record.substr(i, end == std::string_view::npos ? record.npos : end - i));
-        if (!take(field) || end == std::string_view::npos) return;
-        i = end + 1;
-    }
-}
-
-}  // namespace
-
-std::vector<std::string> csvFields(std::string_view record, char delimiter) {
-    std::vector<std::string> fields;
-    forEachField(record, delimiter, [&fields](const std::string& field) {
-        fields.push_back(field);
-        return true;
-    });
-    return fields;
-}
 
 std::optional<std::string_view> csvField(std::string_view record, char delimiter, std::size_t index,
                                          std::string& unquoted) {
@@ -59,9 +21,9 @@ std::optional<std::string_view> csvField(std::string_view record, char delimiter
     }
     bool found = false;
     std::size_t at = 0;
-    forEachField(record, delimiter, [&](const std::string& field) {
+    forEachRawField(record, OneCharacter{delimiter}, [&](std::string_view raw) {
         if (at++ < index) return true;
-        unquoted = field;
+        unquoted = unquotedField(raw);
         found = true;
         return false;
     });
@@ -75,7 +37,7 @@ char likelyDelimiter(std::string_view record) {
     std::size_t most = 0;
     for (char candidate : kCandidates) {
         std::size_t fields = 0;
-        forEachField(record, candidate, [&fields](const std::string&) {
+        forEachRawField(record, OneCharacter{candidate}, [&fields](std::string_view) {
             ++fields;
             return true;
         });

@@ -4,15 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-// The fields of one CSV or TSV record as RFC 4180 quotes them: a field that starts with a
-// quote runs to the next single quote, a doubled quote inside stands for one, and delimiters
-// and line breaks inside belong to it. (A field is quoted so by quotedField, common/.)
+// The fields of one CSV or TSV record, by the quoting rules of common/delimited_fields.
 namespace kelvora::cli {
-
-// Every field of `record`, unquoted; a record holds at least one, empty, field.
-std::vector<std::string> csvFields(std::string_view record, char delimiter);
 
 // Field `index` (from 0) of `record`, unquoted; nothing when the record has fewer. A plain
 // field is a part of `record`; a quoted one is unquoted into `unquoted`.

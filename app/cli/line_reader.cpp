@@ -15,18 +15,8 @@ bool LineReader::delimits(char c) const {
     return m_delimiter == kAnyDelimiter ? c == ',' || c == '\t' || c == ';' : c == m_delimiter;
 }
 
-LineReader::Field LineReader::nextField(Field field, char c) const {
-    switch (field) {
-        case Field::Start:
-            return c == '"' ? Field::Quoted : delimits(c) ? Field::Start : Field::Plain;
-        case Field::Plain:
-            return delimits(c) ? Field::Start : Field::Plain;
-        case Field::Quoted:
-            return c == '"' ? Field::QuoteInQuoted : Field::Quoted;
-        case Field::QuoteInQuoted:
-            return c == '"' ? Field::Quoted : delimits(c) ? Field::Start : Field::Plain;
-    }
-    return field;
+FieldState LineReader::nextState(FieldState state, char c) const {
+    return nextFieldStep(state, c, delimits(c)).state;
 }
 
 bool LineReader::fill() {
@@ -52,15 +42,15 @@ bool LineReader::fill() {
 // Looked for before the first line, a byte at a time: a slow producer may send it in pieces.
 // What begins like one and is not stays the line's.
 void LineReader::skipByteOrderMark() {
-    static constexpr std::string_view kMark = "\xEF\xBB\xBF";
     std::streambuf& input = *m_in.rdbuf();
     std::string seen;
-    while (seen.size() < kMark.size()) {
+    while (seen.size() < kByteOrderMark.size()) {
         const int next = input.sgetc();
-        if (next == std::char_traits<char>::eof() || char(next) != kMark[seen.size()]) break;
+        if (next == std::char_traits<char>::eof() || char(next) != kByteOrderMark[seen.size()])
+            break;
         seen.push_back(char(input.sbumpc()));
     }
-    m_byteOrderMark = seen == kMark;
+    m_byteOrderMark = seen == kByteOrderMark;
     if (!m_byteOrderMark) m_pending = seen;
 }
 
@@ -71,7 +61,7 @@ LineReader::Result LineReader::next(std::string_view& taken, const Spill& spill)
     m_firstLine = m_lines + 1;
     m_broken = false;
     bool consumed = false, tooLong = false;
-    Field field = Field::Start;
+    FieldState field = FieldState::Start;
     // Keeps `text`, a part of the line, handing what goes beyond the limit to `spill`.
     const auto keep = [&](std::string_view text) {
         while (line.size() + text.size() > kLongestLine) {
@@ -97,23 +87,20 @@ LineReader::Result LineReader::next(std::string_view& taken, const Spill& spill)
             if (!m_quoting) {
                 end = pending.find('\n');
             } else if (end = pending.find('\n');
-                       (field == Field::Start || field == Field::Plain) &&
+                       (field == FieldState::Start || field == FieldState::Plain) &&
                        pending.substr(0, end).find('"') == std::string_view::npos) {
                 // No quote before the line break: no field is quoted, and the break ends the
-                // line. Only whether the last character delimits carries on.
+                // line. Outside quotes, only the last character decides where it leaves.
                 const std::string_view segment = pending.substr(0, end);
-                if (!segment.empty())
-                    field = delimits(segment.back()) ? Field::Start : Field::Plain;
+                if (!segment.empty()) field = nextState(field, segment.back());
             } else {
-                // RFC 4180: a quote opens a quoted field only at the field's start; inside
-                // one, a doubled quote stands for a quote and a single one closes it. A line
-                // break inside belongs to the line.
+                // A line break inside a quoted field belongs to the line.
                 for (end = 0; end < pending.size(); ++end) {
                     if (pending[end] == '\n') {
-                        if (field != Field::Quoted) break;
+                        if (field != FieldState::Quoted) break;
                         ++m_lines;
                     }
-                    field = nextField(field, pending[end]);
+                    field = nextState(field, pending[end]);
                 }
                 if (end == pending.size()) end = std::string_view::npos;
             }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/delimited_fields.h"
+
 namespace kelvora::cli {
 
 // Reads standard input (or a file) a line at a time for kelvora-cli's streams, in bounded
@@ -45,10 +47,8 @@ public:
     int errorNumber() const { return m_errorNumber; }  // errno behind error(); 0 when none
 
 private:
-    // Where a character leaves the quoting of the field it is read in.
-    enum class Field { Start, Plain, Quoted, QuoteInQuoted };
     bool delimits(char c) const;
-    Field nextField(Field field, char c) const;
+    FieldState nextState(FieldState state, char c) const;
     // Reads what is there into m_pending, or waits for one character; false at the end.
     bool fill();
     void skipByteOrderMark();

@@ -12,19 +12,17 @@
 #include "app/cli/cli.h"
 #include "app/cli/commands.h"
 #include "app/cli/conversion_options.h"
-#include "app/cli/csv_fields.h"
 #include "app/cli/printable.h"
 #include "app/cli/usage.h"
+#include "common/delimited_fields.h"
 #include "common/field_value.h"
-#include "common/fixed_format.h"
 #include "common/quoted_field.h"
+#include "engineer/loop_cells.h"
 #include "export/table_file.h"
 #include "export/table_writer.h"
 
 namespace kelvora::cli {
 namespace {
-
-constexpr int kOutputDecimals = 3;  // 12.000 mA, 1.000 V
 
 // --output LOW,HIGH with its unit after it, mA unless it says V: "4,20", "1,5V".
 struct Output {
@@ -39,7 +37,7 @@ std::string readOutput(std::string_view text, Output& output) {
             text.remove_suffix(unit.size());
             break;
         }
-    const std::vector<std::string> ends = csvFields(text, ',');
+    const std::vector<std::string> ends = delimitedFields(text, ',');
     const std::optional<double> low = finiteNumber(ends.front()), high = finiteNumber(ends.back());
     if (ends.size() != 2 || !low || !high)
         return "--output takes LOW,HIGH and mA or V after them (4,20 or 1,5V), not '" +
@@ -51,7 +49,7 @@ std::string readOutput(std::string_view text, Output& output) {
 
 std::string readPoints(std::string_view text, std::vector<double>& points) {
     points.clear();
-    for (const std::string& field : csvFields(text, ',')) {
+    for (const std::string& field : delimitedFields(text, ',')) {
         const std::optional<double> point = finiteNumber(field);
         if (!point)
             return "--points takes percentages parted by commas (0,25,50,75,100), not '" +
@@ -136,12 +134,7 @@ int loop(const LoopArguments& arguments, Streams streams) {
     const char delimiter = arguments.tsv ? '\t' : ',';
     std::string sheet = record(header(thermocouple, options, output), delimiter);
     for (const LoopCheckRow& row : rows) {
-        std::vector<std::string> fields{table::rowValueText(row.percent),
-                                        formatTemperature(row.temperature),
-                                        formatSignal(row.signal)};
-        if (row.source) fields.push_back(formatSignal(*row.source));
-        fields.push_back(formatFixed(row.output, kOutputDecimals));
-        sheet += record(fields, delimiter);
+        sheet += record(engineer::loopCells(row), delimiter);
     }
 
     // A file takes the sheet whole or keeps what it held.

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "app/cli/nist_check.h"
 #include "app/cli/printable.h"
 #include "app/cli/usage.h"
+#include "common/number_text.h"
 #include "common/version.h"
 
 namespace kelvora::cli {
@@ -23,12 +23,6 @@ struct Line {
     std::string_view what;  // "as_printed", "inverse_deviation", "exact_residual"
     const Figure& figure;
 };
-
-std::string shortest(double value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
-}
 
 std::string fixed(double value, int decimals) {
     char text[32];
@@ -44,11 +38,11 @@ std::string scientific(double value) {
 
 // A band's end as NIST states it, to its decimals.
 std::string bandText(const Figure& f, double end) {
-    return f.bandDecimals < 0 ? shortest(end) : fixed(end, f.bandDecimals);
+    return f.bandDecimals < 0 ? exactText(end) : fixed(end, f.bandDecimals);
 }
 
 std::string range(const Figure& f) {
-    return shortest(f.range.low) + " to " + shortest(f.range.high) + " °C";
+    return exactText(f.range.low) + " to " + exactText(f.range.high) + " °C";
 }
 
 std::string padded(std::string text, std::size_t width) {
@@ -63,7 +57,7 @@ void writeText(std::ostream& out, const Line& line) {
     std::string what, found, band;
     if (line.what == "as_printed") {
         what = "E(t) shown to 3 decimals as printed";
-        found = shortest(f.lowest) + " of " + std::to_string(f.points);
+        found = exactText(f.lowest) + " of " + std::to_string(f.points);
         band = "all";
     } else if (line.what == "inverse_deviation") {
         what = "t(E(t)) - t, " + range(f);
@@ -84,9 +78,9 @@ void writeCsv(std::ostream& out, const Line& line) {
     const char* unit = line.what == "as_printed"       ? "points"
                        : line.what == "exact_residual" ? "mV"
                                                        : "°C";
-    out << line.type << ',' << line.what << ',' << shortest(f.range.low) << ','
-        << shortest(f.range.high) << ',' << f.points << ',' << shortest(f.lowest) << ','
-        << shortest(f.highest) << ',' << bandText(f, f.band.low) << ',' << bandText(f, f.band.high)
+    out << line.type << ',' << line.what << ',' << exactText(f.range.low) << ','
+        << exactText(f.range.high) << ',' << f.points << ',' << exactText(f.lowest) << ','
+        << exactText(f.highest) << ',' << bandText(f, f.band.low) << ',' << bandText(f, f.band.high)
         << ',' << unit << ',' << (f.within() ? "yes" : "no") << '\n';
 }
 

@@ -34,6 +34,10 @@ TEST(LoopCommand, a_sheet_in_its_unit_output_points_and_format) {
         {{"K", "0", "100", "--points", "12.5", "--output", "0,10mA"},
          "%,t/°C,E/mV (reference junction 0 °C),source/mV (terminals 0 °C),output/mA\n"
          "12.5,12.50,0.497,0.497,1.250\n"},
+        {{"K", "0", "300", "--points", "0,33.333333,100", "--out", "-"},  // as the window: 2 places
+         "%,t/°C,E/mV (reference junction 0 °C),source/mV (terminals 0 °C),output/mA\n"
+         "0,0.00,0.000,0.000,4.000\n33.33,100.00,4.096,4.096,9.333\n"
+         "100,300.00,12.209,12.209,20.000\n"},
     };
     for (const Case& c : cases) {
         const Result r = loop(c.args);

@@ -107,6 +107,16 @@ TEST(PastedColumn, reads_quoted_values_as_a_loggers_csv_has_them) {
         << "a byte-order mark alone is no line";
 }
 
+// A spreadsheet doubles a quote inside a quoted cell; the cell holds one.
+TEST(PastedColumn, a_doubled_quote_inside_quotes_is_one_quote) {
+    const PastedColumn pasted =
+        column("\"4.096\"\"\",25\n25\t\"a \"\"b\"\"\"\n\"\"\"\"\n", PasteDirection::FromSignal);
+    ASSERT_EQ(pasted.rowCount(), 3);
+    EXPECT_EQ(row(pasted, 0), (Row{"1", "4.096\"", "25", "", "电势“4.096\"”不是数字"}));
+    EXPECT_EQ(row(pasted, 1), (Row{"2", "25", "a \"b\"", "", "参考端温度“a \"b\"”不是数字"}));
+    EXPECT_EQ(row(pasted, 2), (Row{"3", "\"", "0", "", "电势“\"”不是数字"}));
+}
+
 TEST(PastedColumn, a_reading_beyond_the_inverse_names_the_range_at_its_junction) {
     const PastedColumn pasted =
         column("60\t25\n3.096\t25\n", PasteDirection::FromSignal, typeK(), Inverse::Exact);
