@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
-"""Times `import kelvora` and prints the figures as JSON on stdout: one scalar k.emf call, k.emf
-over a million temperatures beside numpy evaluating the same type K reference function in the
-same run, and the exact inverse per value. Run with /usr/bin/python3; the module's folder is
+"""Times `import kelvora` and prints the figures as JSON on stdout: one scalar k.signal call,
+k.signal over a million temperatures beside numpy evaluating the same type K reference function
+in the same run, and the exact inverse per value. Run with /usr/bin/python3; the module's folder is
 argv[1] or on PYTHONPATH (build/python after a build)."""
 import json
 import sys
@@ -44,18 +44,18 @@ def best(statement, names, number, repeat=7):
 
 
 def main():
-    k = kelvora.thermocouple("K")
+    k = kelvora.sensor("K")
     t = np.linspace(-270, 1372, 1_000_000)
     # The library and numpy must agree before their times are worth comparing.
-    np.testing.assert_allclose(k.emf(t), numpy_emf(t), rtol=0, atol=1e-9)
+    np.testing.assert_allclose(k.signal(t), numpy_emf(t), rtol=0, atol=1e-9)
 
-    low, high = k.emf_range
+    low, high = k.signal_range(exact=True)
     readings = np.linspace(low, high, 100_000)
     names = {"k": k, "t": t, "readings": readings, "numpy_emf": numpy_emf}
 
     figures = {
-        "scalar_emf_s": best("k.emf(100.0)", names, number=200_000),
-        "array_emf_s": best("k.emf(t)", names, number=5),
+        "scalar_emf_s": best("k.signal(100.0)", names, number=200_000),
+        "array_emf_s": best("k.signal(t)", names, number=5),
         "numpy_emf_s": best("numpy_emf(t)", names, number=5),
         "exact_inverse_s": best("k.temperature(readings, exact=True)", names, number=1, repeat=3)
         / readings.size,

@@ -4,6 +4,11 @@
 #include <string>
 
 namespace kelvora::python {
+namespace {
+
+std::string typeName(py::handle x) { return py::str(py::type::handle_of(x).attr("__name__")); }
+
+}  // namespace
 
 Unit unitOf(py::handle unit) {
     PyObject* text = unit.ptr();
@@ -29,19 +34,41 @@ Errors errorsOf(py::handle errors) {
     throw py::value_error("errors= takes 'nan' or 'raise', not " + std::string(py::repr(errors)));
 }
 
-std::optional<double> junctionOf(py::handle reference) {
-    if (reference.is_none()) return std::nullopt;
-    const double value = PyFloat_AsDouble(reference.ptr());
-    if (value == -1.0 && PyErr_Occurred()) throw py::error_already_set();
-    return value;
+Junction junctionOf(py::handle junction, py::handle reference) {
+    if (!reference.is_none()) {
+        if (!junction.is_none())
+            throw py::type_error(
+                "give the reference junction as junction= only, not also as "
+                "reference=, its older name");
+        junction = reference;
+    }
+    if (junction.is_none()) return {};
+    PyObject* number = junction.ptr();
+    if (PyFloat_Check(number) || PyLong_Check(number)) {
+        const double value = PyFloat_AsDouble(number);
+        if (value == -1.0 && PyErr_Occurred()) throw py::error_already_set();
+        return {.one = value};
+    }
+    Input temperatures = valuesOf(junction);
+    if (temperatures.ndim() == 0) return {.one = *temperatures.data()};
+    return {.each = std::move(temperatures)};
 }
 
 std::string classOf(py::handle cls) {
     // bool is an int to Python, but True is no class.
     if (PyLong_Check(cls.ptr()) && !PyBool_Check(cls.ptr())) return py::str(cls);
     if (PyUnicode_Check(cls.ptr())) return py::str(cls);
-    throw py::type_error("a tolerance class is a str or an int, not " +
-                         std::string(py::str(py::type::handle_of(cls).attr("__name__"))));
+    throw py::type_error("a tolerance class is a str or an int, not " + typeName(cls));
+}
+
+Input valuesOf(py::handle x) {
+    const auto refused = [&] {
+        return py::type_error("expected a number or an array of numbers, not " + typeName(x));
+    };
+    if (x.is_none() || PyUnicode_Check(x.ptr()) || PyBytes_Check(x.ptr())) throw refused();
+    Input values = Input::ensure(x);
+    if (!values) throw refused();
+    return values;
 }
 
 }  // namespace kelvora::python

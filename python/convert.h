@@ -2,7 +2,7 @@
 #pragma once
 
 #include <kelvora/errors.h>
-#include <kelvora/limits.h>
+#include <kelvora/sensor.h>
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
@@ -22,43 +22,52 @@ namespace kelvora::python {
 
 using Values = std::span<const double>;
 using Results = std::span<double>;
-using Input = py::array_t<double, py::array::c_style | py::array::forcecast>;
 
 inline constexpr double kNotConverted = std::numeric_limits<double>::quiet_NaN();
 
 // "element 3", "element (1, 2)": where the flat index `flat` lies in `array`.
-inline std::string elementText(const Input& array, std::size_t flat) {
-    const auto ndim = std::size_t(array.ndim());
-    if (ndim == 0) return "the value";
-    std::vector<std::size_t> index(ndim);
-    for (std::size_t d = ndim; d-- > 0;) {
-        const auto extent = std::size_t(array.shape(py::ssize_t(d)));
-        index[d] = flat % extent;
-        flat /= extent;
-    }
-    if (ndim == 1) return "element " + std::to_string(index[0]);
-    std::string text = "element (";
-    for (std::size_t d = 0; d < ndim; ++d) text += (d ? ", " : "") + std::to_string(index[d]);
-    return text + ")";
-}
+std::string elementText(const py::array& array, std::size_t flat);
 
-inline py::type_error notNumbers(py::handle x) {
-    return py::type_error("expected a number or an array of numbers, not " +
-                          std::string(py::str(py::type::handle_of(x).attr("__name__"))));
-}
+// The values and a junction per value as two arrays of their broadcast shape, numpy's rules.
+struct Broadcast {
+    Input values;
+    Input junctions;
+};
+Broadcast broadcast(py::handle x, const Input& junctions);
 
-// The library's refusal of the first value its span function left NaN, named by its place.
-template <class Scalar>
-void raiseFirstRefused(const Input& array, Values values, Results results, const Scalar& scalar) {
+// The library's refusal of the first value its span function left NaN, named by its place in
+// `out`: `scalarAt(i)` is the scalar function's call for element i.
+template <class ScalarAt>
+void raiseFirstRefused(const py::array& out, Results results, const ScalarAt& scalarAt) {
     for (std::size_t i = 0; i < results.size(); ++i) {
         if (!std::isnan(results[i])) continue;
         try {
-            scalar(values[i]);
+            scalarAt(i);
         } catch (const OutOfRange& refused) {
-            throw OutOfRange(elementText(array, i) + ": " + refused.what());
+            throw OutOfRange(elementText(out, i) + ": " + refused.what(), refused.quantity(),
+                             refused.value(), refused.range(), refused.unit(),
+                             refused.lowEndTaken());
         }
-        throw py::value_error(elementText(array, i) + " has no value");
+        throw py::value_error(elementText(out, i) + " has no value");
     }
+}
+
+inline Values valuesIn(const Input& array) { return {array.data(), std::size_t(array.size())}; }
+
+// An array of `like`'s shape that `fill(results)` fills with the GIL released; with
+// errors="raise", the refusal of its first NaN, for which `scalarAt(i)` calls the scalar
+// function on element i.
+template <class Fill, class ScalarAt>
+py::array_t<double> filled(const Input& like, Errors errors, const Fill& fill,
+                           const ScalarAt& scalarAt) {
+    py::array_t<double> out(std::vector<py::ssize_t>(like.shape(), like.shape() + like.ndim()));
+    const Results results(out.mutable_data(), std::size_t(out.size()));
+    {
+        py::gil_scoped_release released;
+        fill(results);
+    }
+    if (errors == Errors::Raise) raiseFirstRefused(out, results, scalarAt);
+    return out;
 }
 
 // `scalar(x)` for a Python number, `span` over any other x, as `errors` says.
@@ -76,31 +85,45 @@ py::object convert(py::handle x, Errors errors, const Scalar& scalar, const Span
             result = scalar(value);
         return py::reinterpret_steal<py::object>(PyFloat_FromDouble(result));
     }
-    // numpy would read None as NaN and "100" as 100.
-    if (x.is_none() || PyUnicode_Check(number) || PyBytes_Check(number)) throw notNumbers(x);
-    Input array = Input::ensure(x);
-    if (!array) throw notNumbers(x);
-    py::array_t<double> out(std::vector<py::ssize_t>(array.shape(), array.shape() + array.ndim()));
-    const Values values(array.data(), std::size_t(array.size()));
-    const Results results(out.mutable_data(), std::size_t(out.size()));
-    {
-        py::gil_scoped_release released;
-        span(values, results);
-    }
-    if (errors == Errors::Raise) raiseFirstRefused(array, values, results, scalar);
-    return out;
+    const Input array = valuesOf(x);
+    const Values values = valuesIn(array);
+    return filled(
+        array, errors, [&](Results results) { span(values, results); },
+        [&](std::size_t i) { scalar(values[i]); });
 }
 
-// A span function from a scalar one that the library has no span form of: NaN where `inRange`
-// says no, and where the scalar function refuses all the same (a tolerance class's range).
-template <class Scalar, class InRange>
-auto eachOf(const Scalar& scalar, const InRange& inRange) {
-    return [scalar, inRange](Values values, Results results) {
+// A conversion that reads the reference junction, signal or temperature: `function` is the
+// sensor's, called as the library's scalar function, its span function with the junction in
+// the options, and its span function with a junction per value. One junction refuses its
+// value by raising, whatever `errors` says; a junction per value is one of the values.
+template <class Function>
+py::object convertWith(py::handle x, const Junction& junction, Errors errors, Options options,
+                       const Function& function) {
+    if (!junction.each) {
+        options.junction = junction.one;
+        return convert(
+            x, errors, [&](double v) { return function(v, options); },
+            [&](Values v, Results r) { function(v, r, options); });
+    }
+    const Broadcast both = broadcast(x, *junction.each);
+    const Values values = valuesIn(both.values);
+    const Values junctions = valuesIn(both.junctions);
+    return filled(
+        both.values, errors,
+        [&](Results results) { function(values, junctions, results, options); },
+        [&](std::size_t i) {
+            Options own = options;
+            own.junction = junctions[i];
+            function(values[i], own);
+        });
+}
+
+// A span function from a scalar one that the library has no span form of: NaN where the
+// scalar function refuses the value.
+template <class Scalar>
+auto eachOf(const Scalar& scalar) {
+    return [scalar](Values values, Results results) {
         for (std::size_t i = 0; i < values.size(); ++i) {
-            if (!inRange(values[i])) {
-                results[i] = kNotConverted;
-                continue;
-            }
             try {
                 results[i] = scalar(values[i]);
             } catch (const OutOfRange&) {
@@ -109,15 +132,5 @@ auto eachOf(const Scalar& scalar, const InRange& inRange) {
         }
     };
 }
-
-// Whether t in `unit` lies in the sensor's range, as the library's scalar functions decide it.
-template <class Sensor>
-auto temperatureWithin(const Sensor& sensor, Unit unit) {
-    return [sensor, unit](double t) {
-        return sensor.temperatureRange().contains(sensor.celsius(t, unit));
-    };
-}
-
-inline constexpr auto kEveryValue = [](double) { return true; };
 
 }  // namespace kelvora::python

@@ -63,6 +63,6 @@ g++ "$source_dir/examples/kelvora_example.cpp" -o "$scratch/example" \
 
 if [ -n "$python_package" ]; then
   (cd "$scratch" && PYTHONPATH="$root/usr/lib/python3/dist-packages" /usr/bin/python3 -c \
-    'import kelvora; assert abs(kelvora.thermocouple("K").emf(100) - 4.09623) < 1e-5')
+    'import kelvora; assert abs(kelvora.sensor("K").signal(100) - 4.09623) < 1e-5')
 fi
 echo "the packages build, hold what they should, and each one's contents run unpacked"
