@@ -9,8 +9,8 @@
 
 #include "app/close_while_modal.h"
 #include "common/version.h"
-#include "engineer/engineer_loader.h"
 #include "engineer/engineer_texts.h"
+#include "engineer/window/engineer_loader.h"
 #include "export/export_window.h"
 #include "export/table_file.h"
 #include "floating/floating_window.h"

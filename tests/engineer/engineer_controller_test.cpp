@@ -2,7 +2,7 @@
 // The engineer's window's controller on in-memory controls: live conversions through
 // libkelvora with the junction, the unit, calibrated sets and the exact inverse; sensitivity,
 // tolerance, the curve; refusals on the status line; what is remembered.
-#include "engineer/engineer_controller.h"
+#include "engineer/conversion/engineer_controller.h"
 
 #include <gtest/gtest.h>
 

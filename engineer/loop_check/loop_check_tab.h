@@ -4,8 +4,8 @@
 #include <array>
 #include <memory>
 
-#include "engineer/loop_check_controller.h"
-#include "engineer/tab_page.h"
+#include "engineer/loop_check/loop_check_controller.h"
+#include "engineer/shared/tab_page.h"
 
 class QLabel;
 class QPagedPaintDevice;

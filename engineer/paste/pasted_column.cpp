@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engineer/pasted_column.h"
+#include "engineer/paste/pasted_column.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engineer/table_files.h"
+#include "engineer/shared/table_files.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engineer/engineer_view.h"
+#include "engineer/conversion/engineer_view.h"
 #include "ui/qt/settings_file.h"
 
 class QGroupBox;

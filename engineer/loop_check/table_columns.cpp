@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engineer/table_columns.h"
+#include "engineer/loop_check/table_columns.h"
 
 #include <QHeaderView>
 #include <QTableView>

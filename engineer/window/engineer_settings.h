@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <optional>
 
-#include "engineer/remembered.h"
+#include "engineer/conversion/remembered.h"
 #include "ui/qt/settings_file.h"
 
 namespace kelvora::engineer {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engineer/loop_check_tab.h"
+#include "engineer/loop_check/loop_check_tab.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -13,12 +13,12 @@
 
 #include "common/fill_text.h"
 #include "engineer/engineer_texts.h"
-#include "engineer/sheet_page.h"
-#include "engineer/sheet_table.h"
+#include "engineer/loop_check/sheet_page.h"
+#include "engineer/loop_check/table_columns.h"
+#include "engineer/shared/sheet_table.h"
+#include "engineer/shared/table_files.h"
+#include "engineer/shared/text_table_model.h"
 #include "engineer/tab_texts.h"
-#include "engineer/table_columns.h"
-#include "engineer/table_files.h"
-#include "engineer/text_table_model.h"
 #include "engineer/window_look.h"
 #include "ui/qt/qt_choice_list.h"
 #include "ui/qt/qt_label.h"

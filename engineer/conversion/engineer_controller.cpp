@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engineer/engineer_controller.h"
+#include "engineer/conversion/engineer_controller.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engineer/paste_tab.h"
+#include "engineer/paste/paste_tab.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -13,10 +13,10 @@
 
 #include "common/fill_text.h"
 #include "engineer/engineer_texts.h"
-#include "engineer/sheet_table.h"
+#include "engineer/shared/sheet_table.h"
+#include "engineer/shared/table_files.h"
+#include "engineer/shared/text_table_model.h"
 #include "engineer/tab_texts.h"
-#include "engineer/table_files.h"
-#include "engineer/text_table_model.h"
 #include "engineer/window_look.h"
 #include "ui/qt/qt_label.h"
 #include "ui/qt/qt_option_group.h"

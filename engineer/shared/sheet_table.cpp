@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engineer/sheet_table.h"
+#include "engineer/shared/sheet_table.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

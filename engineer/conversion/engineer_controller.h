@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engineer/chosen_sensor.h"
-#include "engineer/engineer_view.h"
-#include "engineer/remembered.h"
+#include "engineer/conversion/engineer_view.h"
+#include "engineer/conversion/remembered.h"
 #include "engineer/shared_settings.h"
 #include "ui/controls.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engineer/curve_chart.h"
+#include "engineer/conversion/curve_chart.h"
 
 #include <QGraphicsTextItem>
 #include <QLineSeries>

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engineer/pasted_column.h"
+#include "engineer/paste/pasted_column.h"
 #include "engineer/shared_settings.h"
 #include "engineer/text_table.h"
 #include "ui/controls.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "engineer/engineer_module.h"
+#include "engineer/window/engineer_module.h"
 
 #include <QtGlobal>
 #include <type_traits>
 
-#include "engineer/engineer_window.h"
+#include "engineer/window/engineer_window.h"
 
 extern "C" Q_DECL_EXPORT QWidget* kelvoraCreateEngineerWindow(QWidget* parent,
                                                               const char* thermocouple) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engineer/engineer_settings.h"
+#include "engineer/window/engineer_settings.h"
 
 #include <kelvora/kelvora.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engineer/paste_controller.h"
+#include "engineer/paste/paste_controller.h"
 
 #include <cstdint>
 #include <limits>

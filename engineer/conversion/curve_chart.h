@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "engineer/engineer_view.h"
+#include "engineer/conversion/engineer_view.h"
 
 class QGraphicsTextItem;
 class QLineSeries;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engineer/loop_check_controller.h"
+#include "engineer/loop_check/loop_check_controller.h"
 
 #include "common/fill_text.h"
 #include "engineer/engineer_texts.h"

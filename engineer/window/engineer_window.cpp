@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engineer/engineer_window.h"
+#include "engineer/window/engineer_window.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -10,14 +10,14 @@
 #include <QTimer>
 #include <utility>
 
-#include "engineer/curve_chart.h"
-#include "engineer/engineer_controller.h"
-#include "engineer/engineer_settings.h"
+#include "engineer/conversion/curve_chart.h"
+#include "engineer/conversion/engineer_controller.h"
 #include "engineer/engineer_texts.h"
-#include "engineer/loop_check_tab.h"
-#include "engineer/paste_tab.h"
-#include "engineer/tab_page.h"
+#include "engineer/loop_check/loop_check_tab.h"
+#include "engineer/paste/paste_tab.h"
+#include "engineer/shared/tab_page.h"
 #include "engineer/tab_texts.h"
+#include "engineer/window/engineer_settings.h"
 #include "engineer/window_look.h"
 #include "ui/qt/caption_frame.h"
 #include "ui/qt/frame_placement.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engineer/field_reading.h"
-#include "engineer/loop_sheet.h"
+#include "engineer/loop_check/loop_sheet.h"
 #include "engineer/shared_settings.h"
 #include "ui/controls.h"
 

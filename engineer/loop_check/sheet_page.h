@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "engineer/loop_sheet.h"
+#include "engineer/loop_check/loop_sheet.h"
 
 class QPagedPaintDevice;
 

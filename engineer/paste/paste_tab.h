@@ -5,8 +5,8 @@
 #include <array>
 #include <memory>
 
-#include "engineer/paste_controller.h"
-#include "engineer/tab_page.h"
+#include "engineer/paste/paste_controller.h"
+#include "engineer/shared/tab_page.h"
 
 class QLabel;
 class QProgressBar;

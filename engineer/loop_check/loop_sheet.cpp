@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engineer/loop_sheet.h"
+#include "engineer/loop_check/loop_sheet.h"
 
 #include "common/fill_text.h"
 #include "common/fixed_format.h"

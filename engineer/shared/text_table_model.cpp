@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engineer/text_table_model.h"
+#include "engineer/shared/text_table_model.h"
 
 namespace kelvora::engineer {
 

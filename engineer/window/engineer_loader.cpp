@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "engineer/engineer_loader.h"
+#include "engineer/window/engineer_loader.h"
 
 #include <QCoreApplication>
 #include <QLibrary>
 
 #include "common/fill_text.h"
-#include "engineer/engineer_module.h"
 #include "engineer/engineer_texts.h"
+#include "engineer/window/engineer_module.h"
 
 namespace kelvora::engineer {
 

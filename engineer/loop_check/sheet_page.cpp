@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engineer/sheet_page.h"
+#include "engineer/loop_check/sheet_page.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
