@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "ui/qt/fonts.h"
-#include "ui/qt/twips.h"
+#include "ui/qt/palette.h"
 
 namespace kelvora::engineer {
 namespace {

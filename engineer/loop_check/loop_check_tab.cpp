@@ -16,10 +16,11 @@
 #include "engineer/loop_check/sheet_page.h"
 #include "engineer/loop_check/table_columns.h"
 #include "engineer/shared/sheet_table.h"
+#include "engineer/shared/tab_builders.h"
 #include "engineer/shared/table_files.h"
 #include "engineer/shared/text_table_model.h"
 #include "engineer/tab_texts.h"
-#include "engineer/window_look.h"
+#include "ui/qt/palette.h"
 #include "ui/qt/qt_choice_list.h"
 #include "ui/qt/qt_label.h"
 #include "ui/qt/qt_text_field.h"
@@ -36,28 +37,28 @@ struct Input {
     ui::FieldSpec field;
 };
 constexpr ui::LabelSpec caption(const char* name, ui::TwipsBox box, std::string_view text) {
-    return {name, box, text.data(), kCaptionFont, kCaptionText};
+    return {name, box, text.data(), ui::kCaptionFont, ui::kCaptionText};
 }
 constexpr ui::FieldSpec field(const char* name, ui::TwipsBox box, std::string_view accessible) {
-    return {name, box, kFieldFont, kFieldBackground, {0, 0, 0}, Qt::AlignRight, accessible.data()};
+    return {name, box, ui::kFieldFont, ui::kFieldBackground, {0, 0, 0}, Qt::AlignRight, accessible.data()};
 }
 
 constexpr Input kLow{caption("LowCaption", {120, 150, 1080, 360}, kLowCaption), field("Low", {1200, 120, 1200, 420}, kLowCaption)};
-constexpr ui::LabelSpec kLowUnit{"LowUnit", {2460, 150, 600, 360}, "", kCaptionFont, kCaptionText};
+constexpr ui::LabelSpec kLowUnit{"LowUnit", {2460, 150, 600, 360}, "", ui::kCaptionFont, ui::kCaptionText};
 constexpr Input kHigh{caption("HighCaption", {3180, 150, 1080, 360}, kHighCaption), field("High", {4260, 120, 1200, 420}, kHighCaption)};
-constexpr ui::LabelSpec kHighUnit{"HighUnit", {5520, 150, 600, 360}, "", kCaptionFont, kCaptionText};
-constexpr ui::LabelSpec kTerminalCaptionSpec{"TerminalCaption", {6300, 150, 1080, 360}, kTerminalCaption.data(), kCaptionFont, kCaptionText};
-constexpr ui::LabelSpec kTerminalSpec{"Terminal", {7380, 150, 2505, 360}, "", kCaptionFont, kValueText};
+constexpr ui::LabelSpec kHighUnit{"HighUnit", {5520, 150, 600, 360}, "", ui::kCaptionFont, ui::kCaptionText};
+constexpr ui::LabelSpec kTerminalCaptionSpec{"TerminalCaption", {6300, 150, 1080, 360}, kTerminalCaption.data(), ui::kCaptionFont, ui::kCaptionText};
+constexpr ui::LabelSpec kTerminalSpec{"Terminal", {7380, 150, 2505, 360}, "", ui::kCaptionFont, ui::kValueText};
 
 constexpr Input kOutputLow{caption("OutputCaption", {120, 690, 1080, 360}, kOutputCaption), field("OutputLow", {1200, 660, 900, 420}, kOutputLowName)};
-constexpr ui::LabelSpec kOutputDash{"OutputDash", {2130, 690, 300, 360}, "～", kCaptionFont, kCaptionText, Qt::AlignHCenter};
+constexpr ui::LabelSpec kOutputDash{"OutputDash", {2130, 690, 300, 360}, "～", ui::kCaptionFont, ui::kCaptionText, Qt::AlignHCenter};
 constexpr ui::FieldSpec kOutputHigh = field("OutputHigh", {2460, 660, 900, 420}, kOutputHighName);
-constexpr ui::ListSpec kOutputUnit{"OutputUnit", {3420, 645, 900, 450}, kListFont, kListBackground, kGreenText, kOutputUnitName.data()};
-constexpr Input kPoints{caption("PointsCaption", {4500, 690, 900, 360}, kPointsCaption), {"Points", {5400, 660, 3300, 420}, kFieldFont, kFieldBackground, {0, 0, 0}, Qt::AlignLeft, kPointsCaption.data()}};
-constexpr ui::LabelSpec kPointsUnit{"PointsUnit", {8760, 690, 300, 360}, kPercent.data(), kCaptionFont, kCaptionText};
+constexpr ui::ListSpec kOutputUnit{"OutputUnit", {3420, 645, 900, 450}, ui::kChoiceFont, ui::kListBackground, ui::kGreenText, kOutputUnitName.data()};
+constexpr Input kPoints{caption("PointsCaption", {4500, 690, 900, 360}, kPointsCaption), {"Points", {5400, 660, 3300, 420}, ui::kFieldFont, ui::kFieldBackground, {0, 0, 0}, Qt::AlignLeft, kPointsCaption.data()}};
+constexpr ui::LabelSpec kPointsUnit{"PointsUnit", {8760, 690, 300, 360}, kPercent.data(), ui::kCaptionFont, ui::kCaptionText};
 
 constexpr ui::ButtonSpec button(const char* name, ui::TwipsBox box, std::string_view text) {
-    return {name, box, text.data(), kListFont, kListBackground, kCaptionText};
+    return {name, box, text.data(), ui::kChoiceFont, ui::kListBackground, ui::kCaptionText};
 }
 constexpr ui::ButtonSpec kButtons[] = {
     button("Copy", {120, 1200, 1200, 450}, kCopyCaption),
@@ -67,7 +68,7 @@ constexpr ui::ButtonSpec kButtons[] = {
 };
 
 constexpr ui::TwipsBox kTable{120, 1800, 9765, 4380};
-constexpr ui::LabelSpec kStatus{"LoopStatus", {120, 6300, 9765, 600}, "", kCaptionFont, kStatusText};
+constexpr ui::LabelSpec kStatus{"LoopStatus", {120, 6300, 9765, 600}, "", ui::kCaptionFont, ui::kStatusText};
 // clang-format on
 
 ui::QtTextField* createInput(QWidget* page, const Input& input) {

@@ -14,10 +14,11 @@
 #include "common/fill_text.h"
 #include "engineer/engineer_texts.h"
 #include "engineer/shared/sheet_table.h"
+#include "engineer/shared/tab_builders.h"
 #include "engineer/shared/table_files.h"
 #include "engineer/shared/text_table_model.h"
 #include "engineer/tab_texts.h"
-#include "engineer/window_look.h"
+#include "ui/qt/palette.h"
 #include "ui/qt/qt_label.h"
 #include "ui/qt/qt_option_group.h"
 #include "ui/qt/window_style.h"
@@ -28,11 +29,11 @@ namespace {
 // The tab's layout in twips, from the page's top-left corner: the direction, the buttons and
 // the progress, the table, the status line. The look is the window's.
 // clang-format off
-constexpr ui::LabelSpec kDirectionCaptionSpec{"DirectionCaption", {120, 150, 720, 360}, kDirectionCaption.data(), kCaptionFont, kCaptionText};
+constexpr ui::LabelSpec kDirectionCaptionSpec{"DirectionCaption", {120, 150, 720, 360}, kDirectionCaption.data(), ui::kCaptionFont, ui::kCaptionText};
 constexpr ui::TwipsBox kDirectionBoxes[] = {{840, 150, 1800, 360}, {2760, 150, 1800, 360}};
 
 constexpr ui::ButtonSpec button(const char* name, ui::TwipsBox box, std::string_view text) {
-    return {name, box, text.data(), kListFont, kListBackground, kCaptionText};
+    return {name, box, text.data(), ui::kChoiceFont, ui::kListBackground, ui::kCaptionText};
 }
 constexpr ui::ButtonSpec kPaste = button("Paste", {120, 600, 1200, 450}, kPasteCaption);
 constexpr ui::ButtonSpec kCopy = button("PasteCopy", {1440, 600, 1200, 450}, kCopyCaption);
@@ -44,7 +45,7 @@ constexpr ui::TwipsBox kTable{120, 1200, 9765, 4980};
 // Columns but the last, which takes the rest: 行号, the input, 参考端温度, the result.
 constexpr int kColumnWidths[] = {900, 1500, 1350, 1350};
 // How far the paste went: the lines that failed have their reasons in the table.
-constexpr ui::LabelSpec kStatus{"PasteStatus", {120, 6300, 9765, 600}, "", kCaptionFont, kValueText};
+constexpr ui::LabelSpec kStatus{"PasteStatus", {120, 6300, 9765, 600}, "", ui::kCaptionFont, ui::kValueText};
 // clang-format on
 
 }  // namespace
@@ -57,7 +58,7 @@ PasteTab::PasteTab(QSize size, SharedSettings settings) : TabPage(size, "PastePa
     for (int i = 0; i < direction->count(); ++i) {
         QRadioButton* option = direction->button(i);
         option->setGeometry(kDirectionBoxes[i].rect());
-        ui::styleOption(option, kListFont, kGreenText);
+        ui::styleOption(option, ui::kChoiceFont, ui::kGreenText);
     }
 
     m_paste = ui::createButton(this, kPaste);
@@ -69,7 +70,7 @@ PasteTab::PasteTab(QSize size, SharedSettings settings) : TabPage(size, "PastePa
     m_progress->setObjectName(QStringLiteral("Progress"));
     m_progress->setAccessibleName(QString::fromUtf8(kProgressName));
     m_progress->setGeometry(kProgressBox.rect());
-    m_progress->setFont(ui::font(kFieldFont));
+    m_progress->setFont(ui::font(ui::kFieldFont));
 
     auto* table = new SheetTable(this, "PasteTable", kPasteTab, kTable);
     table->horizontalHeader()->setStretchLastSection(true);

@@ -4,8 +4,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
-#include "engineer/window_look.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/palette.h"
 
 namespace kelvora::engineer {
 
@@ -15,8 +15,8 @@ SheetTable::SheetTable(QWidget* page, const char* objectName, std::string_view a
     setObjectName(QString::fromLatin1(objectName));
     setAccessibleName(QString::fromUtf8(accessibleName));
     setGeometry(box.rect());
-    setFont(ui::font(kFieldFont));
-    horizontalHeader()->setFont(ui::font(kCaptionFont));
+    setFont(ui::font(ui::kFieldFont));
+    horizontalHeader()->setFont(ui::font(ui::kCaptionFont));
     verticalHeader()->hide();
     setTabKeyNavigation(false);
 }

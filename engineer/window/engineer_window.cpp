@@ -18,9 +18,9 @@
 #include "engineer/shared/tab_page.h"
 #include "engineer/tab_texts.h"
 #include "engineer/window/engineer_settings.h"
-#include "engineer/window_look.h"
 #include "ui/qt/caption_frame.h"
 #include "ui/qt/frame_placement.h"
+#include "ui/qt/palette.h"
 #include "ui/qt/qt_check_box.h"
 #include "ui/qt/qt_choice_list.h"
 #include "ui/qt/qt_label.h"
@@ -38,12 +38,12 @@ namespace {
 constexpr int kPageWidth = 10005;
 constexpr int kPageHeight = 6990;
 
-constexpr ui::FrameSpec kTypeFrame{"TypeFrame", {120, 60, 4500, 1380}, "分度与单位", kFrameFont, kFrameCaption};
-constexpr ui::FrameSpec kFieldFrame{"FieldFrame", {120, 1500, 4500, 1680}, "", kFrameFont};
-constexpr ui::FrameSpec kJunctionFrame{"JunctionFrame", {120, 3240, 4500, 960}, "参考端", kFrameFont, kFrameCaption};
-constexpr ui::FrameSpec kCalibrationFrame{"CalibrationFrame", {120, 3240, 4500, 2820}, "校准系数", kFrameFont, kFrameCaption};
-constexpr ui::FrameSpec kCurveFrame{"CurveFrame", {4740, 60, 5145, 4140}, "曲线", kFrameFont, kFrameCaption};
-constexpr ui::FrameSpec kResultFrame{"ResultFrame", {4740, 4260, 5145, 2010}, "灵敏度与允差", kFrameFont, kFrameCaption};
+constexpr ui::FrameSpec kTypeFrame{"TypeFrame", {120, 60, 4500, 1380}, "分度与单位", ui::kFrameFont, ui::kFrameCaption};
+constexpr ui::FrameSpec kFieldFrame{"FieldFrame", {120, 1500, 4500, 1680}, "", ui::kFrameFont};
+constexpr ui::FrameSpec kJunctionFrame{"JunctionFrame", {120, 3240, 4500, 960}, "参考端", ui::kFrameFont, ui::kFrameCaption};
+constexpr ui::FrameSpec kCalibrationFrame{"CalibrationFrame", {120, 3240, 4500, 2820}, "校准系数", ui::kFrameFont, ui::kFrameCaption};
+constexpr ui::FrameSpec kCurveFrame{"CurveFrame", {4740, 60, 5145, 4140}, "曲线", ui::kFrameFont, ui::kFrameCaption};
+constexpr ui::FrameSpec kResultFrame{"ResultFrame", {4740, 4260, 5145, 2010}, "灵敏度与允差", ui::kFrameFont, ui::kFrameCaption};
 
 // A control with its caption left of it, and a unit right of it where it has one.
 struct Row {
@@ -52,19 +52,19 @@ struct Row {
     ui::TwipsBox unit;
 };
 constexpr ui::LabelSpec caption(const char* name, ui::TwipsBox box, std::string_view text) {
-    return {name, box, text.data(), kCaptionFont, kCaptionText};
+    return {name, box, text.data(), ui::kCaptionFont, ui::kCaptionText};
 }
 
 constexpr Row kTypeRow{caption("TypeCaption", {180, 345, 1080, 420}, kTypeCaption), {1260, 315, 1800, 450}, {}};
 constexpr Row kUnitRow{caption("UnitCaption", {180, 855, 1080, 420}, kUnitCaption), {1260, 825, 960, 450}, {}};
-constexpr ui::OptionSpec kExact{"Exact", {2550, 840, 1800, 420}, kExactCaption.data(), kListFont, kGreenText};
+constexpr ui::OptionSpec kExact{"Exact", {2550, 840, 1800, 420}, kExactCaption.data(), ui::kChoiceFont, ui::kGreenText};
 
-constexpr ui::LabelSpec kTemperatureCaptionSpec{"TemperatureCaption", {120, 210, 840, 495}, kTemperatureCaption.data(), kFieldCaptionFont, kCaptionText};
-constexpr ui::FieldSpec kTemperature{"Temperature", {960, 210, 2550, 495}, kLiveFieldFont, kFieldBackground, {192, 64, 0}, Qt::AlignRight};
-constexpr ui::LabelSpec kTemperatureUnit{"TemperatureUnit", {3570, 210, 810, 495}, "", kFieldCaptionFont, kCaptionText};
-constexpr ui::LabelSpec kSignalCaptionSpec{"SignalCaption", {120, 930, 840, 495}, "", kFieldCaptionFont, kCaptionText};
-constexpr ui::FieldSpec kSignal{"Signal", {960, 930, 2550, 495}, kLiveFieldFont, kFieldBackground, {0, 0, 255}, Qt::AlignRight};
-constexpr ui::LabelSpec kSignalUnit{"SignalUnit", {3570, 930, 810, 495}, "", kFieldCaptionFont, kCaptionText};
+constexpr ui::LabelSpec kTemperatureCaptionSpec{"TemperatureCaption", {120, 210, 840, 495}, kTemperatureCaption.data(), ui::kFieldCaptionFont, ui::kCaptionText};
+constexpr ui::FieldSpec kTemperature{"Temperature", {960, 210, 2550, 495}, ui::kLiveFieldFont, ui::kFieldBackground, {192, 64, 0}, Qt::AlignRight};
+constexpr ui::LabelSpec kTemperatureUnit{"TemperatureUnit", {3570, 210, 810, 495}, "", ui::kFieldCaptionFont, ui::kCaptionText};
+constexpr ui::LabelSpec kSignalCaptionSpec{"SignalCaption", {120, 930, 840, 495}, "", ui::kFieldCaptionFont, ui::kCaptionText};
+constexpr ui::FieldSpec kSignal{"Signal", {960, 930, 2550, 495}, ui::kLiveFieldFont, ui::kFieldBackground, {0, 0, 255}, Qt::AlignRight};
+constexpr ui::LabelSpec kSignalUnit{"SignalUnit", {3570, 930, 810, 495}, "", ui::kFieldCaptionFont, ui::kCaptionText};
 
 constexpr Row kJunctionRow{caption("JunctionCaption", {180, 375, 1440, 420}, kJunctionCaption), {1620, 360, 1800, 420}, {3480, 360, 750, 420}};
 
@@ -78,7 +78,7 @@ constexpr Row kCoefficientRows[] = {
 // Callendar–Van Dusen coefficients are per degree Celsius whatever the window's unit.
 constexpr const char* kCoefficientUnits[] = {"Ω", "℃⁻¹", "℃⁻²", "℃⁻⁴"};
 constexpr Row kAlphaDeltaBetaRow{caption("AlphaDeltaBetaCaption", {180, 1920, 900, 360}, kAlphaDeltaBetaCaption), {1080, 1920, 3240, 360}, {}};
-constexpr ui::ButtonSpec kRestore{"Restore", {2640, 2310, 1680, 420}, kRestoreCaption.data(), kListFont, kListBackground, kCaptionText};
+constexpr ui::ButtonSpec kRestore{"Restore", {2640, 2310, 1680, 420}, kRestoreCaption.data(), ui::kChoiceFont, ui::kListBackground, ui::kCaptionText};
 
 constexpr ui::TwipsBox kChart{90, 270, 4965, 3780};
 
@@ -97,21 +97,22 @@ ui::ClickLabel* createCaption(QWidget* frame, const Row& row, QWidget* control) 
 
 ui::QtTextField* createFieldRow(QWidget* frame, const Row& row, const char* name) {
     ui::QtTextField* field = ui::createContractField(
-        frame, {name, row.control, kFieldFont, kFieldBackground, {0, 0, 0}, Qt::AlignRight});
+        frame,
+        {name, row.control, ui::kFieldFont, ui::kFieldBackground, {0, 0, 0}, Qt::AlignRight});
     createCaption(frame, row, field->widget());
     return field;
 }
 
 ui::QtChoiceList* createListRow(QWidget* frame, const Row& row, const char* name) {
-    ui::QtChoiceList* list =
-        ui::createContractList(frame, {name, row.control, kListFont, kListBackground, kGreenText});
+    ui::QtChoiceList* list = ui::createContractList(
+        frame, {name, row.control, ui::kChoiceFont, ui::kListBackground, ui::kGreenText});
     createCaption(frame, row, list->widget());
     return list;
 }
 
 ui::QtLabel* createValue(QWidget* parent, const char* name, ui::TwipsBox box, const QColor& colour,
                          std::string_view accessibleName) {
-    ui::QtLabel* label = ui::createContractLabel(parent, {name, box, "", kCaptionFont, colour});
+    ui::QtLabel* label = ui::createContractLabel(parent, {name, box, "", ui::kCaptionFont, colour});
     label->widget()->setWordWrap(true);
     label->widget()->setAccessibleName(QString::fromUtf8(accessibleName));
     return label;
@@ -150,7 +151,8 @@ EngineerWindow::EngineerWindow(QWidget* parent, std::string_view thermocouple)
     m_junctionFrame = ui::createFrame(page, kJunctionFrame);
     ui::QtTextField* junction = createFieldRow(m_junctionFrame, kJunctionRow, "Junction");
     ui::QtLabel* junctionUnit = ui::createContractLabel(
-        m_junctionFrame, {"JunctionUnit", kJunctionRow.unit, "", kCaptionFont, kCaptionText});
+        m_junctionFrame,
+        {"JunctionUnit", kJunctionRow.unit, "", ui::kCaptionFont, ui::kCaptionText});
 
     m_calibrationFrame = ui::createFrame(page, kCalibrationFrame);
     std::array<ui::TextField*, 4> coefficients{};
@@ -159,13 +161,16 @@ EngineerWindow::EngineerWindow(QWidget* parent, std::string_view thermocouple)
         const Row& row = kCoefficientRows[i];
         ui::QtTextField* field = createFieldRow(m_calibrationFrame, row, row.caption.text);
         ui::createLabel(m_calibrationFrame,
-                        {"", row.unit, kCoefficientUnits[i], kCaptionFont, kCaptionText});
+                        {"", row.unit, kCoefficientUnits[i], ui::kCaptionFont, ui::kCaptionText});
         coefficients[i] = field;
         coefficientWidgets[i] = field->widget();
     }
-    ui::QtTextField* alphaDeltaBeta = ui::createContractField(
-        m_calibrationFrame,
-        {"AlphaDeltaBeta", kAlphaDeltaBetaRow.control, kFieldFont, kFieldBackground, {0, 0, 0}});
+    ui::QtTextField* alphaDeltaBeta =
+        ui::createContractField(m_calibrationFrame, {"AlphaDeltaBeta",
+                                                     kAlphaDeltaBetaRow.control,
+                                                     ui::kFieldFont,
+                                                     ui::kFieldBackground,
+                                                     {0, 0, 0}});
     createCaption(m_calibrationFrame, kAlphaDeltaBetaRow, alphaDeltaBeta->widget());
     QPushButton* restore = ui::createButton(m_calibrationFrame, kRestore);
 
@@ -176,12 +181,12 @@ EngineerWindow::EngineerWindow(QWidget* parent, std::string_view thermocouple)
 
     QGroupBox* resultFrame = ui::createFrame(page, kResultFrame);
     ui::QtLabel* sensitivity = createValue(resultFrame, "Sensitivity", kSensitivityRow.control,
-                                           kValueText, kSensitivityCaption);
+                                           ui::kValueText, kSensitivityCaption);
     ui::createLabel(resultFrame, kSensitivityRow.caption);
     ui::QtChoiceList* toleranceClass = createListRow(resultFrame, kClassRow, "ClassList");
     ui::QtLabel* tolerance =
-        createValue(resultFrame, "Tolerance", kToleranceBox, kValueText, kToleranceName);
-    ui::QtLabel* status = createValue(page, "Status", kStatusBox, kStatusText, kStatusName);
+        createValue(resultFrame, "Tolerance", kToleranceBox, ui::kValueText, kToleranceName);
+    ui::QtLabel* status = createValue(page, "Status", kStatusBox, ui::kStatusText, kStatusName);
 
     // 温度 → 电势/阻值 → the type's settings → 分度号 → 温度单位 → 精确反算 → 允差等级; hidden
     // settings are passed over.
