@@ -2,33 +2,24 @@
 #pragma once
 
 #include <QWidget>
-#include <memory>
 #include <string_view>
 
-#include "engineer/conversion/engineer_view.h"
 #include "ui/qt/settings_file.h"
 
-class QGroupBox;
 class QTabWidget;
 
 namespace kelvora::engineer {
 
-class CurveChart;
+class ConversionTab;
 class PasteTab;
-class EngineerController;
 
-// 工程计算: the conversions the main window does not do (reference junction, units, calibrated
-// sets, exact inverse, sensitivity, tolerance) and a curve, live. Modeless; closing it hides it,
-// and it keeps what it showed. It builds its controls and forwards their events to its
-// controller, and keeps what the controller remembers in its settings file.
-class EngineerWindow : public QWidget, public EngineerView {
+// 工程计算: its tabs 换算, 回路校验 and 批量转换, the last two working on the settings of the
+// first. Modeless; closing it hides it, and it keeps what it showed. It keeps what 换算
+// remembers, and where the window was, in its settings file.
+class EngineerWindow : public QWidget {
 public:
     EngineerWindow(QWidget* parent, std::string_view thermocouple);
     ~EngineerWindow() override;
-
-    void showSettings(Settings settings) override;
-    void drawCurve(const Curve& curve) override;
-    void markPoint(const std::optional<CurvePoint>& point) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -43,13 +34,9 @@ private:
     ui::SettingsFile m_settings;
     bool m_saveAsked = false;
     bool m_refusalSaid = false;  // the settings file is no regular file: said once
-    QGroupBox* m_junctionFrame = nullptr;
-    QGroupBox* m_calibrationFrame = nullptr;
-    CurveChart* m_curve = nullptr;
-    QWidget* m_firstFocus = nullptr;  // 温度
     QTabWidget* m_tabs = nullptr;
+    ConversionTab* m_conversion = nullptr;
     PasteTab* m_paste = nullptr;
-    std::unique_ptr<EngineerController> m_controller;
 };
 
 }  // namespace kelvora::engineer
