@@ -8,6 +8,7 @@
 
 #include "engineer/conversion/curve_chart.h"
 #include "engineer/engineer_texts.h"
+#include "engineer/shared/tab_builders.h"
 #include "ui/qt/caption_frame.h"
 #include "ui/qt/palette.h"
 #include "ui/qt/qt_check_box.h"
@@ -37,12 +38,13 @@ struct Row {
     ui::TwipsBox control;
     ui::TwipsBox unit;
 };
-constexpr ui::LabelSpec caption(const char* name, ui::TwipsBox box, std::string_view text) {
-    return {name, box, text.data(), ui::kCaptionFont, ui::kCaptionText};
+// What the controller works out, in the values' blue.
+constexpr ui::LabelSpec value(const char* name, ui::TwipsBox box) {
+    return {name, box, "", ui::kCaptionFont, ui::kValueText};
 }
 
-constexpr Row kTypeRow{caption("TypeCaption", {180, 345, 1080, 420}, kTypeCaption), {1260, 315, 1800, 450}, {}};
-constexpr Row kUnitRow{caption("UnitCaption", {180, 855, 1080, 420}, kUnitCaption), {1260, 825, 960, 450}, {}};
+constexpr Row kTypeRow{tabCaption("TypeCaption", {180, 345, 1080, 420}, kTypeCaption), {1260, 315, 1800, 450}, {}};
+constexpr Row kUnitRow{tabCaption("UnitCaption", {180, 855, 1080, 420}, kUnitCaption), {1260, 825, 960, 450}, {}};
 constexpr ui::OptionSpec kExact{"Exact", {2550, 840, 1800, 420}, kExactCaption.data(), ui::kChoiceFont, ui::kGreenText};
 
 constexpr ui::LabelSpec kTemperatureCaptionSpec{"TemperatureCaption", {120, 210, 840, 495}, kTemperatureCaption.data(), ui::kFieldCaptionFont, ui::kCaptionText};
@@ -52,26 +54,27 @@ constexpr ui::LabelSpec kSignalCaptionSpec{"SignalCaption", {120, 930, 840, 495}
 constexpr ui::FieldSpec kSignal{"Signal", {960, 930, 2550, 495}, ui::kLiveFieldFont, ui::kFieldBackground, {0, 0, 255}, Qt::AlignRight};
 constexpr ui::LabelSpec kSignalUnit{"SignalUnit", {3570, 930, 810, 495}, "", ui::kFieldCaptionFont, ui::kCaptionText};
 
-constexpr Row kJunctionRow{caption("JunctionCaption", {180, 375, 1440, 420}, kJunctionCaption), {1620, 360, 1800, 420}, {3480, 360, 750, 420}};
+constexpr Row kJunctionRow{tabCaption("JunctionCaption", {180, 375, 1440, 420}, kJunctionCaption), {1620, 360, 1800, 420}, {3480, 360, 750, 420}};
 
 // The fields are named as captioned: R0, A, B, C.
 constexpr Row kCoefficientRows[] = {
-    {caption("R0Caption", {180, 330, 600, 360}, kCoefficientNames[0]), {780, 330, 2250, 360}, {3090, 330, 720, 360}},
-    {caption("ACaption", {180, 720, 600, 360}, kCoefficientNames[1]), {780, 720, 2250, 360}, {3090, 720, 720, 360}},
-    {caption("BCaption", {180, 1110, 600, 360}, kCoefficientNames[2]), {780, 1110, 2250, 360}, {3090, 1110, 720, 360}},
-    {caption("CCaption", {180, 1500, 600, 360}, kCoefficientNames[3]), {780, 1500, 2250, 360}, {3090, 1500, 720, 360}},
+    {tabCaption("R0Caption", {180, 330, 600, 360}, kCoefficientNames[0]), {780, 330, 2250, 360}, {3090, 330, 720, 360}},
+    {tabCaption("ACaption", {180, 720, 600, 360}, kCoefficientNames[1]), {780, 720, 2250, 360}, {3090, 720, 720, 360}},
+    {tabCaption("BCaption", {180, 1110, 600, 360}, kCoefficientNames[2]), {780, 1110, 2250, 360}, {3090, 1110, 720, 360}},
+    {tabCaption("CCaption", {180, 1500, 600, 360}, kCoefficientNames[3]), {780, 1500, 2250, 360}, {3090, 1500, 720, 360}},
 };
 // Callendar–Van Dusen coefficients are per degree Celsius whatever the window's unit.
 constexpr const char* kCoefficientUnits[] = {"Ω", "℃⁻¹", "℃⁻²", "℃⁻⁴"};
-constexpr Row kAlphaDeltaBetaRow{caption("AlphaDeltaBetaCaption", {180, 1920, 900, 360}, kAlphaDeltaBetaCaption), {1080, 1920, 3240, 360}, {}};
-constexpr ui::ButtonSpec kRestore{"Restore", {2640, 2310, 1680, 420}, kRestoreCaption.data(), ui::kChoiceFont, ui::kListBackground, ui::kCaptionText};
+constexpr Row kAlphaDeltaBetaRow{tabCaption("AlphaDeltaBetaCaption", {180, 1920, 900, 360}, kAlphaDeltaBetaCaption), {1080, 1920, 3240, 360}, {}};
+constexpr ui::ButtonSpec kRestore = tabButton("Restore", {2640, 2310, 1680, 420}, kRestoreCaption);
 
 constexpr ui::TwipsBox kChart{90, 270, 4965, 3780};
 
-constexpr Row kSensitivityRow{caption("SensitivityCaption", {180, 330, 1080, 360}, kSensitivityCaption), {1260, 330, 3750, 360}, {}};
-constexpr Row kClassRow{caption("ClassCaption", {180, 780, 1080, 420}, kClassCaption), {1260, 750, 1200, 450}, {}};
-constexpr ui::TwipsBox kToleranceBox{180, 1260, 4830, 630};
-constexpr ui::TwipsBox kStatusBox{120, 6330, 9765, 600};
+constexpr ui::LabelSpec kSensitivityCaptionSpec = tabCaption("SensitivityCaption", {180, 330, 1080, 360}, kSensitivityCaption);
+constexpr ui::LabelSpec kSensitivityValue = value("Sensitivity", {1260, 330, 3750, 360});
+constexpr Row kClassRow{tabCaption("ClassCaption", {180, 780, 1080, 420}, kClassCaption), {1260, 750, 1200, 450}, {}};
+constexpr ui::LabelSpec kToleranceValue = value("Tolerance", {180, 1260, 4830, 630});
+constexpr ui::LabelSpec kStatus{"Status", {120, 6330, 9765, 600}, "", ui::kCaptionFont, ui::kStatusText};
 // clang-format on
 
 ui::ClickLabel* createCaption(QWidget* frame, const Row& row, QWidget* control) {
@@ -94,14 +97,6 @@ ui::QtChoiceList* createListRow(QWidget* frame, const Row& row, const char* name
         frame, {name, row.control, ui::kChoiceFont, ui::kListBackground, ui::kGreenText});
     createCaption(frame, row, list->widget());
     return list;
-}
-
-ui::QtLabel* createValue(QWidget* parent, const char* name, ui::TwipsBox box, const QColor& colour,
-                         std::string_view accessibleName) {
-    ui::QtLabel* label = ui::createContractLabel(parent, {name, box, "", ui::kCaptionFont, colour});
-    label->widget()->setWordWrap(true);
-    label->widget()->setAccessibleName(QString::fromUtf8(accessibleName));
-    return label;
 }
 
 }  // namespace
@@ -154,13 +149,11 @@ ConversionTab::ConversionTab(QSize size, Remembered remembered, std::string_view
     m_curve->setAccessibleName(QString::fromUtf8(kCurveFrame.caption));
 
     QGroupBox* resultFrame = ui::createFrame(this, kResultFrame);
-    ui::QtLabel* sensitivity = createValue(resultFrame, "Sensitivity", kSensitivityRow.control,
-                                           ui::kValueText, kSensitivityCaption);
-    ui::createLabel(resultFrame, kSensitivityRow.caption);
+    ui::QtLabel* sensitivity = createReadout(resultFrame, kSensitivityValue, kSensitivityCaption);
+    ui::createLabel(resultFrame, kSensitivityCaptionSpec);
     ui::QtChoiceList* toleranceClass = createListRow(resultFrame, kClassRow, "ClassList");
-    ui::QtLabel* tolerance =
-        createValue(resultFrame, "Tolerance", kToleranceBox, ui::kValueText, kToleranceName);
-    ui::QtLabel* status = createValue(this, "Status", kStatusBox, ui::kStatusText, kStatusName);
+    ui::QtLabel* tolerance = createReadout(resultFrame, kToleranceValue, kToleranceName);
+    ui::QtLabel* status = createStatusLine(this, kStatus);
 
     // 温度 → 电势/阻值 → the type's settings → 分度号 → 温度单位 → 精确反算 → 允差等级; hidden
     // settings are passed over.
@@ -169,7 +162,7 @@ ConversionTab::ConversionTab(QSize size, Remembered remembered, std::string_view
     for (QWidget* widget : coefficientWidgets) order << widget;
     order << alphaDeltaBeta->widget() << restore << type->widget() << unit->widget()
           << exact->widget() << toleranceClass->widget();
-    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    chainTabOrder(order);
 
     m_controller = std::make_unique<EngineerController>(
         EngineerControls{*type, *unit, *exact, *toleranceClass, *temperature, *signal, *junction,

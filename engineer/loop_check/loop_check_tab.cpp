@@ -36,35 +36,29 @@ struct Input {
     ui::LabelSpec caption;
     ui::FieldSpec field;
 };
-constexpr ui::LabelSpec caption(const char* name, ui::TwipsBox box, std::string_view text) {
-    return {name, box, text.data(), ui::kCaptionFont, ui::kCaptionText};
-}
 constexpr ui::FieldSpec field(const char* name, ui::TwipsBox box, std::string_view accessible) {
     return {name, box, ui::kFieldFont, ui::kFieldBackground, {0, 0, 0}, Qt::AlignRight, accessible.data()};
 }
 
-constexpr Input kLow{caption("LowCaption", {120, 150, 1080, 360}, kLowCaption), field("Low", {1200, 120, 1200, 420}, kLowCaption)};
+constexpr Input kLow{tabCaption("LowCaption", {120, 150, 1080, 360}, kLowCaption), field("Low", {1200, 120, 1200, 420}, kLowCaption)};
 constexpr ui::LabelSpec kLowUnit{"LowUnit", {2460, 150, 600, 360}, "", ui::kCaptionFont, ui::kCaptionText};
-constexpr Input kHigh{caption("HighCaption", {3180, 150, 1080, 360}, kHighCaption), field("High", {4260, 120, 1200, 420}, kHighCaption)};
+constexpr Input kHigh{tabCaption("HighCaption", {3180, 150, 1080, 360}, kHighCaption), field("High", {4260, 120, 1200, 420}, kHighCaption)};
 constexpr ui::LabelSpec kHighUnit{"HighUnit", {5520, 150, 600, 360}, "", ui::kCaptionFont, ui::kCaptionText};
 constexpr ui::LabelSpec kTerminalCaptionSpec{"TerminalCaption", {6300, 150, 1080, 360}, kTerminalCaption.data(), ui::kCaptionFont, ui::kCaptionText};
 constexpr ui::LabelSpec kTerminalSpec{"Terminal", {7380, 150, 2505, 360}, "", ui::kCaptionFont, ui::kValueText};
 
-constexpr Input kOutputLow{caption("OutputCaption", {120, 690, 1080, 360}, kOutputCaption), field("OutputLow", {1200, 660, 900, 420}, kOutputLowName)};
+constexpr Input kOutputLow{tabCaption("OutputCaption", {120, 690, 1080, 360}, kOutputCaption), field("OutputLow", {1200, 660, 900, 420}, kOutputLowName)};
 constexpr ui::LabelSpec kOutputDash{"OutputDash", {2130, 690, 300, 360}, "～", ui::kCaptionFont, ui::kCaptionText, Qt::AlignHCenter};
 constexpr ui::FieldSpec kOutputHigh = field("OutputHigh", {2460, 660, 900, 420}, kOutputHighName);
 constexpr ui::ListSpec kOutputUnit{"OutputUnit", {3420, 645, 900, 450}, ui::kChoiceFont, ui::kListBackground, ui::kGreenText, kOutputUnitName.data()};
-constexpr Input kPoints{caption("PointsCaption", {4500, 690, 900, 360}, kPointsCaption), {"Points", {5400, 660, 3300, 420}, ui::kFieldFont, ui::kFieldBackground, {0, 0, 0}, Qt::AlignLeft, kPointsCaption.data()}};
+constexpr Input kPoints{tabCaption("PointsCaption", {4500, 690, 900, 360}, kPointsCaption), {"Points", {5400, 660, 3300, 420}, ui::kFieldFont, ui::kFieldBackground, {0, 0, 0}, Qt::AlignLeft, kPointsCaption.data()}};
 constexpr ui::LabelSpec kPointsUnit{"PointsUnit", {8760, 690, 300, 360}, kPercent.data(), ui::kCaptionFont, ui::kCaptionText};
 
-constexpr ui::ButtonSpec button(const char* name, ui::TwipsBox box, std::string_view text) {
-    return {name, box, text.data(), ui::kChoiceFont, ui::kListBackground, ui::kCaptionText};
-}
 constexpr ui::ButtonSpec kButtons[] = {
-    button("Copy", {120, 1200, 1200, 450}, kCopyCaption),
-    button("SaveCsv", {1440, 1200, 1500, 450}, kSaveCsvCaption),
-    button("Print", {3060, 1200, 1200, 450}, kPrintCaption),
-    button("SavePdf", {4380, 1200, 1500, 450}, kSavePdfCaption),
+    tabButton("Copy", {120, 1200, 1200, 450}, kCopyCaption),
+    tabButton("SaveCsv", {1440, 1200, 1500, 450}, kSaveCsvCaption),
+    tabButton("Print", {3060, 1200, 1200, 450}, kPrintCaption),
+    tabButton("SavePdf", {4380, 1200, 1500, 450}, kSavePdfCaption),
 };
 
 constexpr ui::TwipsBox kTable{120, 1800, 9765, 4380};
@@ -96,27 +90,17 @@ LoopCheckTab::LoopCheckTab(QSize size, SharedSettings settings) : TabPage(size, 
     ui::QtTextField* points = createInput(this, kPoints);
     ui::createLabel(this, kPointsUnit);
 
-    for (std::size_t i = 0; i < m_actions.size(); ++i) {
-        m_actions[i] = ui::createButton(this, kButtons[i]);
-        greyWhenOff(m_actions[i]);
-    }
-
-    auto* table = new SheetTable(this, "LoopTable", kLoopTab, kTable);
-    m_table = table;
-    m_model = new TextTableModel(table);
-    table->setModel(m_model);
-
-    ui::QtLabel* status = ui::createContractLabel(this, kStatus);
+    m_actions = createButtonRow(this, kButtons);
+    auto* table = m_table = new SheetTable(this, "LoopTable", kLoopTab, kTable);
+    ui::QtLabel* status = createStatusLine(this, kStatus);
     m_status = status->widget();
-    m_status->setWordWrap(true);
-    m_status->setAccessibleName(QString::fromUtf8(kStatusName));
 
     // The inputs in reading order, then the buttons and the sheet.
     QList<QWidget*> order{low->widget(),        high->widget(),       outputLow->widget(),
                           outputHigh->widget(), outputUnit->widget(), points->widget()};
     for (QPushButton* action : m_actions) order << action;
     order << table;
-    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    chainTabOrder(order);
 
     m_controller = std::make_unique<LoopCheckController>(
         LoopCheckControls{*low, *high, *outputLow, *outputHigh, *outputUnit, *points, *lowUnit,
@@ -139,7 +123,7 @@ void LoopCheckTab::settingsChanged(SharedSettings settings) {
 
 void LoopCheckTab::showSheet(const LoopSheet& sheet) {
     colourStatus(m_status, true);  // the controller's words, on every new sheet, are refusals
-    m_model->setTable(sheet.table, sheet.table.rowCount());
+    m_table->textModel()->setTable(sheet.table, sheet.table.rowCount());
     if (isVisible()) fitColumns(m_table);
     for (QPushButton* action : m_actions) action->setEnabled(sheet.table.rowCount() > 0);
 }
@@ -162,9 +146,7 @@ void LoopCheckTab::tell(const QString& status, bool problem) {
 void LoopCheckTab::copy() {
     const TextTable& table = m_controller->sheet().table;
     if (table.rowCount() == 0) return;
-    copyTable(table);
-    tell(QString::fromStdString(fillText(kCopied, {{"rows", std::to_string(table.rowCount())}})),
-         false);
+    tell(copyTable(table), false);
 }
 
 QString LoopCheckTab::fileName() const {

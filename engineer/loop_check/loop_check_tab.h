@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <array>
 #include <memory>
+#include <vector>
 
 #include "engineer/loop_check/loop_check_controller.h"
 #include "engineer/shared/tab_page.h"
@@ -11,11 +11,10 @@ class QLabel;
 class QPagedPaintDevice;
 class QPushButton;
 class QShowEvent;
-class QTableView;
 
 namespace kelvora::engineer {
 
-class TextTableModel;
+class SheetTable;
 
 // 回路校验: the transmitter's range, output and check points, the sheet live below them, and
 // what is done with it: 复制 as tab-separated text, 保存 CSV…, 打印… through the print dialog
@@ -44,12 +43,11 @@ private:
     QString fileName() const;
     void tell(const QString& status, bool problem);
 
-    TextTableModel* m_model = nullptr;
-    QTableView* m_table = nullptr;
+    SheetTable* m_table = nullptr;
     QLabel* m_terminalCaption = nullptr;
     QLabel* m_terminal = nullptr;
     QLabel* m_status = nullptr;
-    std::array<QPushButton*, 4> m_actions{};  // 复制, 保存 CSV…, 打印…, 保存 PDF…
+    std::vector<QPushButton*> m_actions;  // 复制, 保存 CSV…, 打印…, 保存 PDF…
     std::unique_ptr<LoopCheckController> m_controller;
 };
 

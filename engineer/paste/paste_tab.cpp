@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "common/fill_text.h"
 #include "engineer/engineer_texts.h"
 #include "engineer/shared/sheet_table.h"
 #include "engineer/shared/tab_builders.h"
@@ -29,16 +28,15 @@ namespace {
 // The tab's layout in twips, from the page's top-left corner: the direction, the buttons and
 // the progress, the table, the status line. The look is the window's.
 // clang-format off
-constexpr ui::LabelSpec kDirectionCaptionSpec{"DirectionCaption", {120, 150, 720, 360}, kDirectionCaption.data(), ui::kCaptionFont, ui::kCaptionText};
+constexpr ui::LabelSpec kDirectionCaptionSpec = tabCaption("DirectionCaption", {120, 150, 720, 360}, kDirectionCaption);
 constexpr ui::TwipsBox kDirectionBoxes[] = {{840, 150, 1800, 360}, {2760, 150, 1800, 360}};
 
-constexpr ui::ButtonSpec button(const char* name, ui::TwipsBox box, std::string_view text) {
-    return {name, box, text.data(), ui::kChoiceFont, ui::kListBackground, ui::kCaptionText};
-}
-constexpr ui::ButtonSpec kPaste = button("Paste", {120, 600, 1200, 450}, kPasteCaption);
-constexpr ui::ButtonSpec kCopy = button("PasteCopy", {1440, 600, 1200, 450}, kCopyCaption);
-constexpr ui::ButtonSpec kSaveCsv = button("PasteSaveCsv", {2760, 600, 1500, 450}, kSaveCsvCaption);
-constexpr ui::ButtonSpec kCancel = button("Cancel", {4380, 600, 1200, 450}, kCancelCaption);
+constexpr ui::ButtonSpec kButtons[] = {
+    tabButton("Paste", {120, 600, 1200, 450}, kPasteCaption),
+    tabButton("PasteCopy", {1440, 600, 1200, 450}, kCopyCaption),
+    tabButton("PasteSaveCsv", {2760, 600, 1500, 450}, kSaveCsvCaption),
+    tabButton("Cancel", {4380, 600, 1200, 450}, kCancelCaption),
+};
 constexpr ui::TwipsBox kProgressBox{5700, 645, 4185, 360};
 
 constexpr ui::TwipsBox kTable{120, 1200, 9765, 4980};
@@ -61,11 +59,11 @@ PasteTab::PasteTab(QSize size, SharedSettings settings) : TabPage(size, "PastePa
         ui::styleOption(option, ui::kChoiceFont, ui::kGreenText);
     }
 
-    m_paste = ui::createButton(this, kPaste);
-    m_copy = ui::createButton(this, kCopy);
-    m_saveCsv = ui::createButton(this, kSaveCsv);
-    m_cancel = ui::createButton(this, kCancel);
-    for (QWidget* action : {m_copy, m_saveCsv, m_cancel}) greyWhenOff(action);
+    const std::vector<QPushButton*> buttons = createButtonRow(this, kButtons);
+    m_paste = buttons[0];
+    m_copy = buttons[1];
+    m_saveCsv = buttons[2];
+    m_cancel = buttons[3];
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("Progress"));
     m_progress->setAccessibleName(QString::fromUtf8(kProgressName));
@@ -76,21 +74,17 @@ PasteTab::PasteTab(QSize size, SharedSettings settings) : TabPage(size, "PastePa
     table->horizontalHeader()->setStretchLastSection(true);
     // Every row as high as the first: the view never measures a million of them.
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_model = new TextTableModel(table);
-    table->setModel(m_model);
+    m_model = table->textModel();
     connect(m_model, &QAbstractItemModel::modelReset, table, [table] {
         for (int column = 0; column < int(std::size(kColumnWidths)); ++column)
             table->setColumnWidth(column, ui::px(kColumnWidths[column]));
     });
 
-    ui::QtLabel* status = ui::createContractLabel(this, kStatus);
+    ui::QtLabel* status = createStatusLine(this, kStatus);
     m_status = status->widget();
-    m_status->setWordWrap(true);
-    m_status->setAccessibleName(QString::fromUtf8(kStatusName));
 
-    QList<QWidget*> order{
-        direction->button(0), direction->button(1), m_paste, m_copy, m_saveCsv, m_cancel, table};
-    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    chainTabOrder(
+        {direction->button(0), direction->button(1), m_paste, m_copy, m_saveCsv, m_cancel, table});
 
     m_slices.setInterval(0);
     connect(&m_slices, &QTimer::timeout, this, [this] { m_controller->convertSome(); });
@@ -154,10 +148,9 @@ void PasteTab::paste() { m_controller->paste(QGuiApplication::clipboard()->text(
 void PasteTab::copy() {
     const TextTable& table = m_controller->table();
     if (m_controller->running() || table.rowCount() == 0) return;
-    copyTable(table);
+    const QString copied = copyTable(table);
     showProblem(false);
-    m_status->setText(
-        QString::fromStdString(fillText(kCopied, {{"rows", std::to_string(table.rowCount())}})));
+    m_status->setText(copied);
 }
 
 void PasteTab::saveCsv() {

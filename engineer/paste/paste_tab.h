@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QTimer>
-#include <array>
 #include <memory>
 
 #include "engineer/paste/paste_controller.h"

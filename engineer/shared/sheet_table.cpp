@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include "engineer/shared/text_table_model.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/palette.h"
 
@@ -11,7 +12,7 @@ namespace kelvora::engineer {
 
 SheetTable::SheetTable(QWidget* page, const char* objectName, std::string_view accessibleName,
                        const ui::TwipsBox& box)
-    : QTableView(page) {
+    : QTableView(page), m_model(new TextTableModel(this)) {
     setObjectName(QString::fromLatin1(objectName));
     setAccessibleName(QString::fromUtf8(accessibleName));
     setGeometry(box.rect());
@@ -19,6 +20,7 @@ SheetTable::SheetTable(QWidget* page, const char* objectName, std::string_view a
     horizontalHeader()->setFont(ui::font(ui::kCaptionFont));
     verticalHeader()->hide();
     setTabKeyNavigation(false);
+    setModel(m_model);
 }
 
 // Ctrl+Tab goes on to the tab widget, which switches tabs with it.

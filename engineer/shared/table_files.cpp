@@ -7,14 +7,16 @@
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <string>
 
 #include "common/fill_text.h"
 #include "engineer/tab_texts.h"
 
 namespace kelvora::engineer {
 
-void copyTable(const TextTable& table) {
+QString copyTable(const TextTable& table) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(tabSeparated(table)));
+    return QString::fromStdString(fillText(kCopied, {{"rows", std::to_string(table.rowCount())}}));
 }
 
 std::optional<QString> askFileName(QWidget* parent, const QString& name, const QString& suffix,

@@ -13,8 +13,9 @@ class QWidget;
 // the user names.
 namespace kelvora::engineer {
 
-// The table on the clipboard as tab-separated text, for a spreadsheet's cells.
-void copyTable(const TextTable& table);
+// The table on the clipboard as tab-separated text, for a spreadsheet's cells; the status
+// line's words for it.
+QString copyTable(const TextTable& table);
 
 // A file name asked for in a save dialog over `parent`, the suggested name `name` and its
 // `suffix` in the user's documents; nothing when the user cancels.
