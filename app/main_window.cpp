@@ -9,8 +9,8 @@
 
 #include "app/close_while_modal.h"
 #include "common/version.h"
-#include "engineer/engineer_loader.h"
 #include "engineer/engineer_texts.h"
+#include "engineer/window/engineer_loader.h"
 #include "export/export_window.h"
 #include "export/table_file.h"
 #include "floating/floating_window.h"
@@ -20,6 +20,7 @@
 #include "rtd/rtd_types.h"
 #include "ui/qt/caption_frame.h"
 #include "ui/qt/frame_placement.h"
+#include "ui/qt/palette.h"
 #include "ui/qt/picture_button.h"
 #include "ui/qt/qt_choice_list.h"
 #include "ui/qt/qt_label.h"
@@ -43,19 +44,6 @@ constexpr int kHeight = 4755;  // outer: the frames' bottom, 4335, a 120 margin 
 constexpr int kWidthMargin = 160;    // beyond Frame1's right edge
 constexpr int kLogoShift = 180;      // the logo sits this far left of the centre
 
-constexpr QColor kFrameCaption(192, 0, 192);
-constexpr QColor kShapeOutline(0, 192, 192);
-constexpr QColor kFieldBackground(192, 255, 255);
-constexpr QColor kListBackground(192, 255, 192);
-constexpr QColor kGreenText(0, 128, 0);
-constexpr QColor kUnitText(0, 0, 128);
-
-constexpr ui::FontSpec kFrameFont{Face::Heiti, 10.5, true};
-constexpr ui::FontSpec kListFont{Face::Heiti, 15.75, true};
-constexpr ui::FontSpec kFieldFont{Face::Songti, 21.75};
-constexpr ui::FontSpec kFieldCaptionFont{Face::Heiti, 12, true};
-constexpr ui::FontSpec kTypeFont{Face::Heiti, 10.5, true};
-
 constexpr ui::PictureSpec kLogo{"Image5", {2040, 0, 4095, 990}, ":/pictures/logo.svg", true, "工程计算..."};  // centred at start-up
 constexpr TwipsBox kToggle{3960, 2520, 165, 180};  // Image1 and Image2, on one spot
 constexpr ui::PictureSpec kShowPanel{"Image1", kToggle, ":/pictures/arrow_show.svg"};
@@ -67,8 +55,8 @@ constexpr const char* kLogoName = "工程计算";
 constexpr QKeyCombination kQuitShortcut(Qt::ControlModifier, Qt::Key_Q);
 
 // The thermocouple panel.
-constexpr ui::FrameSpec kFrame2{"Frame2", {120, 1080, 3855, 3255}, "热电偶分度", kFrameFont, kFrameCaption};
-constexpr ui::ListSpec kCombo1{"Combo1", {600, 240, 2775, 435}, kListFont, kListBackground, kGreenText, "热电偶分度号"};
+constexpr ui::FrameSpec kFrame2{"Frame2", {120, 1080, 3855, 3255}, "热电偶分度", ui::kFrameFont, ui::kFrameCaption};
+constexpr ui::ListSpec kCombo1{"Combo1", {600, 240, 2775, 435}, ui::kPanelListFont, ui::kListBackground, ui::kGreenText, "热电偶分度号"};
 constexpr ui::LabelSpec kTypeLabels[] = {
     {"Label8", {120, 780, 1215, 330}, "", {Face::Heiti, 12, true}, {0, 0, 192}},
     {"Label5", {1335, 780, 1335, 330}, "", {Face::Heiti, 10.5, true}, {64, 64, 64}},
@@ -76,10 +64,10 @@ constexpr ui::LabelSpec kTypeLabels[] = {
     {"Label9", {120, 1215, 1695, 330}, "", {Face::Heiti, 10.5, true}, {128, 0, 0}},
     {"Label10", {1815, 1215, 1980, 330}, "", {Face::Heiti, 10.5, true}, {0, 0, 160}},
 };
-constexpr ui::FrameSpec kFrame3{"Frame3", {120, 1680, 3615, 1455}, "", kFrameFont};
+constexpr ui::FrameSpec kFrame3{"Frame3", {120, 1680, 3615, 1455}, "", ui::kFrameFont};
 
 // The resistance-thermometer panel.
-constexpr ui::FrameSpec kFrame1{"Frame1", {4200, 1080, 4335, 3255}, "热电阻分度", kFrameFont, kFrameCaption};
+constexpr ui::FrameSpec kFrame1{"Frame1", {4200, 1080, 4335, 3255}, "热电阻分度", ui::kFrameFont, ui::kFrameCaption};
 constexpr std::pair<const char*, TwipsBox> kShapes[] = {
     {"Shape1", {120, 240, 4095, 615}}, {"Shape3", {120, 840, 4095, 375}}, {"Shape2", {120, 1200, 4095, 375}}};
 // Option1(i) by index: row tops 360, 600, 960, 1320 and columns 240, 1560, 3000.
@@ -87,7 +75,7 @@ constexpr int kOptionWidth = 1200, kOptionHeight = 240;
 constexpr struct { int left, top; } kOption1[11] = {
     {240, 360}, {1560, 360}, {3000, 360}, {240, 600},  {1560, 600}, {3000, 600},
     {240, 960}, {1560, 960}, {240, 1320}, {1560, 1320}, {3000, 960}};
-constexpr ui::FrameSpec kFrame4{"Frame4", {120, 1680, 4095, 1455}, "", kFrameFont};
+constexpr ui::FrameSpec kFrame4{"Frame4", {120, 1680, 4095, 1455}, "", ui::kFrameFont};
 
 // A panel's field with its name captioned left of it and its unit right of it.
 struct PanelField {
@@ -98,10 +86,10 @@ struct PanelField {
     const char* unit;
 };
 constexpr int kNameLeft = 120, kNameWidth = 900, kUnitGap = 60, kUnitWidth = 540;
-constexpr PanelField kText3{{"Text3", {1080, 240, 1935, 495}, kFieldFont, kFieldBackground, {192, 64, 0}, Qt::AlignRight, "热电偶 温度"}, "Label11", "温度", "Label12", "℃"};
-constexpr PanelField kText4{{"Text4", {1080, 840, 1935, 495}, kFieldFont, kFieldBackground, {0, 0, 255}, Qt::AlignRight, "热电偶 电势"}, "Label13", "电势", "Label14", "mV"};
-constexpr PanelField kText1{{"Text1", {1200, 240, 2295, 495}, kFieldFont, kFieldBackground, {192, 0, 0}, Qt::AlignRight, "热电阻 温度"}, "Label1", "温度", "Label2", "℃"};
-constexpr PanelField kText2{{"Text2", {1200, 840, 2295, 495}, kFieldFont, kFieldBackground, {0, 0, 255}, Qt::AlignRight, "热电阻 阻值"}, "Label3", "阻值", "Label4", "Ω"};
+constexpr PanelField kText3{{"Text3", {1080, 240, 1935, 495}, ui::kLiveFieldFont, ui::kFieldBackground, {192, 64, 0}, Qt::AlignRight, "热电偶 温度"}, "Label11", "温度", "Label12", "℃"};
+constexpr PanelField kText4{{"Text4", {1080, 840, 1935, 495}, ui::kLiveFieldFont, ui::kFieldBackground, {0, 0, 255}, Qt::AlignRight, "热电偶 电势"}, "Label13", "电势", "Label14", "mV"};
+constexpr PanelField kText1{{"Text1", {1200, 240, 2295, 495}, ui::kLiveFieldFont, ui::kFieldBackground, {192, 0, 0}, Qt::AlignRight, "热电阻 温度"}, "Label1", "温度", "Label2", "℃"};
+constexpr PanelField kText2{{"Text2", {1200, 840, 2295, 495}, ui::kLiveFieldFont, ui::kFieldBackground, {0, 0, 255}, Qt::AlignRight, "热电阻 阻值"}, "Label3", "阻值", "Label4", "Ω"};
 // clang-format on
 
 ui::QtTextField* createPanelField(QWidget* frame, const PanelField& spec) {
@@ -110,13 +98,13 @@ ui::QtTextField* createPanelField(QWidget* frame, const PanelField& spec) {
     ui::createLabel(frame, {spec.nameLabel,
                             {kNameLeft, box.top, kNameWidth, box.height},
                             spec.name,
-                            kFieldCaptionFont,
-                            kUnitText});
+                            ui::kFieldCaptionFont,
+                            ui::kCaptionText});
     ui::createLabel(frame, {spec.unitLabel,
                             {box.left + box.width + kUnitGap, box.top, kUnitWidth, box.height},
                             spec.unit,
-                            kFieldCaptionFont,
-                            kUnitText});
+                            ui::kFieldCaptionFont,
+                            ui::kCaptionText});
     return field;
 }
 
@@ -207,7 +195,7 @@ void MainWindow::createThermocouplePanel() {
 void MainWindow::createRtdPanel() {
     m_Frame1 = ui::createFrame(this, kFrame1);
     for (const auto& [name, box] : kShapes)
-        (new ui::RoundedOutline(m_Frame1, QString::fromLatin1(name), kShapeOutline))
+        (new ui::RoundedOutline(m_Frame1, QString::fromLatin1(name), ui::kShapeOutline))
             ->setGeometry(box.rect());
 
     m_Option1 = new ui::QtOptionGroup(m_Frame1, QStringLiteral("Option1"), rtd::rtdCaptions());
@@ -215,7 +203,7 @@ void MainWindow::createRtdPanel() {
         QRadioButton* button = m_Option1->button(i);
         button->setGeometry(
             TwipsBox{kOption1[i].left, kOption1[i].top, kOptionWidth, kOptionHeight}.rect());
-        ui::styleOption(button, kTypeFont, kGreenText);
+        ui::styleOption(button, ui::kChoiceFont, ui::kGreenText);
     }
 
     QGroupBox* frame4 = ui::createFrame(m_Frame1, kFrame4);

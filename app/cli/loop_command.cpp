@@ -17,7 +17,7 @@
 #include "common/delimited_fields.h"
 #include "common/field_value.h"
 #include "common/quoted_field.h"
-#include "engineer/loop_cells.h"
+#include "engineer/loop_check/loop_cells.h"
 #include "export/table_file.h"
 #include "export/table_writer.h"
 

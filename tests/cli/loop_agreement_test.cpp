@@ -7,7 +7,7 @@
 
 #include "common/delimited_fields.h"
 #include "common/number_text.h"
-#include "engineer/loop_check_controller.h"
+#include "engineer/loop_check/loop_check_controller.h"
 #include "engineer/tab_texts.h"
 #include "tests/cli/run_cli.h"
 #include "ui/memory/memory_controls.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engineer/engineer_controller.h"
+#include "engineer/conversion/engineer_controller.h"
 #include "ui/memory/memory_controls.h"
 
 namespace kelvora::engineer {

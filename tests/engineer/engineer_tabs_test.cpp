@@ -21,8 +21,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "engineer/window_look.h"
 #include "tests/engineer/engineer_window_fixture.h"
+#include "ui/qt/palette.h"
 
 namespace kelvora {
 namespace {
@@ -152,7 +152,7 @@ TEST_F(EngineerTabsTest, the_k_sheet_at_0_to_500_appears_copies_and_saves_as_csv
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF校验点（%）,温度（℃）,")) << "UTF-8 with its mark";
     EXPECT_TRUE(bytes.contains("\r\n50,250.00,10.153,9.153,12.000,,\r\n"));
     EXPECT_EQ(caption("LoopStatus"), "已保存到 " + QDir::toNativeSeparators(csv + ".csv"));
-    EXPECT_EQ(colour("LoopStatus"), engineer::kValueText) << "news in blue";
+    EXPECT_EQ(colour("LoopStatus"), ui::kValueText) << "news in blue";
 
     const QString pdf = scratch.filePath("K-sheet.pdf");
     answerFileDialog(pdf);
@@ -206,7 +206,7 @@ TEST_F(EngineerTabsTest, the_k_sheet_at_0_to_500_appears_copies_and_saves_as_csv
     clickWidget(field("High"));
     typeOver(field("High"), "-10");
     EXPECT_EQ(caption("LoopStatus"), "量程下限 0 ℃ 应低于量程上限 -10 ℃");
-    EXPECT_EQ(colour("LoopStatus"), engineer::kStatusText);
+    EXPECT_EQ(colour("LoopStatus"), ui::kStatusText);
 }
 
 TEST_F(EngineerTabsTest,

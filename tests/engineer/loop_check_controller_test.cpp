@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The tab 回路校验 on in-memory controls: the sheet of a transmitter's range on the window's
 // sensor, its refusals on the status line, and its text for the clipboard and a CSV file.
-#include "engineer/loop_check_controller.h"
+#include "engineer/loop_check/loop_check_controller.h"
 
 #include <gtest/gtest.h>
 

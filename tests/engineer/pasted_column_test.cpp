@@ -2,13 +2,13 @@
 // The tab 批量转换 without its toolkit: a pasted column read a slice at a time, each line's own
 // junction, the reasons of the lines not converted, and the controller's progress, outcome and
 // cancel.
-#include "engineer/pasted_column.h"
+#include "engineer/paste/pasted_column.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "engineer/paste_controller.h"
+#include "engineer/paste/paste_controller.h"
 #include "ui/memory/memory_controls.h"
 
 namespace kelvora::engineer {

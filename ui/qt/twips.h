@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QColor>
 #include <QRect>
 
 // Layouts are drawn up in twips (1/1440 inch); at 96 dpi 15 twips make one logical pixel, and
@@ -15,8 +14,5 @@ struct TwipsBox {
     int left, top, width, height;
     QRect rect() const { return QRect(px(left), px(top), px(width), px(height)); }
 };
-
-// The background of every window, and of the frames and option buttons on them.
-inline constexpr QColor kWindowBackground(213, 222, 242);
 
 }  // namespace kelvora::ui

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "ui/qt/caption_frame.h"
+#include "ui/qt/palette.h"
 #include "ui/qt/picture_button.h"
 #include "ui/qt/qt_check_box.h"
 #include "ui/qt/qt_choice_list.h"

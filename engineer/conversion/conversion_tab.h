@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engineer/conversion/engineer_controller.h"
+#include "engineer/shared/tab_page.h"
+
+class QGroupBox;
+
+namespace kelvora::engineer {
+
+class CurveChart;
+
+// 换算: the conversions the main window does not do (reference junction, units, calibrated
+// sets, exact inverse, sensitivity, tolerance) and a curve, live. Its settings are what the
+// other tabs work on. It builds its controls and forwards their events to its controller.
+class ConversionTab : public TabPage, public EngineerView {
+public:
+    // Opens on `thermocouple`, the main window's type, with what was remembered.
+    ConversionTab(QSize size, Remembered remembered, std::string_view thermocouple);
+    ~ConversionTab() override;
+
+    // For the window: what is remembered, what the settings make for the other tabs.
+    EngineerController& controller() { return *m_controller; }
+    void focusFirst();  // 温度, so that what is typed goes there
+
+    void showSettings(Settings settings) override;
+    void drawCurve(const Curve& curve) override;
+    void markPoint(const std::optional<CurvePoint>& point) override;
+
+private:
+    QGroupBox* m_junctionFrame = nullptr;
+    QGroupBox* m_calibrationFrame = nullptr;
+    CurveChart* m_curve = nullptr;
+    QWidget* m_firstFocus = nullptr;  // 温度
+    std::unique_ptr<EngineerController> m_controller;
+};
+
+}  // namespace kelvora::engineer
