@@ -50,7 +50,7 @@ private:
     bool m_lowEndTaken;
 };
 
-// A Callendar–Van Dusen set that cannot stand for a sensor, from ResistanceThermometer::calibrated:
+// A Callendar–Van Dusen set that cannot stand for a sensor, from Sensor::calibrated:
 // what() says why in English; the coefficient to blame, the reason and where R(t) goes wrong
 // are there for callers that say it in words of their own.
 class KELVORA_API CalibrationRefused : public std::invalid_argument {
