@@ -26,7 +26,7 @@ TEST(Junction, the_signal_range_is_the_inverse_s_readings_less_the_junction_s_si
         Limits expected;
     };
     const Case cases[] = {
-        // The standard inverse polynomials' own readings, as IEC 60584-1 gives them.
+        // The standard inverse polynomials' own readings, as the window's catalogue has them.
         {"K", {}, {-5.891, 54.886}},
         {"K", {.junction = 25}, {-5.891 - k25, 54.886 - k25}},
         {"K", {.junction = -20}, {-5.891 - kMinus20, 54.886 - kMinus20}},
