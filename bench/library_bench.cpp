@@ -17,11 +17,11 @@ std::vector<double> spread(double low, double high, std::size_t n) {
 }
 
 void BM_Library_TypeKEmfSpan(benchmark::State& state) {
-    const auto k = Thermocouple::find("K");
+    const auto k = Sensor::find("K");
     const std::vector<double> t = spread(-270, 1372, 1'000'000);
     std::vector<double> e(t.size());
     for (auto _ : state) {
-        k->emf(t, e);
+        k->signal(t, e);
         benchmark::DoNotOptimize(e.data());
         benchmark::ClobberMemory();
     }
@@ -44,18 +44,18 @@ void perValue(benchmark::State& state, const std::vector<double>& inputs, Conver
 }
 
 void BM_Library_TypeKExactInverse(benchmark::State& state) {
-    const auto k = Thermocouple::find("K");
+    const auto k = Sensor::find("K");
     std::vector<double> e = spread(-270, 1372, 997);
-    for (double& v : e) v = k->emf(v);
-    perValue(state, e, [&k](double v) { return k->temperature(v, {}, Inverse::Exact); });
+    for (double& v : e) v = k->signal(v);
+    perValue(state, e, [&k](double v) { return k->temperature(v, {.inverse = Inverse::Exact}); });
 }
 BENCHMARK(BM_Library_TypeKExactInverse);
 
 void BM_Library_Pt100ExactInverse(benchmark::State& state) {
-    const auto pt = ResistanceThermometer::find("Pt100");
+    const auto pt = Sensor::find("Pt100");
     std::vector<double> R = spread(-200, 850, 997);
-    for (double& v : R) v = pt->resistance(v);
-    perValue(state, R, [&pt](double v) { return pt->temperature(v, Inverse::Exact); });
+    for (double& v : R) v = pt->signal(v);
+    perValue(state, R, [&pt](double v) { return pt->temperature(v, {.inverse = Inverse::Exact}); });
 }
 BENCHMARK(BM_Library_Pt100ExactInverse);
 

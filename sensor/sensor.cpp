@@ -78,6 +78,13 @@ OutOfRange refusal(const Model& model, double reading, double total, double offs
                    readings);
 }
 
+// A junction given to a sensor without one is refused rather than ignored: the caller meant
+// something that cannot be.
+void requireJunction(const Model& model) {
+    if (!model.family().hasJunction)
+        throw std::invalid_argument(std::string(model.name()) + " has no reference junction");
+}
+
 void refuseTwoJunctions(const Options& options) {
     if (options.junction)
         throw std::invalid_argument(
@@ -137,8 +144,7 @@ Limits Sensor::signalRange(const Options& options) const {
 
 double Sensor::junctionSignal(const Options& options) const {
     if (!options.junction) return 0;
-    if (!hasJunction())
-        throw std::invalid_argument(std::string(name()) + " has no reference junction");
+    requireJunction(*m_model);
     return junctionSignalAt(*m_model, celsiusWithin(*m_model, *options.junction, options.unit,
                                                     OutOfRange::Quantity::Junction));
 }
@@ -158,6 +164,7 @@ double Sensor::temperature(double signal, const Options& options) const {
 }
 
 double Sensor::sensitivity(double t, const Options& options) const {
+    if (options.junction) requireJunction(*m_model);
     const double celsius =
         celsiusWithin(*m_model, t, options.unit, OutOfRange::Quantity::Temperature);
     const double perCelsius = m_model->family().sensitivityScale * m_model->slopeAt(celsius);
@@ -200,8 +207,7 @@ void Sensor::signal(std::span<const double> t, std::span<const double> junctions
     refuseTwoJunctions(options);
     sensor::requireEqualLengths(t.size(), out.size());
     sensor::requireEqualLengths(junctions.size(), out.size());
-    if (!hasJunction())
-        throw std::invalid_argument(std::string(name()) + " has no reference junction");
+    requireJunction(*m_model);
     const Limits range = m_model->temperatureRange();
     for (std::size_t i = 0; i < t.size(); ++i) {
         const double celsius = toCelsiusWithin(t[i], options.unit, range);
@@ -229,8 +235,7 @@ void Sensor::temperature(std::span<const double> signal, std::span<const double>
     refuseTwoJunctions(options);
     sensor::requireEqualLengths(signal.size(), out.size());
     sensor::requireEqualLengths(junctions.size(), out.size());
-    if (!hasJunction())
-        throw std::invalid_argument(std::string(name()) + " has no reference junction");
+    requireJunction(*m_model);
     const Limits range = m_model->temperatureRange();
     for (std::size_t i = 0; i < signal.size(); ++i) {
         const double junction = toCelsiusWithin(junctions[i], options.unit, range);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "common/fixed_format.h"
+#include "tests/sensor/sensors.h"
 
 namespace kelvora {
 namespace {
@@ -14,8 +15,8 @@ TEST(LoopCheck, a_thermocouple_sheet_sources_the_emf_less_the_terminals) {
     LoopCheckRequest request;
     request.low = 0;
     request.high = 500;
-    request.terminal = 25;
-    const auto sheet = loopCheck(*Thermocouple::find("K"), request);
+    request.junction = 25;
+    const auto sheet = loopCheck(named("K"), request);
     ASSERT_EQ(sheet.size(), 5u);
     const LoopCheckRow& middle = sheet[2];
     EXPECT_EQ(middle.percent, 50);
@@ -36,7 +37,7 @@ TEST(LoopCheck, a_resistance_thermometer_sheet_in_another_unit_and_output) {
     request.outputLow = 1;
     request.outputHigh = 5;
     request.points = {0, 10, 90, 100};
-    const auto sheet = loopCheck(*ResistanceThermometer::find("Pt100"), request);
+    const auto sheet = loopCheck(named("Pt100"), request);
     ASSERT_EQ(sheet.size(), 4u);
     EXPECT_EQ(formatSignal(sheet[0].signal), "100.000");
     EXPECT_EQ(formatSignal(sheet[3].signal), "175.856");
@@ -46,7 +47,7 @@ TEST(LoopCheck, a_resistance_thermometer_sheet_in_another_unit_and_output) {
 }
 
 TEST(LoopCheck, refuses_a_range_beyond_the_sensor_an_upside_down_range_and_stray_points) {
-    const auto k = *Thermocouple::find("K");
+    const Sensor k = named("K");
     const auto refused = [&](LoopCheckRequest r) { return loopCheck(k, r); };
     LoopCheckRequest beyond;
     beyond.high = 1400;
@@ -62,7 +63,7 @@ TEST(LoopCheck, refuses_a_range_beyond_the_sensor_an_upside_down_range_and_stray
     flatOutput.outputLow = flatOutput.outputHigh = 4;
     EXPECT_THROW(refused(flatOutput), std::invalid_argument);
     LoopCheckRequest hotTerminals;
-    hotTerminals.terminal = 2000;
+    hotTerminals.junction = 2000;
     EXPECT_THROW(refused(hotTerminals), OutOfRange);
 }
 
@@ -87,7 +88,7 @@ TEST(LoopCheck, a_refusal_carries_its_reason_and_the_stray_point) {
         request.outputHigh = c.outputHigh;
         request.points = c.points;
         try {
-            loopCheck(*ResistanceThermometer::find("Pt100"), request);
+            loopCheck(named("Pt100"), request);
             ADD_FAILURE() << "not refused: " << int(c.reason);
         } catch (const LoopCheckRefused& refused) {
             EXPECT_EQ(refused.reason(), c.reason);

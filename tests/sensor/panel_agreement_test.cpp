@@ -13,6 +13,7 @@
 #include "common/fixed_format.h"
 #include "model/headless_converter.h"
 #include "rtd/rtd_types.h"
+#include "tests/sensor/sensors.h"
 #include "thermocouple/thermocouple_catalogue.h"
 
 namespace kelvora {
@@ -42,12 +43,12 @@ protected:
     std::mt19937_64 random{20261222};
     int compared = 0;
 
-    void thermocoupleAgrees(const Thermocouple& tc, double t) {
+    void thermocoupleAgrees(const Sensor& tc, double t) {
         const std::string shownEmf = typeInto(c.Text3, c.Text4, exactText(t));
-        ASSERT_EQ(formatSignal(tc.emf(t)), shownEmf) << tc.name() << " at " << exactText(t);
+        ASSERT_EQ(formatSignal(tc.signal(t)), shownEmf) << tc.name() << " at " << exactText(t);
         ++compared;
-        if (!tc.standardEmfRange().contains(fieldValue(shownEmf))) return;
-        for (const std::string& e : {shownEmf, exactText(tc.emf(t))}) {
+        if (!tc.signalRange().contains(fieldValue(shownEmf))) return;
+        for (const std::string& e : {shownEmf, exactText(tc.signal(t))}) {
             const std::string shownTemperature = typeInto(c.Text4, c.Text3, e);
             if (shownTemperature.empty()) continue;  // type B's ignored readings
             ASSERT_EQ(formatTemperature(tc.temperature(fieldValue(e))), shownTemperature)
@@ -56,12 +57,12 @@ protected:
         }
     }
 
-    void rtdAgrees(const ResistanceThermometer& rtd, double t) {
+    void rtdAgrees(const Sensor& rtd, double t) {
         const std::string shownR = typeInto(c.Text1, c.Text2, exactText(t));
-        ASSERT_EQ(formatSignal(rtd.resistance(t)), shownR) << rtd.name() << " at " << t;
+        ASSERT_EQ(formatSignal(rtd.signal(t)), shownR) << rtd.name() << " at " << t;
         ++compared;
-        for (const std::string& R : {shownR, exactText(rtd.resistance(t))}) {
-            if (!rtd.resistanceRange().contains(fieldValue(R))) continue;
+        for (const std::string& R : {shownR, exactText(rtd.signal(t))}) {
+            if (!rtd.signalRange().contains(fieldValue(R))) continue;
             const std::string shownT = typeInto(c.Text2, c.Text1, R);
             // The panel shows a range end or "超限" where its refinement leaves the range.
             if (shownT.find('.') == std::string::npos) continue;
@@ -73,7 +74,7 @@ protected:
 };
 
 TEST_F(PanelAgreement, every_thermocouple_on_every_degree_and_on_random_values) {
-    for (const Thermocouple& tc : Thermocouple::all()) {
+    for (const Sensor& tc : thermocouples()) {
         c.Combo1.choose(thermocouple::findThermocoupleIndex(tc.name()));
         const Limits range = tc.temperatureRange();
         for (double t = std::ceil(range.low); t <= range.high; t += 1) thermocoupleAgrees(tc, t);
@@ -85,7 +86,7 @@ TEST_F(PanelAgreement, every_thermocouple_on_every_degree_and_on_random_values) 
 }
 
 TEST_F(PanelAgreement, every_resistance_thermometer_on_every_degree_and_on_random_values) {
-    for (const ResistanceThermometer& rtd : ResistanceThermometer::all()) {
+    for (const Sensor& rtd : resistanceThermometers()) {
         c.Option1.click(rtd::findRtdType(rtd.name()));
         const Limits range = rtd.temperatureRange();
         for (double t = range.low; t <= range.high; t += 1) rtdAgrees(rtd, t);

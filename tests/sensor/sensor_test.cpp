@@ -5,64 +5,53 @@
 #include <kelvora/kelvora.h>
 
 #include <cmath>
+#include <functional>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "common/version.h"
+#include "tests/sensor/sensors.h"
 
 namespace kelvora {
 namespace {
 
-Thermocouple thermocouple(std::string_view letter) { return *Thermocouple::find(letter); }
-ResistanceThermometer rtd(std::string_view caption) {
-    return *ResistanceThermometer::find(caption);
-}
-
-// The message of what `f` throws as `E`, or "" when it throws nothing.
-template <class E, class F>
-std::string thrown(F f) {
-    try {
-        f();
-    } catch (const E& e) {
-        return e.what();
-    }
-    return {};
-}
-
 TEST(Sensor, gives_the_numbers_of_the_library_s_own_examples) {
-    const Thermocouple k = thermocouple("K");
-    EXPECT_NEAR(k.emf(100.0), 4.09623, 5e-6);
-    EXPECT_NEAR(k.emf(100.0, 25.0), 3.09599, 5e-6);
+    const Sensor k = named("K");
+    EXPECT_NEAR(k.signal(100.0), 4.09623, 5e-6);
+    EXPECT_NEAR(k.signal(100.0, {.junction = 25}), 3.09599, 5e-6);
     EXPECT_NEAR(k.temperature(4.096), 99.963, 5e-4);
-    EXPECT_NEAR(k.temperature(4.096, 0.0, Inverse::Exact), 99.9944, 5e-5);
-    EXPECT_NEAR(rtd("Pt100").resistance(100.0), 138.5055, 5e-5);
-    const auto cal =
-        ResistanceThermometer::calibrated("Pt1000", {1000, 3.9083e-3, -5.775e-7, -4.183e-12});
-    EXPECT_NEAR(cal.resistance(-200), 185.201, 5e-4);
+    EXPECT_NEAR(k.temperature(4.096, {.junction = 0, .inverse = Inverse::Exact}), 99.9944, 5e-5);
+    EXPECT_NEAR(named("Pt100").signal(100.0), 138.5055, 5e-5);
+    const Sensor cal = Sensor::calibrated("Pt1000", {1000, 3.9083e-3, -5.775e-7, -4.183e-12});
+    EXPECT_NEAR(cal.signal(-200), 185.201, 5e-4);
     EXPECT_EQ(types().size(), 19u);
     EXPECT_EQ(types()[3], "K");
     EXPECT_EQ(types()[8], "Pt10");
+    EXPECT_EQ(thermocouples().size(), 8u) << "the loops over a family cover all of it";
+    EXPECT_EQ(resistanceThermometers().size(), 11u);
     EXPECT_EQ(version(), std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor));
 }
 
 TEST(Sensor, a_reading_with_its_junction_goes_back_to_its_temperature) {
-    for (const Thermocouple& tc : Thermocouple::all())
+    for (const Sensor& tc : thermocouples())
         for (double junction : {-20.0, 0.0, 25.0, 60.0}) {
             if (!tc.temperatureRange().contains(junction)) continue;  // B starts at 0 °C
             const double t = tc.name() == "B" ? 900.0 : 300.0;
-            const double reading = tc.emf(t, junction);
+            const double reading = tc.signal(t, {.junction = junction});
             // Within type K's 2e-9 mV at 0 °C, which a junction there does not take off.
-            EXPECT_NEAR(reading, tc.emf(t) - tc.emf(junction), 1e-8);
-            EXPECT_NEAR(tc.temperature(reading, junction, Inverse::Exact), t, 1e-6) << tc.name();
+            EXPECT_NEAR(reading, tc.signal(t) - tc.signal(junction), 1e-8);
+            EXPECT_NEAR(tc.temperature(reading, {.junction = junction, .inverse = Inverse::Exact}),
+                        t, 1e-6)
+                << tc.name();
         }
 }
 
 // Over each whole range, with calibrated sets whose C or B and C are 0 among them.
 TEST(Sensor, exact_inverses_reproduce_the_input_to_a_nanovolt_or_a_nanohm) {
     std::mt19937_64 random(17);
-    for (const Thermocouple& tc : Thermocouple::all()) {
+    for (const Sensor& tc : thermocouples()) {
         const Limits range = tc.temperatureRange();
         std::uniform_real_distribution<double> anywhere(tc.name() == "B" ? 42.2 : range.low,
                                                         range.high);
@@ -70,24 +59,22 @@ TEST(Sensor, exact_inverses_reproduce_the_input_to_a_nanovolt_or_a_nanohm) {
         if (tc.name() == "B") t.front() = 42.2;
         for (int i = 0; i < 20000; ++i) t.push_back(anywhere(random));
         for (double x : t) {
-            const double e = tc.emf(x);
-            EXPECT_NEAR(tc.emf(tc.temperature(e, {}, Inverse::Exact)), e, 1e-9)
-                << tc.name() << " at " << x;
+            const double e = tc.signal(x);
+            EXPECT_NEAR(tc.signal(tc.temperature(e, kExact)), e, 1e-9) << tc.name() << " at " << x;
         }
     }
-    std::vector<ResistanceThermometer> sensors = ResistanceThermometer::all();
-    sensors.push_back(ResistanceThermometer::calibrated("Pt100", {100, 3.9083e-3, -5.775e-7, 0}));
-    sensors.push_back(ResistanceThermometer::calibrated("Pt100", {100, 3.9083e-3, 0, 0}));
-    sensors.push_back(
-        ResistanceThermometer::calibrated("BA2", {100.02, 3.97e-3, -5.8e-7, -4.2e-12}));
-    for (const ResistanceThermometer& s : sensors) {
+    std::vector<Sensor> sensors = resistanceThermometers();
+    sensors.push_back(Sensor::calibrated("Pt100", {100, 3.9083e-3, -5.775e-7, 0}));
+    sensors.push_back(Sensor::calibrated("Pt100", {100, 3.9083e-3, 0, 0}));
+    sensors.push_back(Sensor::calibrated("BA2", {100.02, 3.97e-3, -5.8e-7, -4.2e-12}));
+    for (const Sensor& s : sensors) {
         const Limits range = s.temperatureRange();
         std::uniform_real_distribution<double> anywhere(range.low, range.high);
         std::vector<double> t{range.low, 0.0, range.high};
         for (int i = 0; i < 5000; ++i) t.push_back(anywhere(random));
         for (double x : t) {
-            const double R = s.resistance(x);
-            EXPECT_NEAR(s.resistance(s.temperature(R, Inverse::Exact)), R, 1e-9) << s.name() << x;
+            const double R = s.signal(x);
+            EXPECT_NEAR(s.signal(s.temperature(R, kExact)), R, 1e-9) << s.name() << x;
             EXPECT_NEAR(s.temperature(R), x, 0.005) << "the standard inverse of " << s.name();
         }
     }
@@ -111,82 +98,80 @@ TEST(Sensor, exact_inverses_are_good_to_every_digit_a_readout_shows) {
         {"S", 0.7028775895168743, 107.70499997000000748},
         {"Cu10", 13.6294963922998761, 84.80499998999999824},
     };
-    for (const Case& c : cases) {
-        const auto tc = Thermocouple::find(c.sensor);
-        const double t = tc ? tc->temperature(c.reading, {}, Inverse::Exact)
-                            : rtd(c.sensor).temperature(c.reading, Inverse::Exact);
-        EXPECT_NEAR(t, c.temperature, 5e-9) << c.sensor << " at " << c.reading;
-    }
+    for (const Case& c : cases)
+        EXPECT_NEAR(named(c.sensor).temperature(c.reading, kExact), c.temperature, 5e-9)
+            << c.sensor << " at " << c.reading;
 }
 
 TEST(Sensor, exact_inverses_cover_the_forward_range_and_refuse_beyond_it) {
-    EXPECT_NEAR(thermocouple("K").temperature(-6.404, {}, Inverse::Exact), -250.08, 0.005);
+    EXPECT_NEAR(named("K").temperature(-6.404, kExact), -250.08, 0.005);
     for (std::string_view letter : {"K", "N", "E", "T"}) {
-        const Thermocouple tc = thermocouple(letter);
-        EXPECT_NEAR(tc.temperature(tc.emf(-260), {}, Inverse::Exact), -260, 1e-6) << letter;
+        const Sensor tc = named(letter);
+        EXPECT_NEAR(tc.temperature(tc.signal(-260), kExact), -260, 1e-6) << letter;
     }
-    const Thermocouple b = thermocouple("B");
-    EXPECT_NEAR(b.temperature(b.emf(100), {}, Inverse::Exact), 100, 1e-6) << "below 0.291 mV";
-    EXPECT_NE(thrown<OutOfRange>([&] {
-                  b.temperature(0, {}, Inverse::Exact);
-              }).find("has two temperatures"),
+    const Sensor b = named("B");
+    EXPECT_NEAR(b.temperature(b.signal(100), kExact), 100, 1e-6) << "below 0.291 mV";
+    EXPECT_NE(thrown<OutOfRange>([&] { b.temperature(0, kExact); }).find("has two temperatures"),
               std::string::npos);
-    EXPECT_NE(thrown<OutOfRange>([&] { b.temperature(-0.001, {}, Inverse::Exact); }), "");
-    EXPECT_LE(b.emf(42.13), 0) << "the end of B's readings at or below 0 mV, as its refusal says";
-    EXPECT_GT(b.emf(42.14), 0);
-    EXPECT_EQ(thermocouple("K").emf(100, 0.0), thermocouple("K").emf(100))
+    EXPECT_NE(thrown<OutOfRange>([&] { b.temperature(-0.001, kExact); }), "");
+    EXPECT_LE(b.signal(42.13), 0)
+        << "the end of B's readings at or below 0 mV, as its refusal says";
+    EXPECT_GT(b.signal(42.14), 0);
+    EXPECT_EQ(named("K").signal(100, {.junction = 0}), named("K").signal(100))
         << "a junction at 0 °C is the tables' own reference";
     // The true values at the ends, a rounding beyond the ends as doubles compute them.
-    EXPECT_NEAR(rtd("Pt100").temperature(390.481125, Inverse::Exact), 850, 1e-9);
-    EXPECT_NEAR(thermocouple("K").temperature(54.886364025304781, {}, Inverse::Exact), 1372, 1e-7);
+    EXPECT_NEAR(named("Pt100").temperature(390.481125, kExact), 850, 1e-9);
+    EXPECT_NEAR(named("K").temperature(54.886364025304781, kExact), 1372, 1e-7);
 
     struct Beyond {
         std::function<double()> convert;
         const char* message;
     };
     const Beyond cases[] = {
-        {[] { return rtd("Pt100").temperature(800, Inverse::Exact); },
+        {[] { return named("Pt100").temperature(800, kExact); },
          "the resistance 800 Ω is outside Pt100's 18.5201…390.4811 Ω (−200…850 °C)"},
-        {[] { return thermocouple("R").temperature(21.103, {}, Inverse::Exact); },
+        {[] { return named("R").temperature(21.103, kExact); },
          "the EMF 21.103 mV is outside R's −0.2264…21.1027 mV (−50…1768.1 °C)"},
-        {[] { return thermocouple("K").temperature(-6.46, {}, Inverse::Exact); },
+        {[] { return named("K").temperature(-6.46, kExact); },
          "the EMF −6.46 mV is outside K's −6.4577…54.8863 mV (−270…1372 °C)"},
-        {[] { return thermocouple("K").emf(100, 2000.0); },
+        {[] { return named("K").signal(100, {.junction = 2000}); },
          "the reference junction 2000 °C is outside K's −270…1372 °C"},
-        {[] { return thermocouple("K").temperature(4, 2000.0); },
+        {[] { return named("K").temperature(4, {.junction = 2000}); },
          "the reference junction 2000 °C is outside K's −270…1372 °C"},
-        {[] { return thermocouple("K").emf(1373); },
+        {[] { return named("K").signal(1373); },
          "the temperature 1373 °C is outside K's −270…1372 °C"},
-        {[] { return thermocouple("K").temperature(55); },
+        {[] { return named("K").temperature(55); },
          "the EMF 55 mV is outside the −5.891…54.886 mV of K's standard inverse"},
-        {[] { return rtd("Pt100").resistance(std::nan("")); },
+        {[] { return named("Pt100").signal(std::nan("")); },
          "the temperature nan °C is outside Pt100's −200…850 °C"},
-        {[] { return rtd("Cu50").resistance(-60, Unit::Fahrenheit); },
+        {[] { return named("Cu50").signal(-60, {.unit = Unit::Fahrenheit}); },
          "the temperature −60 °F is outside Cu50's −58…302 °F"},
     };
     for (const Beyond& c : cases) EXPECT_EQ(thrown<OutOfRange>(c.convert), c.message);
 }
 
 TEST(Sensor, a_temperature_in_kelvin_or_fahrenheit_at_a_range_end_is_that_end) {
-    EXPECT_NEAR(rtd("Pt100").resistance(1123.15, Unit::Kelvin), 390.4811, 1e-4);
-    EXPECT_NEAR(rtd("Pt100").resistance(-328, Unit::Fahrenheit), rtd("Pt100").resistance(-200),
-                1e-12);
-    for (const Thermocouple& tc : Thermocouple::all()) {
+    const Sensor pt = named("Pt100");
+    EXPECT_NEAR(pt.signal(1123.15, {.unit = Unit::Kelvin}), 390.4811, 1e-4);
+    EXPECT_NEAR(pt.signal(-328, {.unit = Unit::Fahrenheit}), pt.signal(-200), 1e-12);
+    for (const Sensor& tc : thermocouples()) {
         const Limits range = tc.temperatureRange();
         for (Unit unit : {Unit::Kelvin, Unit::Fahrenheit})
             for (double end : {range.low, range.high})
-                EXPECT_EQ(tc.emf(fromCelsius(end, unit), {}, unit), tc.emf(end)) << tc.name();
+                EXPECT_EQ(tc.signal(fromCelsius(end, unit), {.unit = unit}), tc.signal(end))
+                    << tc.name();
     }
-    EXPECT_NEAR(thermocouple("K").emf(212, 77.0, Unit::Fahrenheit),
-                thermocouple("K").emf(100, 25.0), 1e-12);
-    EXPECT_NEAR(thermocouple("K").temperature(4.096, {}, Inverse::Standard, Unit::Kelvin),
-                thermocouple("K").temperature(4.096) + 273.15, 1e-9);
-    EXPECT_THROW(rtd("Pt100").resistance(1123.16, Unit::Kelvin), OutOfRange);
+    const Sensor tc = named("K");
+    EXPECT_NEAR(tc.signal(212, {.junction = 77, .unit = Unit::Fahrenheit}),
+                tc.signal(100, {.junction = 25}), 1e-12);
+    EXPECT_NEAR(tc.temperature(4.096, {.unit = Unit::Kelvin, .inverse = Inverse::Standard}),
+                tc.temperature(4.096) + 273.15, 1e-9);
+    EXPECT_THROW(pt.signal(1123.16, {.unit = Unit::Kelvin}), OutOfRange);
 
     // What callers read back and show: the sensor's °C, and temperatures in another unit.
-    EXPECT_EQ(rtd("Pt100").celsius(1123.15, Unit::Kelvin), 850);
-    EXPECT_EQ(thermocouple("K").celsius(2501.6, Unit::Fahrenheit), 1372);
-    EXPECT_NEAR(thermocouple("K").celsius(77, Unit::Fahrenheit), 25, 1e-12);
+    EXPECT_EQ(pt.celsius(1123.15, Unit::Kelvin), 850);
+    EXPECT_EQ(tc.celsius(2501.6, Unit::Fahrenheit), 1372);
+    EXPECT_NEAR(tc.celsius(77, Unit::Fahrenheit), 25, 1e-12);
     EXPECT_DOUBLE_EQ(convertTemperature(212, Unit::Fahrenheit, Unit::Kelvin), 373.15);
     EXPECT_EQ(convertTemperature(0, Unit::Celsius, Unit::Fahrenheit), 32);
     const Limits k = convertTemperatures({-270, 1372}, Unit::Celsius, Unit::Kelvin);
@@ -212,12 +197,12 @@ TEST(Sensor, refuses_a_calibration_that_cannot_stand_for_a_sensor_naming_the_coe
         {"BA1", {46, 3.9684e-3, std::nan(""), 0}, "B is not a number"},
     };
     for (const Case& c : cases) {
-        const std::string why = thrown<std::invalid_argument>(
-            [&] { ResistanceThermometer::calibrated(c.type, c.set); });
+        const std::string why =
+            thrown<std::invalid_argument>([&] { Sensor::calibrated(c.type, c.set); });
         EXPECT_NE(why.find(c.named), std::string::npos) << c.named << ": " << why;
     }
     EXPECT_NE(thrown<std::invalid_argument>([] {
-                  ResistanceThermometer::calibrated("Cu50", {50, 4.28e-3, 0, 0});
+                  Sensor::calibrated("Cu50", {50, 4.28e-3, 0, 0});
               }),
               "");
     const Calibration standard = fromAlphaDeltaBeta(100, 0.00385055, 1.4999, 0.10863);
@@ -252,7 +237,7 @@ TEST(Sensor, a_refused_calibration_names_its_coefficient_reason_and_place_for_ca
     };
     for (const Case& c : cases) {
         try {
-            ResistanceThermometer::calibrated(c.type, c.set);
+            Sensor::calibrated(c.type, c.set);
             ADD_FAILURE() << c.coefficient << " is not refused";
         } catch (const CalibrationRefused& refused) {
             EXPECT_EQ(refused.coefficient(), c.coefficient) << refused.what();
@@ -267,12 +252,12 @@ TEST(Sensor, a_refused_calibration_names_its_coefficient_reason_and_place_for_ca
 
 TEST(Sensor, a_tolerance_class_gives_the_range_it_applies_to) {
     const auto range = [](Limits l) { return std::pair{l.low, l.high}; };
-    EXPECT_EQ(range(thermocouple("K").toleranceRange("1")), std::pair(-40.0, 1000.0));
-    EXPECT_EQ(range(thermocouple("T").toleranceRange("3")), std::pair(-200.0, 40.0));
-    EXPECT_EQ(range(thermocouple("B").toleranceRange("2")), std::pair(600.0, 1700.0));
-    EXPECT_EQ(range(rtd("Pt1000").toleranceRange("AA")), std::pair(-50.0, 250.0));
-    EXPECT_THROW(thermocouple("B").toleranceRange("1"), std::invalid_argument);
-    EXPECT_THROW(rtd("Cu50").toleranceRange("A"), std::invalid_argument);
+    EXPECT_EQ(range(named("K").toleranceRange("1")), std::pair(-40.0, 1000.0));
+    EXPECT_EQ(range(named("T").toleranceRange("3")), std::pair(-200.0, 40.0));
+    EXPECT_EQ(range(named("B").toleranceRange("2")), std::pair(600.0, 1700.0));
+    EXPECT_EQ(range(named("Pt1000").toleranceRange("AA")), std::pair(-50.0, 250.0));
+    EXPECT_THROW(named("B").toleranceRange("1"), std::invalid_argument);
+    EXPECT_THROW(named("Cu50").toleranceRange("A"), std::invalid_argument);
 }
 
 TEST(Sensor, tolerance_classes_follow_iec_60584_and_iec_60751) {
@@ -281,80 +266,80 @@ TEST(Sensor, tolerance_classes_follow_iec_60584_and_iec_60751) {
         double expected;
     };
     const Case cases[] = {
-        {[] { return thermocouple("K").tolerance(500, "1"); }, 2.0},
-        {[] { return thermocouple("K").tolerance(1000, "2"); }, 7.5},
-        {[] { return thermocouple("T").tolerance(300, "1"); }, 1.2},
-        {[] { return thermocouple("K").tolerance(100, "1"); }, 1.5},
-        {[] { return thermocouple("S").tolerance(1300, "1"); }, 1.6},
-        {[] { return thermocouple("B").tolerance(1000, "3"); }, 5.0},
-        {[] { return thermocouple("K").tolerance(932, "1", Unit::Fahrenheit); }, 3.6},  // 500 °C
-        {[] { return rtd("Pt100").tolerance(100, "A"); }, 0.35},
-        {[] { return rtd("Pt100").tolerance(-100, "B"); }, 0.8},
-        {[] { return rtd("Pt1000").tolerance(0, "AA"); }, 0.1},
-        {[] { return rtd("Pt100").resistanceTolerance(100, "A"); }, 0.35 * 0.379280},
-        {[] { return thermocouple("K").emfTolerance(500, "1"); }, 0.085257},
+        {[] { return named("K").tolerance(500, "1"); }, 2.0},
+        {[] { return named("K").tolerance(1000, "2"); }, 7.5},
+        {[] { return named("T").tolerance(300, "1"); }, 1.2},
+        {[] { return named("K").tolerance(100, "1"); }, 1.5},
+        {[] { return named("S").tolerance(1300, "1"); }, 1.6},
+        {[] { return named("B").tolerance(1000, "3"); }, 5.0},
+        {[] { return named("K").tolerance(932, "1", Unit::Fahrenheit); }, 3.6},  // 500 °C
+        {[] { return named("Pt100").tolerance(100, "A"); }, 0.35},
+        {[] { return named("Pt100").tolerance(-100, "B"); }, 0.8},
+        {[] { return named("Pt1000").tolerance(0, "AA"); }, 0.1},
+        {[] { return named("Pt100").signalTolerance(100, "A"); }, 0.35 * 0.379280},
+        {[] { return named("K").signalTolerance(500, "1"); }, 0.085257},
     };
     for (const Case& c : cases) EXPECT_NEAR(c.tolerance(), c.expected, 1e-4 * c.expected);
     for (const auto& [letter, kelvin] : {std::pair{"E", 1073.15}, {"K", 1273.15}, {"N", 1273.15}})
-        EXPECT_NO_THROW(thermocouple(letter).tolerance(kelvin, "1", Unit::Kelvin))
+        EXPECT_NO_THROW(named(letter).tolerance(kelvin, "1", Unit::Kelvin))
             << "a class's end given in kelvin is that end";
-    EXPECT_EQ(thermocouple("J").toleranceClasses(), (std::vector<std::string_view>{"1", "2"}));
-    EXPECT_EQ(rtd("Pt500").toleranceClasses(),
+    EXPECT_EQ(named("J").toleranceClasses(), (std::vector<std::string_view>{"1", "2"}));
+    EXPECT_EQ(named("Pt500").toleranceClasses(),
               (std::vector<std::string_view>{"AA", "A", "B", "C"}));
-    EXPECT_TRUE(rtd("BA1").toleranceClasses().empty());
+    EXPECT_TRUE(named("BA1").toleranceClasses().empty());
 
-    EXPECT_EQ(thrown<OutOfRange>([] { thermocouple("K").tolerance(1100, "1"); }),
+    EXPECT_EQ(thrown<OutOfRange>([] { named("K").tolerance(1100, "1"); }),
               "class 1 of K covers −40…1000 °C, not 1100 °C");
-    EXPECT_EQ(thrown<std::invalid_argument>([] { rtd("Cu100").tolerance(20, "A"); }),
+    EXPECT_EQ(thrown<std::invalid_argument>([] { named("Cu100").tolerance(20, "A"); }),
               "Cu100 has no tolerance class");
-    EXPECT_EQ(thrown<std::invalid_argument>([] { thermocouple("B").tolerance(900, "1"); }),
+    EXPECT_EQ(thrown<std::invalid_argument>([] { named("B").tolerance(900, "1"); }),
               "B has no tolerance class '1'; its classes are 2, 3");
 }
 
 TEST(Sensor, sensitivity_is_the_slope_of_the_forward_function) {
-    EXPECT_NEAR(thermocouple("K").seebeck(100), 41.37, 0.005);
-    EXPECT_NEAR(rtd("Pt100").sensitivity(100), 0.3793, 5e-5);
-    for (const Thermocouple& tc : Thermocouple::all())
+    EXPECT_NEAR(named("K").sensitivity(100), 41.37, 0.005);
+    EXPECT_NEAR(named("Pt100").sensitivity(100), 0.3793, 5e-5);
+    for (const Sensor& tc : thermocouples())
         for (double t : {-40.0, 25.0, 300.0, 700.0}) {
             if (!tc.temperatureRange().contains(t)) continue;
             const double h = 1e-4;
-            const double slope = (tc.emf(t + h) - tc.emf(t - h)) / (2 * h) * 1000;
-            EXPECT_NEAR(tc.seebeck(t), slope, 1e-5) << tc.name() << " at " << t;
-            EXPECT_NEAR(tc.seebeck(fromCelsius(t, Unit::Fahrenheit), Unit::Fahrenheit),
-                        slope * 5 / 9, 1e-5);
+            const double slope = (tc.signal(t + h) - tc.signal(t - h)) / (2 * h) * 1000;
+            EXPECT_NEAR(tc.sensitivity(t), slope, 1e-5) << tc.name() << " at " << t;
+            EXPECT_NEAR(
+                tc.sensitivity(fromCelsius(t, Unit::Fahrenheit), {.unit = Unit::Fahrenheit}),
+                slope * 5 / 9, 1e-5);
         }
-    for (const ResistanceThermometer& s : ResistanceThermometer::all())
+    for (const Sensor& s : resistanceThermometers())
         for (double t : {-40.0, 25.0, 120.0}) {
             const double h = 1e-4;
-            EXPECT_NEAR(s.sensitivity(t), (s.resistance(t + h) - s.resistance(t - h)) / (2 * h),
-                        1e-6)
+            EXPECT_NEAR(s.sensitivity(t), (s.signal(t + h) - s.signal(t - h)) / (2 * h), 1e-6)
                 << s.name() << " at " << t;
         }
 }
 
 TEST(Sensor, spans_give_nan_where_a_scalar_throws) {
-    const Thermocouple k = thermocouple("K");
+    const Sensor k = named("K");
     const std::vector<double> t{-300, -270, 100, 1372, 1400, std::nan("")};
     std::vector<double> e(t.size());
-    k.emf(t, e, 25.0);
+    k.signal(t, e, {.junction = 25});
     for (std::size_t i = 0; i < t.size(); ++i) {
         if (i == 0 || i >= 4)
             EXPECT_TRUE(std::isnan(e[i])) << t[i];
         else
-            EXPECT_EQ(e[i], k.emf(t[i], 25.0));
+            EXPECT_EQ(e[i], k.signal(t[i], {.junction = 25}));
     }
     std::vector<double> back(e.size());
-    k.temperature(e, back, 25.0, Inverse::Exact);
+    k.temperature(e, back, {.junction = 25, .inverse = Inverse::Exact});
     EXPECT_NEAR(back[2], 100, 1e-9);
     EXPECT_TRUE(std::isnan(back[0]));
-    const ResistanceThermometer pt = rtd("Pt100");
+    const Sensor pt = named("Pt100");
     const std::vector<double> R{10, 100, 138.5055, 400};
     std::vector<double> out(R.size());
     pt.temperature(R, out);
     EXPECT_TRUE(std::isnan(out[0]) && std::isnan(out[3]));
     EXPECT_NEAR(out[2], 100, 0.005);
-    EXPECT_THROW(k.emf(t, std::span<double>(e.data(), 2)), std::invalid_argument);
-    EXPECT_THROW(k.emf(t, e, 2000.0), OutOfRange) << "the junction is still checked";
+    EXPECT_THROW(k.signal(t, std::span<double>(e.data(), 2)), std::invalid_argument);
+    EXPECT_THROW(k.signal(t, e, {.junction = 2000}), OutOfRange) << "the junction is still checked";
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What the library's tests share: a type by its name, the families as Sensor::all() lists them,
+// and what a call refuses with.
+#include <gtest/gtest.h>
+#include <kelvora/kelvora.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvora {
+
+inline Sensor named(std::string_view name) { return *Sensor::find(name); }
+
+// The sensors of Sensor::all() that `keep` keeps, in its order.
+template <class Keep>
+std::vector<Sensor> allWhere(Keep keep) {
+    std::vector<Sensor> sensors;
+    for (const Sensor& s : Sensor::all())
+        if (keep(s)) sensors.push_back(s);
+    return sensors;
+}
+// Where a test's expectation is the family's own: the sensors with a reference junction, and
+// those without one.
+inline std::vector<Sensor> thermocouples() {
+    return allWhere([](const Sensor& s) { return s.hasJunction(); });
+}
+inline std::vector<Sensor> resistanceThermometers() {
+    return allWhere([](const Sensor& s) { return !s.hasJunction(); });
+}
+
+inline constexpr Options kExact{.inverse = Inverse::Exact};
+
+// What `f` throws as `E`, or nothing when it throws nothing.
+template <class E, class F>
+std::optional<E> refusal(F f) {
+    try {
+        f();
+    } catch (const E& e) {
+        return e;
+    }
+    return std::nullopt;
+}
+
+// The message of what `f` throws as `E`, or "" when it throws nothing.
+template <class E, class F>
+std::string thrown(F f) {
+    const std::optional<E> e = refusal<E>(f);
+    return e ? e->what() : "";
+}
+
+}  // namespace kelvora
