@@ -181,7 +181,7 @@ TEST(TableChecks, an_exact_t_of_e_table_reaches_both_ends_of_the_exact_inverse_i
         {Unit::Celsius, std::nullopt, {}, "-270.00", "1372.00"},
         {Unit::Fahrenheit, std::nullopt, {"--unit", "F"}, "-454.00", "2501.60"},
         {Unit::Kelvin, std::nullopt, {"--unit", "K"}, "3.15", "1645.15"},
-        {Unit::Fahrenheit, 77, {"--unit", "F", "--cj", "77"}, "-454.00", "2501.60"},
+        {Unit::Fahrenheit, 77, {"--unit", "F", "--junction", "77"}, "-454.00", "2501.60"},
         {Unit::Kelvin, 298.15, {"--unit", "K", "--cj", "298.15"}, "3.15", "1645.15"},
     };
     const Sensor k = *Sensor::find("K");
