@@ -17,10 +17,6 @@ Notice refusal(std::string_view message, std::string_view title) {
     return {std::string(message), std::string(title)};
 }
 
-bool outside(const Range& range, const Limits& limits) {
-    return range.start < limits.low || range.end > limits.high;
-}
-
 std::string rtdCaption(const ConverterModel& model) {
     return model.controls().Option1.caption(model.rtdSelection().RtdTypeIndex);
 }
@@ -33,13 +29,14 @@ CheckResult checkRtd(const ConverterModel& model, TableKind kind, const Range& r
     if (!rtd::isRtdIndex(index)) return refusal(kEmptyMessage, kExportTitle);
     const rtd::RtdType& type = rtd::kRtdTypes[index];
     const std::string caption = rtdCaption(model);
-    if (kindInfo(kind).byTemperature) {
-        if (outside(range, type.group->temperature))
-            return refusal(rtd::rangeWarning(caption, *type.group), kSettingTitle);
-    } else if (outside(range, type.exportResistance)) {
-        return refusal(fillText(kResistanceRangeMessage, {{"type", caption}}), kSettingTitle);
-    }
-    return TableRequest{kind, rtdNamePrefix(model), range.start, range.end, range.step};
+    const RangeLimits limits =
+        kindInfo(kind).byTemperature
+            ? RangeLimits{type.group->temperature,
+                          refusal(rtd::rangeWarning(caption, *type.group), kSettingTitle)}
+            : RangeLimits{
+                  type.exportResistance,
+                  refusal(fillText(kResistanceRangeMessage, {{"type", caption}}), kSettingTitle)};
+    return checkRange({kind, rtdNamePrefix(model), range.start, range.end, range.step}, limits);
 }
 
 CheckResult checkThermocouple(const ConverterModel& model, TableKind kind, const Range& range) {
@@ -47,17 +44,24 @@ CheckResult checkThermocouple(const ConverterModel& model, TableKind kind, const
     const thermocouple::ThermocoupleType* type =
         thermocouple::findThermocoupleType(c.Combo1.text());
     if (type == nullptr) return refusal(kEmptyMessage, kExportTitle);  // before start-up, as above
+    // The captions quote the window's ranges, not the limits: B's says 250～1820℃ of 0 °C.
     const bool byTemperature = kindInfo(kind).byTemperature;
-    if (outside(range, byTemperature ? type->temperature : type->emf)) {
-        const std::string rangeCaption = byTemperature ? c.Label9.caption() : c.Label10.caption();
-        return refusal(fillText(kThermocoupleRangeMessage,
-                                {{"type", c.Label8.caption()}, {"range", rangeCaption}}),
-                       kSettingTitle);
-    }
-    return TableRequest{kind, thermocoupleNamePrefix(model), range.start, range.end, range.step};
+    const std::string rangeCaption = byTemperature ? c.Label9.caption() : c.Label10.caption();
+    const Notice outside =
+        refusal(fillText(kThermocoupleRangeMessage,
+                         {{"type", c.Label8.caption()}, {"range", rangeCaption}}),
+                kSettingTitle);
+    return checkRange({kind, thermocoupleNamePrefix(model), range.start, range.end, range.step},
+                      {byTemperature ? type->temperature : type->emf, outside});
 }
 
 }  // namespace
+
+CheckResult checkRange(TableRequest request, const RangeLimits& limits) {
+    if (request.start < limits.limits.low || request.end > limits.limits.high)
+        return limits.outside;
+    return request;
+}
 
 std::variant<Notice, RangeValues> readRange(const RangeTexts& texts) {
     if (texts.start.empty() || texts.end.empty() || texts.step.empty())

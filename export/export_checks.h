@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <kelvora/limits.h>
+
 #include <string>
 #include <variant>
 
@@ -36,6 +38,15 @@ struct RangeValues {
 // The checks both halves share, first: no field exactly empty (blanks are not empty and read
 // 0), and a step above 0.00001 compared as floats.
 std::variant<Notice, RangeValues> readRange(const RangeTexts& texts);
+
+// The limits a table's rows take and what to say when its range leaves them.
+struct RangeLimits {
+    Limits limits;
+    Notice outside;
+};
+
+// The request when its start and end lie within the limits; their notice otherwise.
+CheckResult checkRange(TableRequest request, const RangeLimits& limits);
 
 // Checks a table of `kind` for the type selected in the main window, in order, reporting the
 // first failure only. A thermocouple table is not checked for its start lying below its end:

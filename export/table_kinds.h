@@ -19,7 +19,7 @@ enum class TableKind {
 struct KindInfo {
     TableKind kind;
     std::string_view name;    // "R(t)", as the command-line tool takes it
-    std::string_view suffix;  // of the file name
+    std::string_view suffix;  // of the file name, before its extension
     std::string_view header1;
     std::string_view header2;
     int firstColumnDecimals;
@@ -30,10 +30,10 @@ struct KindInfo {
 
 // clang-format off
 inline constexpr std::array<KindInfo, 4> kKinds{{
-    {TableKind::ResistanceByTemperature, "R(t)", "R(t).txt", " 温度\t 阻值", " (℃) \t (Ω)", 2, false, true, "R/Ω"},
-    {TableKind::TemperatureByResistance, "t(R)", "t(R).txt", " 阻值\t 温度", " (Ω) \t (℃)", 3, false, false, "R/Ω"},
-    {TableKind::EmfByTemperature, "E(t)", "E(t).txt", " 温度\t 电势值  (参考温度0℃)", " (℃) \t (mV)", 2, true, true, "E/mV"},
-    {TableKind::TemperatureByEmf, "t(E)", "t(E).txt", " 电势值\t 温度  (参考温度0℃)", " (mV) \t (℃)", 3, true, false, "E/mV"},
+    {TableKind::ResistanceByTemperature, "R(t)", "R(t)", " 温度\t 阻值", " (℃) \t (Ω)", 2, false, true, "R/Ω"},
+    {TableKind::TemperatureByResistance, "t(R)", "t(R)", " 阻值\t 温度", " (Ω) \t (℃)", 3, false, false, "R/Ω"},
+    {TableKind::EmfByTemperature, "E(t)", "E(t)", " 温度\t 电势值  (参考温度0℃)", " (℃) \t (mV)", 2, true, true, "E/mV"},
+    {TableKind::TemperatureByEmf, "t(E)", "t(E)", " 电势值\t 温度  (参考温度0℃)", " (mV) \t (℃)", 3, true, false, "E/mV"},
 }};
 // clang-format on
 

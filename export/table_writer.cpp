@@ -193,8 +193,10 @@ char* fifteenDigitsQuickly(double value, char* text) {
 
 }  // namespace
 
-std::string tableFileName(const TableRequest& request) {
-    return request.namePrefix + std::string(kindInfo(request.kind).suffix);
+std::string tableFileName(const TableRequest& request, std::string_view note, TableFormat format) {
+    const std::string_view extension = format == TableFormat::Csv ? ".csv" : ".txt";
+    return request.namePrefix + std::string(kindInfo(request.kind).suffix) + std::string(note) +
+           std::string(extension);
 }
 
 std::string_view rowValueText(double value, RowText& text) {

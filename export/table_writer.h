@@ -65,8 +65,6 @@ struct TableOutcome {
     bool earlierTable = false;  // a table stood under the name when the export began
 };
 
-std::string tableFileName(const TableRequest& request);  // prefix and the kind's suffix
-
 // The running value as it goes into the input field: at most 15 significant digits, no
 // trailing zeros, exponent form for very small or large magnitudes ("-198", "849.900000001",
 // "1e-20"). The field reads it back as the same value.
@@ -98,6 +96,11 @@ struct TableLayout {
     std::string csvTemperatureNote;
     std::string csvSignalNote;
 };
+
+// The file a table goes to: its prefix, its kind's suffix, what `note` adds (kelvora-cli's
+// options: "-参考端25℃"), and the extension of its format.
+std::string tableFileName(const TableRequest& request, std::string_view note = {},
+                          TableFormat format = TableFormat::Gbk);
 
 // The bytes of the table's records in `layout` (GBK or UTF-8), counted from the kind's formats
 // and the rows, with `resultBytes` for the result column over all rows.

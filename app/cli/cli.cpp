@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <initializer_list>
 #include <ostream>
 #include <variant>
 #include <vector>
@@ -45,11 +46,11 @@ CLI::Option* flag(CLI::App& command, const std::string& name, bool& value,
 }
 
 void addConversionOptions(CLI::App& command, OptionTexts& options) {
-    option(command, "--cj", options.junction, "T",
+    option(command, "--junction,--cj", options.junction, "T",
            "thermocouples: the reference junction at T (in --unit) instead of 0 °C");
     option(command, "--unit", options.unit, "C|F|K",
-           "the unit of every temperature read and written, T of --cj among them; the limits "
-           "are checked in °C");
+           "the unit of every temperature read and written, T of --junction among them; the "
+           "limits are checked in °C");
     option(command, "--cvd", options.calibration, "R0,A,B,C",
            "platinum types: a calibrated sensor's Callendar–Van Dusen coefficients from its "
            "certificate, in place of the type's; its range stays");
@@ -73,10 +74,10 @@ void positional(CLI::App& command, const std::string& name, T& target,
     command.add_option(name, target, described(description))->required()->type_name("");
 }
 
-// At most one of three options.
-void oneOf(CLI::Option* a, CLI::Option* b, CLI::Option* c) {
-    a->excludes(b)->excludes(c);
-    b->excludes(c);
+// At most one of the options.
+void oneOf(std::initializer_list<CLI::Option*> options) {
+    for (auto a = options.begin(); a != options.end(); ++a)
+        for (auto b = a + 1; b != options.end(); ++b) (*a)->excludes(*b);
 }
 
 void addType(CLI::App& command, std::string& type) {
@@ -91,8 +92,8 @@ struct Parser {
     ColumnArguments column;
     LoopArguments loop;
     VerifyArguments verify;
-    bool temperature = false, emf = false, resistance = false;
-    std::optional<std::string> columnTemperature, columnEmf, columnResistance;
+    bool temperature = false, emf = false, resistance = false, signal = false;
+    std::optional<std::string> columnTemperature, columnEmf, columnResistance, columnSignal;
     std::string format = "gbk", loopFormat = "csv", verifyFormat = "text";
 
     Parser() {
@@ -114,9 +115,10 @@ struct Parser {
         addType(c, convert.type);
         positional(c, "VALUE", convert.values,
                    "a value as the field takes it; - reads values from standard input");
-        oneOf(flag(c, "--temp", temperature, "each VALUE is a temperature"),
-              flag(c, "--emf", emf, "each VALUE is an EMF in mV (thermocouples)"),
-              flag(c, "--res", resistance, "each VALUE is a resistance in Ω (RTDs)"));
+        oneOf({flag(c, "--temp", temperature, "each VALUE is a temperature"),
+               flag(c, "--emf", emf, "each VALUE is an EMF in mV (thermocouples)"),
+               flag(c, "--res", resistance, "each VALUE is a resistance in Ω (RTDs)"),
+               flag(c, "--signal", signal, "each VALUE is the sensor's signal, whichever it is")});
         addConversionOptions(c, convert.options);
     }
 
@@ -144,13 +146,15 @@ struct Parser {
         addType(c, column.type);
         c.add_option("FILE", column.file, described("the logger's file; - or none: standard input"))
             ->type_name("");
-        oneOf(option(c, "--temp", columnTemperature, "N", "column N holds temperatures"),
-              option(c, "--emf", columnEmf, "N", "column N holds EMF in mV (thermocouples)"),
-              option(c, "--res", columnResistance, "N", "column N holds resistances in Ω (RTDs)"));
+        oneOf({option(c, "--temp", columnTemperature, "N", "column N holds temperatures"),
+               option(c, "--emf", columnEmf, "N", "column N holds EMF in mV (thermocouples)"),
+               option(c, "--res", columnResistance, "N", "column N holds resistances in Ω (RTDs)"),
+               option(c, "--signal", columnSignal, "N",
+                      "column N holds the sensor's signal, whichever it is")});
         addConversionOptions(c, column.options);
         option(c, "--cj-column", column.junctionColumn, "M",
                "column M holds each row's reference junction (in --unit)")
-            ->excludes(c.get_option("--cj"));
+            ->excludes(c.get_option("--junction"));
         option(c, "--delimiter", column.delimiter, "D",
                "the delimiter; by default whichever of comma, tab and semicolon the first line "
                "holds most");
@@ -183,7 +187,11 @@ struct Parser {
     Arguments arguments(std::string& problem) {
         const std::string name = app.get_subcommands().front()->get_name();
         if (name == "convert") {
-            convert.direction = temperature ? "--temp" : emf ? "--emf" : resistance ? "--res" : "";
+            for (const auto& [option, given] : {std::pair{"--temp", temperature},
+                                                {"--emf", emf},
+                                                {"--res", resistance},
+                                                {"--signal", signal}})
+                if (given) convert.direction = option;
             if (convert.direction.empty()) problem = "give one of --temp, --emf, --res";
             return convert;
         }
@@ -194,7 +202,8 @@ struct Parser {
         if (name == "column") {
             for (const auto& [option, given] : {std::pair{"--temp", &columnTemperature},
                                                 {"--emf", &columnEmf},
-                                                {"--res", &columnResistance}})
+                                                {"--res", &columnResistance},
+                                                {"--signal", &columnSignal}})
                 if (*given) column.direction = option, column.column = **given;
             if (column.direction.empty()) problem = "give one of --temp N, --emf N, --res N";
             return column;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -12,14 +13,15 @@
 #include "app/cli/cli.h"
 #include "app/cli/commands.h"
 #include "app/cli/conversion_options.h"
+#include "app/cli/converter.h"
 #include "app/cli/csv_fields.h"
 #include "app/cli/line_reader.h"
 #include "app/cli/printable.h"
+#include "app/cli/signal_words.h"
 #include "app/cli/usage.h"
 #include "common/delimited_fields.h"
 #include "common/field_value.h"
 #include "common/quoted_field.h"
-#include "model/direct_conversion.h"
 
 namespace kelvora::cli {
 namespace {
@@ -87,24 +89,14 @@ private:
 
 class ColumnConverter {
 public:
-    ColumnConverter(const ColumnArguments& arguments, const ConversionOptions& options,
-                    const Sensor& sensor, PanelConversion conversion, Streams streams)
+    ColumnConverter(const ColumnArguments& arguments, std::unique_ptr<Converter> converter,
+                    std::string columnName, Streams streams)
         : m_arguments(arguments),
-          m_options(options),
+          m_converter(std::move(converter)),
+          m_columnName(std::move(columnName)),
           m_out(streams.out),
           m_err(streams.err),
           m_in(streams.in) {
-        // Without options the panels' own steps convert each cell; with them, or with a
-        // junction from a column, the library.
-        if (options.any() || arguments.junctionColumn)
-            m_library.emplace(sensor, startsFromTemperature(conversion.route), options, m_messages);
-        else
-            m_direct.emplace(conversion, m_messages);
-        const bool thermocouple = isThermocoupleRoute(conversion.route);
-        m_columnName = !startsFromTemperature(conversion.route)
-                           ? "t/" + std::string(unitInfo(options.unit).csvSymbol)
-                       : thermocouple ? std::string("E/mV")
-                                      : std::string("R/Ω");
         if (arguments.delimiter) m_delimiter = arguments.delimiter->front();
     }
 
@@ -217,43 +209,25 @@ private:
         const std::optional<std::string_view> value =
             csvField(content, *m_delimiter, *m_column, m_unquoted);
         if (!value) return refuse("it has no column " + std::to_string(*m_column + 1));
-        const auto notANumber = [&] { return refuse(inQuotes(*value) + " is not a number"); };
-        std::string converted;
-        if (m_direct) {
-            DirectConversion::Shown shown = m_direct->convert(*value);
-            if (!shown.readWhole) {
-                m_messages.forget();
-                return notANumber();
-            }
-            if (shown.converted)
-                converted = std::move(shown.text);
-            else if (m_messages.shown().empty())
-                return refuse(shown.text.empty()
-                                  ? "the window shows nothing for " + printable(*value)
-                                  : "the window shows " + shown.text + " for " + printable(*value) +
-                                        ", not a conversion");
-        } else {
-            if (!readsWhole(*value)) return notANumber();
-            std::optional<double> junction = m_options.referenceJunction;
-            if (m_junctionColumn) {
-                std::string unquoted;
-                const std::optional<std::string_view> cell =
-                    csvField(content, *m_delimiter, *m_junctionColumn, unquoted);
-                if (!cell || !readsWhole(*cell))
-                    return refuse("its reference junction " + inQuotes(cell.value_or("")) +
-                                  " is not a number");
-                junction = fieldValue(*cell);
-            }
-            converted = m_library->convert(*value, junction);
+        if (!readsWhole(*value)) return refuse(inQuotes(*value) + " is not a number");
+        std::optional<double> junction;
+        if (m_junctionColumn) {
+            std::string unquoted;
+            const std::optional<std::string_view> cell =
+                csvField(content, *m_delimiter, *m_junctionColumn, unquoted);
+            if (!cell || !readsWhole(*cell))
+                return refuse("its reference junction " + inQuotes(cell.value_or("")) +
+                              " is not a number");
+            junction = fieldValue(*cell);
         }
-        if (!m_messages.shown().empty()) {
-            const auto& box = m_messages.shown().front();
-            std::string reason =
-                box.title == kRefusalTitle ? box.message : box.title + ": " + box.message;
-            m_messages.forget();
-            return refuse(reason);
-        }
-        return converted;
+        Conversion conversion = m_converter->convert(*value, junction);
+        if (const std::string reason = conversion.reason(); !reason.empty()) return refuse(reason);
+        if (!conversion.converted)
+            return refuse(conversion.text.empty()
+                              ? "the window shows nothing for " + printable(*value)
+                              : "the window shows " + conversion.text + " for " +
+                                    printable(*value) + ", not a conversion");
+        return std::move(conversion.text);
     }
 
     std::string refuse(const std::string& reason) {
@@ -263,15 +237,12 @@ private:
     }
 
     const ColumnArguments& m_arguments;
-    const ConversionOptions& m_options;
+    std::unique_ptr<Converter> m_converter;
+    std::string m_columnName;
     std::ostream& m_out;
     std::ostream& m_err;
     std::istream& m_in;
-    ui::RecordingMessageBox m_messages;
-    std::optional<DirectConversion> m_direct;
-    std::optional<OptionConverter> m_library;
     std::string m_unquoted;  // a quoted cell's text
-    std::string m_columnName;
     std::optional<char> m_delimiter;
     std::optional<std::size_t> m_column;
     std::optional<std::size_t> m_junctionColumn;
@@ -292,18 +263,19 @@ int column(const ColumnArguments& arguments, Streams streams) {
          std::string_view("\"\r\n").find(arguments.delimiter->front()) != std::string_view::npos))
         return usageError(err, "--delimiter takes one character other than a quote or a line break",
                           "column");
-    const std::string& type = arguments.type;
-    const auto conversion = conversionFor(type, arguments.direction);
-    if (const auto* refused = std::get_if<std::string>(&conversion))
+    // With a junction from a column the library converts every cell.
+    const Junctions junctions =
+        arguments.junctionColumn ? Junctions::PerValue : Junctions::FromOptions;
+    auto made = makeConverter(arguments.type, arguments.direction, options, junctions);
+    if (const auto* refused = std::get_if<std::string>(&made))
         return usageError(err, *refused, "column");
-    const PanelConversion panel = std::get<PanelConversion>(conversion);
-    if (arguments.junctionColumn && !isThermocoupleRoute(panel.route))
-        return usageError(err, "--cj-column is for thermocouples only, not " + type, "column");
-    const auto sensor = sensorFor(type, options);
-    if (const auto* refused = std::get_if<std::string>(&sensor))
-        return usageError(err, *refused, "column");
-    ColumnConverter converter(arguments, options, std::get<Sensor>(sensor), panel, streams);
-    return converter.run();
+    std::unique_ptr<Converter> converter = std::move(std::get<std::unique_ptr<Converter>>(made));
+    // The new column is named for what the converter gives: the signal, or t in the unit.
+    std::string columnName = converter->direction() == Direction::FromTemperature
+                                 ? signalColumnName(converter->sensor())
+                                 : "t/" + std::string(unitInfo(options.unit).csvSymbol);
+    ColumnConverter columns(arguments, std::move(converter), std::move(columnName), streams);
+    return columns.run();
 }
 
 }  // namespace kelvora::cli

@@ -16,7 +16,7 @@ struct Streams {
     std::ostream& err;
 };
 
-// --cj, --unit, --cvd and --exact as typed; read by readConversionOptions.
+// --junction (--cj), --unit, --cvd and --exact as typed; read by readConversionOptions.
 struct OptionTexts {
     std::optional<std::string> junction;
     std::optional<std::string> unit;
@@ -24,7 +24,7 @@ struct OptionTexts {
     bool exact = false;
 };
 
-// What a value is: "--temp", "--emf" or "--res".
+// What a value is: "--temp", "--emf", "--res" or "--signal".
 struct ConvertArguments {
     std::string type;
     std::string direction;
@@ -48,7 +48,7 @@ int table(const TableArguments& arguments, Streams streams);
 
 struct ColumnArguments {
     std::string type;
-    std::string direction;  // "--temp", "--emf" or "--res"
+    std::string direction;  // "--temp", "--emf", "--res" or "--signal"
     std::string column;     // digits count from 1; otherwise a header's name
     std::optional<std::string> junctionColumn;
     std::optional<std::string> delimiter;

@@ -5,7 +5,6 @@
 
 #include "app/cli/printable.h"
 #include "common/field_value.h"
-#include "common/fixed_format.h"
 
 namespace kelvora::cli {
 namespace {
@@ -38,10 +37,6 @@ std::string parseCalibration(std::string_view text, Calibration& calibration) {
     return {};
 }
 
-Inverse inverseOf(const ConversionOptions& options) {
-    return options.exact ? Inverse::Exact : Inverse::Standard;
-}
-
 }  // namespace
 
 std::optional<double> finiteNumber(std::string_view text) {
@@ -49,8 +44,14 @@ std::optional<double> finiteNumber(std::string_view text) {
     return fieldValue(text);
 }
 
+Options ConversionOptions::forLibrary(std::optional<double> valueJunction) const {
+    return {.junction = valueJunction ? valueJunction : junction,
+            .unit = unit,
+            .inverse = exact ? Inverse::Exact : Inverse::Standard};
+}
+
 double junctionIn(const ConversionOptions& options) {
-    return options.referenceJunction.value_or(convertTemperature(0, Unit::Celsius, options.unit));
+    return options.junction.value_or(convertTemperature(0, Unit::Celsius, options.unit));
 }
 
 bool readConversionOptions(const OptionTexts& texts, ConversionOptions& options,
@@ -63,74 +64,50 @@ bool readConversionOptions(const OptionTexts& texts, ConversionOptions& options,
         options.calibration = calibration;
     }
     if (problem.empty() && texts.junction) {
-        options.referenceJunction = finiteNumber(*texts.junction);
-        if (!options.referenceJunction)
+        options.junction = finiteNumber(*texts.junction);
+        if (!options.junction)
             problem = "--cj takes a temperature, not '" + printable(*texts.junction) + "'";
     }
     options.exact = texts.exact;
     return problem.empty();
 }
 
-std::variant<PanelConversion, std::string> conversionFor(std::string_view type,
-                                                         std::string_view direction) {
-    const auto conversion = panelConversionFor(type, direction == "--temp");
-    if (!conversion) return "unknown type '" + printable(type) + "'";
-    if (direction != "--temp" && isThermocoupleRoute(conversion->route) != (direction == "--emf"))
-        return std::string(direction) + " does not fit type " + printable(type);
-    return *conversion;
+std::variant<Sensor, std::string> findSensor(std::string_view type) {
+    if (auto sensor = Sensor::find(type)) return *std::move(sensor);
+    return "unknown type '" + printable(type) + "'";
 }
 
-std::variant<Sensor, std::string> sensorFor(std::string_view type,
-                                            const ConversionOptions& options) {
-    const std::string name = printable(type);
-    if (const auto thermocouple = Thermocouple::find(type)) {
-        if (options.calibration) return "--cvd is for resistance thermometers only, not " + name;
+std::variant<Sensor, std::string> withOptions(const Sensor& sensor,
+                                              const ConversionOptions& options) {
+    const std::string name(sensor.name());
+    if (options.junction && !sensor.hasJunction())
+        return "--cj is for thermocouples only, not " + name;
+    if (options.calibration && !sensor.takesCalibration())
+        return sensor.hasJunction()
+                   ? "--cvd is for resistance thermometers only, not " + name
+                   : "--cvd is for the Callendar–Van Dusen types only (the platinum types, BA1, "
+                     "BA2), not " +
+                         name;
+    if (sensor.hasJunction()) {
         try {
-            thermocouple->junctionEmf(options.referenceJunction, options.unit);
+            sensor.junctionSignal(options.forLibrary());
         } catch (const OutOfRange& e) {
             return std::string(e.what());
         }
-        return *thermocouple;
     }
-    const auto rtd = ResistanceThermometer::find(type);
-    if (!rtd) return "unknown type '" + name + "'";
-    if (options.referenceJunction) return "--cj is for thermocouples only, not " + name;
-    if (!options.calibration) return *rtd;
-    if (!rtd->takesCalibration())
-        return "--cvd is for the Callendar–Van Dusen types only (the platinum types, BA1, BA2), "
-               "not " +
-               name;
+    if (!options.calibration) return sensor;
     try {
-        return ResistanceThermometer::calibrated(type, *options.calibration);
+        return Sensor::calibrated(name, *options.calibration);
     } catch (const std::invalid_argument& e) {
         return "--cvd: " + std::string(e.what());
     }
 }
 
-OptionConverter::OptionConverter(Sensor sensor, bool fromTemperature, ConversionOptions options,
-                                 ui::MessageBox& messages)
-    : m_sensor(std::move(sensor)),
-      m_fromTemperature(fromTemperature),
-      m_options(options),
-      m_messages(messages) {}
-
-std::string OptionConverter::convert(std::string_view text, std::optional<double> junction) {
-    if (text.empty()) return {};  // as an empty field: nothing to convert
-    const double value = fieldValue(text);
-    const Unit unit = m_options.unit;
-    try {
-        if (const auto* tc = std::get_if<Thermocouple>(&m_sensor))
-            return m_fromTemperature ? formatSignal(tc->emf(value, junction, unit))
-                                     : formatTemperature(tc->temperature(
-                                           value, junction, inverseOf(m_options), unit));
-        const auto& rtd = std::get<ResistanceThermometer>(m_sensor);
-        return m_fromTemperature
-                   ? formatSignal(rtd.resistance(value, unit))
-                   : formatTemperature(rtd.temperature(value, inverseOf(m_options), unit));
-    } catch (const OutOfRange& e) {
-        m_messages.show(e.what(), kRefusalTitle);
-        return {};
-    }
+std::variant<Sensor, std::string> sensorFor(std::string_view type,
+                                            const ConversionOptions& options) {
+    const auto found = findSensor(type);
+    if (const auto* refused = std::get_if<std::string>(&found)) return *refused;
+    return withOptions(std::get<Sensor>(found), options);
 }
 
 }  // namespace kelvora::cli

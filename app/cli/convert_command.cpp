@@ -7,11 +7,11 @@
 #include "app/cli/cli.h"
 #include "app/cli/commands.h"
 #include "app/cli/conversion_options.h"
+#include "app/cli/converter.h"
 #include "app/cli/line_reader.h"
 #include "app/cli/printable.h"
 #include "app/cli/usage.h"
 #include "common/field_value.h"
-#include "model/direct_conversion.h"
 
 namespace kelvora::cli {
 namespace {
@@ -39,54 +39,31 @@ int convert(const ConvertArguments& arguments, Streams streams) {
     std::string problem;
     if (!readConversionOptions(arguments.options, options, problem))
         return usageError(err, problem, "convert");
-    const std::string& type = arguments.type;
-    const auto found = conversionFor(type, arguments.direction);
-    if (const auto* refused = std::get_if<std::string>(&found))
+    auto made = makeConverter(arguments.type, arguments.direction, options);
+    if (const auto* refused = std::get_if<std::string>(&made))
         return usageError(err, *refused, "convert");
-    const PanelConversion conversion = std::get<PanelConversion>(found);
-    const auto sensor = sensorFor(type, options);
-    if (const auto* refused = std::get_if<std::string>(&sensor))
-        return usageError(err, *refused, "convert");
-
-    // Without options the panel's own steps convert, as in the window, a value at a time at
-    // full speed; with options, the library.
-    ui::RecordingMessageBox messages;
-    std::optional<DirectConversion> direct;
-    std::optional<OptionConverter> withOptions;
-    if (options.any())
-        withOptions.emplace(std::get<Sensor>(sensor), arguments.direction == "--temp", options,
-                            messages);
-    else
-        direct.emplace(conversion, messages);
+    Converter& converter = *std::get<std::unique_ptr<Converter>>(made);
 
     int exitCode = 0;
-    const auto answer = [&](std::string_view text) {
-        writeLine(out, text);
-        for (const auto& box : messages.shown()) {
-            err << box.title << ": " << box.message << '\n';
-            exitCode = kExitMessage;
-        }
-        messages.forget();
-        return out.good();
-    };
-    // What the panel shows for `value`, with a warning for a value read in part. A range end
-    // or 超限 that the panel shows without a word in place of a temperature is printed as it
-    // is, and said.
-    const auto answerShown = [&](std::string_view value, std::size_t line) {
-        const DirectConversion::Shown shown = direct->convert(value);
-        if (!shown.readWhole) {
+    // What the converter gives for `value`, with a warning for a value read in part. A range
+    // end or 超限 that the panel shows without a word in place of a temperature is printed as
+    // it is, and said.
+    const auto answer = [&](std::string_view value, std::size_t line) {
+        const Conversion conversion = converter.convert(value);
+        if (!conversion.readWhole) {
             if (warnIfReadInPart(value, err, line)) exitCode = kExitMessage;
-        } else if (!shown.converted && !shown.text.empty() && messages.shown().empty()) {
-            warn(err, where(line) + "the window shows " + shown.text + " for " + printable(value) +
-                          ", not a conversion");
+        } else if (!conversion.converted && !conversion.text.empty() &&
+                   conversion.reason().empty()) {
+            warn(err, where(line) + "the window shows " + conversion.text + " for " +
+                          printable(value) + ", not a conversion");
             exitCode = kExitMessage;
         }
-        return answer(shown.text);
-    };
-    const auto convertArgument = [&](const std::string& value) {
-        if (direct) return answerShown(value, 0);
-        if (warnIfReadInPart(value, err)) exitCode = kExitMessage;
-        return answer(withOptions->convert(value));
+        writeLine(out, conversion.text);
+        for (const std::string& message : conversion.messageLines()) {
+            err << message << '\n';
+            exitCode = kExitMessage;
+        }
+        return out.good();
     };
     // Standard input, a line at a time in bounded memory.
     const auto convertInput = [&]() {
@@ -104,22 +81,17 @@ int convert(const ConvertArguments& arguments, Streams streams) {
                     warn(err, "line " + std::to_string(reader.lineNumber()) +
                                   " of standard input is longer than 1 MiB: not converted");
                     exitCode = kExitMessage;
-                    if (!answer("")) return false;
+                    if (!writeLine(out, "")) return false;
                     continue;
                 case LineReader::Result::Line:
                     break;
             }
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            if (withOptions) {
-                if (warnIfReadInPart(line, err, reader.lineNumber())) exitCode = kExitMessage;
-                if (!answer(withOptions->convert(line))) return false;
-                continue;
-            }
-            if (!answerShown(line, reader.lineNumber())) return false;
+            if (!answer(line, reader.lineNumber())) return false;
         }
     };
     for (const std::string& value : arguments.values)
-        if (!(value == "-" ? convertInput() : convertArgument(value))) return outputError(err);
+        if (!(value == "-" ? convertInput() : answer(value, 0))) return outputError(err);
     if (!out.flush()) return outputError(err);
     return exitCode;
 }

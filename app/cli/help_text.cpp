@@ -68,7 +68,8 @@ std::string overallHelp() {
         "kelvora-cli: Kelvora's converter from the command line. TYPE is a thermocouple letter "
         "(S R B K N E J T) or a resistance thermometer (Pt10 Pt100 Pt1000 Pt500 Pt800 Cu10 "
         "Cu50 Cu100 BA1 BA2 G53); without options everything converts as in the window, and "
-        "--cj, --unit, --cvd and --exact go beyond it.";
+        "--junction (--cj), --unit, --cvd and --exact go beyond it; --signal takes any type's "
+        "signal.";
     text = wrapped(text, 0) + "\nCommands:\n";
     for (const Command& c : kCommands) {
         text += wrapped("kelvora-cli " + std::string(c.synopsis), 2, 79, 4);

@@ -12,6 +12,7 @@
 #include "app/cli/cli.h"
 #include "app/cli/commands.h"
 #include "app/cli/conversion_options.h"
+#include "app/cli/converter.h"
 #include "app/cli/printable.h"
 #include "app/cli/usage.h"
 #include "common/delimited_fields.h"
@@ -119,18 +120,17 @@ int loop(const LoopArguments& arguments, Streams streams) {
     request.high = *high;
     request.outputLow = output.low;
     request.outputHigh = output.high;
-    request.terminal = options.referenceJunction;
+    request.junction = options.junction;
     request.unit = options.unit;
     std::vector<LoopCheckRow> rows;
     try {
-        rows = std::visit([&request](const auto& s) { return loopCheck(s, request); },
-                          std::get<Sensor>(sensor));
+        rows = loopCheck(std::get<Sensor>(sensor), request);
     } catch (const std::logic_error& refused) {  // OutOfRange or LoopCheckRefused
-        err << "kelvora-cli: " << refused.what() << '\n';
+        err << refusalLine(refused.what()) << '\n';
         return kExitMessage;
     }
 
-    const bool thermocouple = std::holds_alternative<Thermocouple>(std::get<Sensor>(sensor));
+    const bool thermocouple = std::get<Sensor>(sensor).hasJunction();
     const char delimiter = arguments.tsv ? '\t' : ',';
     std::string sheet = record(header(thermocouple, options, output), delimiter);
     for (const LoopCheckRow& row : rows) {

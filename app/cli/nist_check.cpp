@@ -44,7 +44,7 @@ bool TypeCheck::within() const {
 TypeCheck checkAgainstNist(const thermocouple::ThermocoupleType& type, const NistTable& table) {
     thermocouple::ThermocoupleEngine engine;
     ui::RecordingMessageBox messages;
-    const std::optional<Thermocouple> library = Thermocouple::find(type.letter);
+    const std::optional<Sensor> library = Sensor::find(type.letter);
     const Limits printedRange{double(table.points.front().t), double(table.points.back().t)};
     const double all = double(table.points.size());
 
@@ -80,8 +80,8 @@ TypeCheck checkAgainstNist(const thermocouple::ThermocoupleType& type, const Nis
 
         if (!library) continue;
         try {
-            const double exact = library->temperature(*e, {}, Inverse::Exact);
-            add(check.exact, std::abs(library->emf(exact) - *e));
+            const double exact = library->temperature(*e, {.inverse = Inverse::Exact});
+            add(check.exact, std::abs(library->signal(exact) - *e));
         } catch (const OutOfRange&) {
             // type B at or below 0 mV, where the EMF has two temperatures
         }

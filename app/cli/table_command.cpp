@@ -3,18 +3,19 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include "app/cli/cli.h"
 #include "app/cli/commands.h"
 #include "app/cli/conversion_options.h"
+#include "app/cli/converter.h"
 #include "app/cli/printable.h"
 #include "app/cli/usage.h"
 #include "common/field_value.h"
 #include "export/export_checks.h"
 #include "export/table_file.h"
 #include "model/converter_model.h"
-#include "model/direct_conversion.h"
 #include "model/headless_converter.h"
 #include "rtd/rtd_types.h"
 #include "thermocouple/thermocouple_catalogue.h"
@@ -49,12 +50,13 @@ private:
 
 // The messages the rows gave: the first few as they were shown, the rest counted, so that a
 // table of many refused rows says so in a few lines and in little memory.
-class BoundedMessages : public ui::MessageBox {
+class BoundedMessages {
 public:
-    void show(std::string_view message, std::string_view title) override {
-        if (m_kept.size() < kKept)
-            m_kept.push_back(std::string(title) + ": " + std::string(message));
-        ++m_count;
+    void add(const Conversion& conversion) {
+        for (std::string& line : conversion.messageLines()) {
+            if (m_kept.size() < kKept) m_kept.push_back(std::move(line));
+            ++m_count;
+        }
     }
     bool any() const { return m_count > 0; }
     void report(std::ostream& err) const {
@@ -108,7 +110,7 @@ std::string titleNote(const ConversionOptions& options, const table::KindInfo& k
 // The same for the CSV header, on the column each option concerns.
 void csvNotes(const ConversionOptions& options, const table::KindInfo& kind,
               table::TableLayout& layout) {
-    if (kind.thermocouple && (options.referenceJunction || options.unit != Unit::Celsius))
+    if (kind.thermocouple && (options.junction || options.unit != Unit::Celsius))
         layout.csvSignalNote = " (reference junction " + junctionText(options) + " " +
                                std::string(unitInfo(options.unit).csvSymbol) + ")";
     if (const auto& c = options.calibration)
@@ -121,7 +123,7 @@ void csvNotes(const ConversionOptions& options, const table::KindInfo& kind,
 std::string nameSuffix(const ConversionOptions& options, const table::KindInfo& kind) {
     const std::string unit(unitInfo(options.unit).symbol);
     std::string suffix;
-    if (options.referenceJunction) suffix += "-参考端" + junctionText(options) + unit;
+    if (options.junction) suffix += "-参考端" + junctionText(options) + unit;
     if (options.unit != Unit::Celsius) suffix += "-" + unit;
     if (options.calibration) suffix += "-校准";
     if (options.exact && isInverse(kind)) suffix += "-精确反算";
@@ -142,41 +144,30 @@ bool warnIfReadInPart(const table::RangeTexts& texts, std::ostream& err) {
     return warned;
 }
 
-// The export window's checks. Temperatures are checked in °C; a t(E) table with a reference
-// junction has its readings checked by the library, shifted by the junction's EMF, against
-// the standard inverse the window's limits are. Either a request or what to say instead.
+// Without options, the export window's checks, in its words. With them the rows are the
+// library's, in the options' unit: a start or end it refuses is the table's refusal, in its
+// words. Either a request or what to say instead.
 std::variant<table::TableRequest, std::string> checkedRequest(const ConverterModel& model,
                                                               const table::KindInfo& kind,
-                                                              table::RangeTexts texts,
-                                                              const Sensor& sensor,
+                                                              const table::RangeTexts& texts,
+                                                              Converter& converter,
                                                               const ConversionOptions& options) {
     const auto noticeText = [](const table::Notice& n) { return n.title + ": " + n.message; };
-    if (kind.kind == table::TableKind::TemperatureByEmf && options.referenceJunction) {
-        const auto read = table::readRange(texts);
-        if (const auto* refused = std::get_if<table::Notice>(&read)) return noticeText(*refused);
-        const table::RangeValues range = std::get<table::RangeValues>(read);
-        const Thermocouple& tc = std::get<Thermocouple>(sensor);
-        try {
-            for (double e : {range.start, range.end})
-                tc.temperature(e, options.referenceJunction, Inverse::Standard, options.unit);
-        } catch (const OutOfRange& e) {
-            return "kelvora-cli: " + std::string(e.what());
-        }
-        return table::TableRequest{kind.kind, table::thermocoupleNamePrefix(model), range.start,
-                                   range.end, range.step};
+    if (!options.any()) {
+        const table::CheckResult checked = table::checkExport(model, kind.kind, texts);
+        if (const auto* refused = std::get_if<table::Notice>(&checked)) return noticeText(*refused);
+        return std::get<table::TableRequest>(checked);
     }
-    if (kind.byTemperature && options.unit != Unit::Celsius && !texts.start.empty() &&
-        !texts.end.empty()) {
-        const auto inCelsius = [&](const std::string& text) {
-            return table::rowValueText(std::visit(
-                [&](const auto& s) { return s.celsius(fieldValue(text), options.unit); }, sensor));
-        };
-        texts.start = inCelsius(texts.start);
-        texts.end = inCelsius(texts.end);
+    const auto read = table::readRange(texts);
+    if (const auto* refused = std::get_if<table::Notice>(&read)) return noticeText(*refused);
+    const table::RangeValues range = std::get<table::RangeValues>(read);
+    for (double end : {range.start, range.end}) {
+        const Conversion conversion = converter.convert(table::rowValueText(end));
+        if (!conversion.refusal.empty()) return refusalLine(conversion.refusal);
     }
-    const table::CheckResult checked = table::checkExport(model, kind.kind, texts);
-    if (const auto* refused = std::get_if<table::Notice>(&checked)) return noticeText(*refused);
-    return std::get<table::TableRequest>(checked);
+    const std::string prefix =
+        kind.thermocouple ? table::thermocoupleNamePrefix(model) : table::rtdNamePrefix(model);
+    return table::TableRequest{kind.kind, prefix, range.start, range.end, range.step};
 }
 
 }  // namespace
@@ -193,9 +184,10 @@ int table(const TableArguments& arguments, Streams streams) {
     if (kind == nullptr)
         return usageError(err, "unknown table kind '" + printable(arguments.kind) + "'", "table");
 
+    // The window's state for its checks and its file's name.
     HeadlessControls c;
-    BoundedMessages messages;
-    ConverterModel model(c.bind(messages));
+    ui::RecordingMessageBox windowMessages;
+    ConverterModel model(c.bind(windowMessages));
     model.startUp();
     if (kind->thermocouple) {
         const int index = thermocouple::findThermocoupleIndex(type);
@@ -216,22 +208,25 @@ int table(const TableArguments& arguments, Streams streams) {
     const auto sensor = sensorFor(type, options);
     if (const auto* refused = std::get_if<std::string>(&sensor))
         return usageError(err, *refused, "table");
+    // Without options the rows take the panel's own steps, as the export window's do, without
+    // its fields: at the speed of convert on standard input.
+    const std::unique_ptr<Converter> converter = makeConverter(
+        std::get<Sensor>(sensor),
+        kind->byTemperature ? Direction::FromTemperature : Direction::FromSignal, options);
 
     const table::RangeTexts texts{arguments.start, arguments.end, arguments.step};
     const bool readInPart = warnIfReadInPart(texts, err);
-    const auto checked = checkedRequest(model, *kind, texts, std::get<Sensor>(sensor), options);
+    const auto checked = checkedRequest(model, *kind, texts, *converter, options);
     if (const auto* refusal = std::get_if<std::string>(&checked)) {
         err << *refusal << '\n';
         return kExitMessage;
     }
-    table::TableRequest request = std::get<table::TableRequest>(checked);
-    request.start = fieldValue(arguments.start);  // the rows run in the unit asked for
-    request.end = fieldValue(arguments.end);
+    const table::TableRequest request = std::get<table::TableRequest>(checked);
 
     const bool csv = arguments.csv;
-    std::string name = table::tableFileName(request);
-    name.insert(name.size() - 4, nameSuffix(options, *kind));
-    if (csv) name.replace(name.size() - 4, 4, ".csv");
+    const std::string name =
+        table::tableFileName(request, nameSuffix(options, *kind),
+                             csv ? table::TableFormat::Csv : table::TableFormat::Gbk);
     const auto& outPath = arguments.out;
     const std::filesystem::path path =
         outPath ? std::filesystem::path(*outPath)
@@ -244,15 +239,12 @@ int table(const TableArguments& arguments, Streams streams) {
     TerminalProgress progress(err);
     table::RowProgress* shownProgress = isatty(STDERR_FILENO) ? &progress : nullptr;
 
-    // Without options the rows take the panel's own steps, as the export window's do, without
-    // its fields: at the speed of convert on standard input.
-    OptionConverter withOptions(std::get<Sensor>(sensor), kind->byTemperature, options, messages);
-    std::optional<DirectConversion> direct;
-    if (!options.any()) direct.emplace(*panelConversionFor(type, kind->byTemperature), messages);
+    BoundedMessages messages;
     const table::RowConversion rows = [&](double value) {
         table::RowText buffer;
-        const std::string_view text = table::rowValueText(value, buffer);
-        return direct ? direct->convert(text).text : withOptions.convert(text);
+        Conversion conversion = converter->convert(table::rowValueText(value, buffer));
+        messages.add(conversion);
+        return std::move(conversion.text);
     };
     table::TableLayout layout;
     layout.format = csv ? table::TableFormat::Csv : table::TableFormat::Gbk;

@@ -33,6 +33,8 @@ TEST(Arguments, misuse_is_bad_usage_with_the_usage_on_standard_error_and_nothing
         {"convert", "K", "--temp", "--emf", "1"},
         {"convert", "K", "--exact=false", "--temp", "1"},
         {"convert", "K", "--temp", "1", "--cj", "1", "--cj", "2"},
+        {"convert", "K", "--temp", "1", "--junction", "1", "--cj", "2"},
+        {"convert", "K", "--signal", "--emf", "1"},
         {"convert", "K", "--temp", "1", "--cj", "2000"},
         {"convert", "K", "--temp", "1", "--unit", "R"},
         {"convert", "K", "--res", "1"},
@@ -47,6 +49,8 @@ TEST(Arguments, misuse_is_bad_usage_with_the_usage_on_standard_error_and_nothing
         {"column", "K", "--temp", "1", "--emf", "2"},
         {"column", "K", "1.csv"},
         {"column", "Pt100", "--temp", "1", "--cj-column", "2"},
+        {"column", "K", "--junction", "25", "--temp", "1", "--cj-column", "2"},
+        {"column", "K", "--signal", "1", "--temp", "2"},
         {"column", "K", "--temp", "1", "--delimiter", "ab"},
         {"types", "K"},
         {"verify", "--format", "pdf"},
@@ -83,6 +87,59 @@ TEST(Arguments, options_take_their_values_in_either_form_and_negative_numbers_ar
     const Result dashes = runCli({"convert", "K", "--temp", "--", "--help"});
     EXPECT_EQ(dashes.out, "0.000\n");
     EXPECT_EQ(dashes.code, kExitMessage);
+}
+
+// --cj is --junction's short form, and --signal takes whichever signal the type has: each
+// pair answers alike, refusals and their words included.
+TEST(Arguments, each_spelling_of_an_option_does_the_same) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> same;
+        std::string input = "";
+    };
+    const Case cases[] = {
+        {{"convert", "K", "--temp", "100", "--junction", "25"},
+         {"convert", "K", "--temp", "100", "--cj", "25"}},
+        {{"convert", "K", "--temp", "100", "--junction=2000"},
+         {"convert", "K", "--temp", "100", "--cj=2000"}},
+        {{"convert", "Pt100", "--temp", "1", "--junction", "25"},
+         {"convert", "Pt100", "--temp", "1", "--cj", "25"}},
+        {{"convert", "K", "--signal", "4.096", "-7"}, {"convert", "K", "--emf", "4.096", "-7"}},
+        {{"convert", "K", "--signal", "3.096", "--junction", "25", "--exact"},
+         {"convert", "K", "--emf", "3.096", "--cj", "25", "--exact"}},
+        {{"convert", "Pt100", "--signal", "138.5055", "0"},
+         {"convert", "Pt100", "--res", "138.5055", "0"}},
+        {{"convert", "Pt100", "--signal", "110", "--cvd", "100,3.9083e-3,0,0"},
+         {"convert", "Pt100", "--res", "110", "--cvd", "100,3.9083e-3,0,0"}},
+        {{"column", "K", "--signal", "mV", "--cj-column", "cj"},
+         {"column", "K", "--emf", "mV", "--cj-column", "cj"},
+         "time,mV,cj\n10:00,3.096,25\n10:01,99,25\n"},
+        {{"column", "Cu50", "--signal", "1"}, {"column", "Cu50", "--res", "1"}, "60.704\n0\n"},
+        {{"table", "K", "E(t)", "0", "2", "1", "--junction", "25", "--format", "csv", "--out", "-"},
+         {"table", "K", "E(t)", "0", "2", "1", "--cj", "25", "--format", "csv", "--out", "-"}},
+        {{"loop", "K", "0", "500", "--junction", "25"}, {"loop", "K", "0", "500", "--cj", "25"}},
+    };
+    for (const Case& c : cases) {
+        const Result r = runCli(c.args, c.input);
+        const Result same = runCli(c.same, c.input);
+        EXPECT_EQ(r.code, same.code) << shown(c.args);
+        EXPECT_EQ(r.out, same.out) << shown(c.args);
+        EXPECT_EQ(r.err, same.err) << shown(c.args);
+        EXPECT_FALSE(r.out.empty() && r.err.empty()) << shown(c.args);
+    }
+}
+
+// A signal's own word fits only the types whose signal it is; the words of the refusal stay.
+TEST(Arguments, a_signals_word_fits_only_its_own_types) {
+    const Result emf = runCli({"convert", "Pt100", "--emf", "1"});
+    EXPECT_EQ(emf.code, kExitUsage);
+    EXPECT_EQ(emf.err.rfind("kelvora-cli: --emf does not fit type Pt100\n", 0), 0u) << emf.err;
+    const Result res = runCli({"column", "K", "--res", "1"}, "1\n");
+    EXPECT_EQ(res.code, kExitUsage);
+    EXPECT_EQ(res.err.rfind("kelvora-cli: --res does not fit type K\n", 0), 0u) << res.err;
+    const Result junction = runCli({"convert", "Pt100", "--temp", "1", "--junction", "25"});
+    EXPECT_EQ(junction.err.rfind("kelvora-cli: --cj is for thermocouples only, not Pt100\n", 0), 0u)
+        << junction.err;
 }
 
 TEST(Arguments, help_anywhere_prints_the_commands_help_and_version_the_version) {

@@ -36,7 +36,7 @@ Cells cliCells(const Request& r) {
     std::vector<std::string> args{"loop",     r.type,     r.low,   r.high,   "--points",
                                   r.points,   "--output", output,  "--unit", units[int(r.unit)],
                                   "--format", "tsv",      "--out", "-"};
-    if (Thermocouple::find(r.type)) {
+    if (Sensor::find(r.type)->hasJunction()) {
         args.push_back("--cj");
         args.push_back(exactText(r.junction));
     }
@@ -57,10 +57,7 @@ struct NoView : engineer::LoopCheckView {
 };
 
 Cells windowCells(const Request& r) {
-    const auto thermocouple = Thermocouple::find(r.type);
-    const engineer::ChosenSensor sensor =
-        thermocouple ? engineer::ChosenSensor(*thermocouple, r.junction, r.unit)
-                     : engineer::ChosenSensor(*ResistanceThermometer::find(r.type), r.unit);
+    const engineer::ChosenSensor sensor(*Sensor::find(r.type), r.junction, r.unit);
     ui::MemoryTextField low, high, outputLow, outputHigh, points;
     ui::MemoryChoiceList outputUnit;
     ui::MemoryLabel lowUnit, highUnit, terminal, status;

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Tables made with options: titles and CSV headers that say what the table is, file names
-// that say which options made it, the reference junction checked before anything is written,
-// and messages bounded whatever the row count.
+// that say which options made it, and ranges checked before anything is written: the
+// window's without options, the library's with them.
 #include <gtest/gtest.h>
+#include <kelvora/kelvora.h>
 
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,12 @@ std::vector<std::string> withArgs(std::vector<std::string> args, std::vector<std
     args.insert(args.begin(), "table");
     args.insert(args.end(), more.begin(), more.end());
     return args;
+}
+
+// A number as the shortest text that reads back as it.
+std::string shortest(double value) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
 // The title record of a GBK table on standard output.
@@ -132,15 +141,75 @@ TEST(TableChecks, the_junction_is_checked_before_anything_is_written) {
     EXPECT_TRUE(std::filesystem::is_empty(dir)) << "nothing written";
 }
 
-TEST(TableChecks, messages_stay_few_whatever_the_rows_refused) {
-    // A calibrated Pt100 reads 20.37 Ω at −200 °C: the 1480 rows below are refused.
+// A calibrated Pt100 reads 20.37 Ω at −200 °C: a table from 18.52 Ω once passed the window's
+// check and wrote 1480 empty rows.
+TEST(TableChecks, a_calibrated_sensors_table_is_checked_against_its_own_range) {
     const Result r = runCli({"table", "Pt100", "t(R)", "18.52", "20", "0.001", "--cvd",
                              "110,3.9083e-3,-5.775e-7,-4.183e-12", "--out", "-"});
     EXPECT_EQ(r.code, kExitMessage);
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 6) << r.err;
-    EXPECT_NE(r.err.find("kelvora-cli: 1475 more rows were refused the same way; their results "
-                         "are empty\n"),
-              std::string::npos);
+    EXPECT_EQ(r.err,
+              "kelvora-cli: the resistance 18.52 Ω is outside Pt100's 20.3721…429.5292 Ω "
+              "(−200…850 °C)\n");
+    EXPECT_EQ(r.out, "") << "nothing written";
+}
+
+// The window's limits are its standard inverse's: -6.4 mV was refused as outside
+// −5.891～54.886mV, though the exact inverse converts it.
+TEST(TableChecks, an_exact_t_of_e_table_takes_what_the_exact_inverse_takes) {
+    const Result r = runCli(
+        {"table", "K", "t(E)", "-6.4", "-6.3", "0.05", "--exact", "--format", "csv", "--out", "-"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "E/mV,t/°C (exact inverse)\n-6.400,-249.27\n-6.350,-240.88\n");
+    QTemporaryDir directory;
+    const Result file = runCli({"table", "K", "t(E)", "-6.4", "-6.3", "0.05", "--exact", "--dir",
+                                directory.path().toStdString()});
+    EXPECT_EQ(file.code, 0) << file.err;
+    EXPECT_EQ(file.out, directory.path().toStdString() + "/K型热电偶分度表t(E)-精确反算.txt\n");
+}
+
+// Each end of the exact inverse's readings, as the library gives them for the unit and the
+// junction, makes a table's row; a reading beyond it is refused before anything is written.
+TEST(TableChecks, an_exact_t_of_e_table_reaches_both_ends_of_the_exact_inverse_in_every_unit) {
+    struct Case {
+        Unit unit;
+        std::optional<double> junction;
+        std::vector<std::string> options;
+        const char* lowest;  // the temperatures at the ends, as the rows show them
+        const char* highest;
+    };
+    const Case cases[] = {
+        {Unit::Celsius, std::nullopt, {}, "-270.00", "1372.00"},
+        {Unit::Fahrenheit, std::nullopt, {"--unit", "F"}, "-454.00", "2501.60"},
+        {Unit::Kelvin, std::nullopt, {"--unit", "K"}, "3.15", "1645.15"},
+        {Unit::Fahrenheit, 77, {"--unit", "F", "--junction", "77"}, "-454.00", "2501.60"},
+        {Unit::Kelvin, 298.15, {"--unit", "K", "--cj", "298.15"}, "3.15", "1645.15"},
+    };
+    const Sensor k = *Sensor::find("K");
+    for (const Case& c : cases) {
+        const Limits ends =
+            k.signalRange({.junction = c.junction, .unit = c.unit, .inverse = Inverse::Exact});
+        const auto table = [&](double start, double end) {
+            std::vector<std::string> options = c.options;
+            options.insert(options.end(), {"--exact", "--format", "csv", "--out", "-"});
+            return runCli(withArgs({"K", "t(E)", shortest(start), shortest(end), "0.5"}, options));
+        };
+        const std::string unit = c.options.empty() ? "C" : c.options[1];
+        const Result low = table(ends.low, ends.low);
+        EXPECT_EQ(low.code, 0) << unit << ": " << low.err;
+        EXPECT_NE(low.out.find(std::string(",") + c.lowest + "\n"), std::string::npos)
+            << unit << ": " << low.out;
+        const Result high = table(ends.high, ends.high);
+        EXPECT_EQ(high.code, 0) << unit << ": " << high.err;
+        EXPECT_NE(high.out.find(std::string(",") + c.highest + "\n"), std::string::npos)
+            << unit << ": " << high.out;
+        for (const Result& beyond :
+             {table(ends.low - 0.001, ends.low), table(ends.high, ends.high + 0.001)}) {
+            EXPECT_EQ(beyond.code, kExitMessage) << unit;
+            EXPECT_EQ(beyond.err.rfind("kelvora-cli: the EMF ", 0), 0u)
+                << unit << ": " << beyond.err;
+            EXPECT_EQ(beyond.out, "") << unit;
+        }
+    }
 }
 
 TEST(TableChecks, bounds_and_steps_read_in_part_warn_and_exit_1) {

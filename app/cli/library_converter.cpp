@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#include "app/cli/library_converter.h"
+
+#include <utility>
+
+#include "common/field_value.h"
+#include "common/fixed_format.h"
+
+namespace kelvora::cli {
+
+LibraryConverter::LibraryConverter(Sensor sensor, Direction direction,
+                                   const ConversionOptions& options)
+    : Converter(std::move(sensor), direction), m_options(options) {}
+
+Conversion LibraryConverter::convert(std::string_view text, std::optional<double> junction) {
+    Conversion conversion;
+    conversion.readWhole = readsWhole(text);
+    if (text.empty()) return conversion;  // as an empty field: nothing to convert
+    const double value = fieldValue(text);
+    const Options options = m_options.forLibrary(junction);
+    try {
+        conversion.text = direction() == Direction::FromTemperature
+                              ? formatSignal(sensor().signal(value, options))
+                              : formatTemperature(sensor().temperature(value, options));
+        conversion.converted = true;
+    } catch (const OutOfRange& e) {
+        conversion.refusal = e.what();
+    }
+    return conversion;
+}
+
+}  // namespace kelvora::cli

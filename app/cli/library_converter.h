@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/cli/converter.h"
+
+namespace kelvora::cli {
+
+// The library with the options: libkelvora's Sensor, its refusals kept as reasons.
+class LibraryConverter : public Converter {
+public:
+    LibraryConverter(Sensor sensor, Direction direction, const ConversionOptions& options);
+    Conversion convert(std::string_view text, std::optional<double> junction) override;
+
+private:
+    ConversionOptions m_options;
+};
+
+}  // namespace kelvora::cli
