@@ -14,6 +14,7 @@
 #include "app/cli/conversion_options.h"
 #include "app/cli/converter.h"
 #include "app/cli/printable.h"
+#include "app/cli/signal_words.h"
 #include "app/cli/usage.h"
 #include "common/delimited_fields.h"
 #include "common/field_value.h"
@@ -61,17 +62,18 @@ std::string readPoints(std::string_view text, std::vector<double>& points) {
 }
 
 // The sheet's header: each column's quantity and unit, as the CSV tables name theirs.
-std::vector<std::string> header(bool thermocouple, const ConversionOptions& options,
+std::vector<std::string> header(const Sensor& sensor, const ConversionOptions& options,
                                 const Output& output) {
     const std::string unit(unitInfo(options.unit).csvSymbol);
+    const std::string signal = signalColumnName(sensor);
     std::vector<std::string> names{"%", "t/" + unit};
-    if (thermocouple) {
+    if (sensor.hasJunction()) {
         const double terminals = junctionIn(options);
-        names.push_back("E/mV (reference junction 0 °C)");
-        names.push_back("source/mV (terminals " + table::rowValueText(terminals) + " " + unit +
-                        ")");
+        names.push_back(signal + " (reference junction 0 °C)");
+        names.push_back("source/" + std::string(sensor.signalUnit()) + " (terminals " +
+                        table::rowValueText(terminals) + " " + unit + ")");
     } else {
-        names.push_back(options.calibration ? "R/Ω (calibrated)" : "R/Ω");
+        names.push_back(options.calibration ? signal + " (calibrated)" : signal);
     }
     names.push_back("output/" + std::string(output.unit));
     return names;
@@ -130,9 +132,8 @@ int loop(const LoopArguments& arguments, Streams streams) {
         return kExitMessage;
     }
 
-    const bool thermocouple = std::get<Sensor>(sensor).hasJunction();
     const char delimiter = arguments.tsv ? '\t' : ',';
-    std::string sheet = record(header(thermocouple, options, output), delimiter);
+    std::string sheet = record(header(std::get<Sensor>(sensor), options, output), delimiter);
     for (const LoopCheckRow& row : rows) {
         sheet += record(engineer::loopCells(row), delimiter);
     }
