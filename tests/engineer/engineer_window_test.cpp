@@ -168,6 +168,11 @@ TEST_F(EngineerWindowTest, escape_closes_an_open_list_before_the_window) {
     QTest::keyClick(types->view(), Qt::Key_Escape);
     EXPECT_FALSE(types->view()->isVisible()) << "the list closed";
     EXPECT_TRUE(window->isVisible()) << "the window stays";
+    // On X11 the focus comes back from the list when the window manager says so.
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        return QApplication::activePopupWidget() == nullptr && focused() != nullptr &&
+               focused()->window() == window;
+    }));
     QTest::keyClick(focused(), Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
 }
