@@ -13,6 +13,7 @@
 #include "export/table_writer.h"
 #include "ui/qt/caption_frame.h"
 #include "ui/qt/frame_placement.h"
+#include "ui/qt/palette.h"
 #include "ui/qt/picture_button.h"
 #include "ui/qt/window_style.h"
 
@@ -31,7 +32,6 @@ constexpr int kClientHeight = 3270;
 constexpr QColor kHalfCaption(0, 0, 255);
 constexpr QColor kStartEndText(192, 0, 0);
 constexpr QColor kStepText(255, 0, 255);
-constexpr QColor kFieldBackground(192, 255, 255);
 constexpr QColor kFieldText(0, 0, 0);
 constexpr QColor kThermocoupleOptions(0, 64, 64);
 constexpr QColor kRtdOptions(0, 64, 0);
@@ -68,9 +68,9 @@ constexpr HalfSpec kThermocoupleHalf{
     {{"Label6", kStartLabel, "起点", kCaptionFont, kStartEndText},
      {"Label5", kEndLabel, "终点", kCaptionFont, kStartEndText},
      {"Label4", kStepLabel, "步进", kCaptionFont, kStepText}},
-    {{"Text4", kStartField, kHalfFont, kFieldBackground, kFieldText, Qt::AlignLeft, "热电偶 起点"},
-     {"Text5", kEndField, kHalfFont, kFieldBackground, kFieldText, Qt::AlignLeft, "热电偶 终点"},
-     {"Text6", kStepField, kHalfFont, kFieldBackground, kFieldText, Qt::AlignLeft, "热电偶 步进"}},
+    {{"Text4", kStartField, kHalfFont, ui::kFieldBackground, kFieldText, Qt::AlignLeft, "热电偶 起点"},
+     {"Text5", kEndField, kHalfFont, ui::kFieldBackground, kFieldText, Qt::AlignLeft, "热电偶 终点"},
+     {"Text6", kStepField, kHalfFont, ui::kFieldBackground, kFieldText, Qt::AlignLeft, "热电偶 步进"}},
     {"Image2", kExportButton, ":/pictures/export_button.svg", true},
 };
 
@@ -84,9 +84,9 @@ constexpr HalfSpec kRtdHalf{
     {{"Label1", kStartLabel, "起点", kCaptionFont, kStartEndText},
      {"Label2", kEndLabel, "终点", kCaptionFont, kStartEndText},
      {"Label3", kStepLabel, "步进", kCaptionFont, kStepText}},
-    {{"Text1", kStartField, kHalfFont, kFieldBackground, kFieldText, Qt::AlignLeft, "热电阻 起点"},
-     {"Text2", kEndField, kHalfFont, kFieldBackground, kFieldText, Qt::AlignLeft, "热电阻 终点"},
-     {"Text3", kStepField, kHalfFont, kFieldBackground, kFieldText, Qt::AlignLeft, "热电阻 步进"}},
+    {{"Text1", kStartField, kHalfFont, ui::kFieldBackground, kFieldText, Qt::AlignLeft, "热电阻 起点"},
+     {"Text2", kEndField, kHalfFont, ui::kFieldBackground, kFieldText, Qt::AlignLeft, "热电阻 终点"},
+     {"Text3", kStepField, kHalfFont, ui::kFieldBackground, kFieldText, Qt::AlignLeft, "热电阻 步进"}},
     {"Image1", kExportButton, ":/pictures/export_button.svg", true},
 };
 // clang-format on
