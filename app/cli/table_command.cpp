@@ -145,8 +145,9 @@ bool warnIfReadInPart(const table::RangeTexts& texts, std::ostream& err) {
 }
 
 // Without options, the export window's checks, in its words. With them the rows are the
-// library's, in the options' unit: a start or end it refuses is the table's refusal, in its
-// words. Either a request or what to say instead.
+// library's, in the options' unit: a falling range is refused for every type, and a
+// start or end the library refuses is the table's refusal, in its words. Either a request or what
+// to say instead.
 std::variant<table::TableRequest, std::string> checkedRequest(const ConverterModel& model,
                                                               const table::KindInfo& kind,
                                                               const table::RangeTexts& texts,
@@ -161,6 +162,11 @@ std::variant<table::TableRequest, std::string> checkedRequest(const ConverterMod
     const auto read = table::readRange(texts);
     if (const auto* refused = std::get_if<table::Notice>(&read)) return noticeText(*refused);
     const table::RangeValues range = std::get<table::RangeValues>(read);
+    // A falling range would make a table of no rows, a success that wrote nothing.
+    if (range.start > range.end)
+        return refusalLine("the table's start " + table::rowValueText(range.start) +
+                           " lies above its end " + table::rowValueText(range.end) +
+                           ": it would have no rows");
     for (double end : {range.start, range.end}) {
         const Conversion conversion = converter.convert(table::rowValueText(end));
         if (!conversion.refusal.empty()) return refusalLine(conversion.refusal);

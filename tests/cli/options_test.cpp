@@ -184,6 +184,24 @@ TEST(TableOptions, a_csv_table_names_its_columns_with_their_units) {
     EXPECT_EQ(emf.out, "E/mV,t/°C\n4.096,99.96\n") << "the window's rows without options";
 }
 
+// The window writes a thermocouple table that falls as its headers alone; with options a
+// falling range is refused for every type, so no empty table passes for one. A range of one
+// value is a table of one row.
+TEST(TableOptions, a_falling_range_is_refused_for_every_type) {
+    for (const char* type : {"K", "Pt100"}) {
+        const char* kind = std::string_view(type) == "K" ? "E(t)" : "R(t)";
+        const Result falling =
+            runCli({"table", type, kind, "50", "10", "1", "--unit", "F", "--out", "-"});
+        EXPECT_EQ(falling.code, kExitMessage) << type;
+        EXPECT_EQ(falling.out, "") << type;
+        EXPECT_NE(falling.err.find("start 50 lies above its end 10"), std::string::npos)
+            << falling.err;
+        const Result one = runCli(
+            {"table", type, kind, "50", "50", "1", "--unit", "F", "--format", "csv", "--out", "-"});
+        EXPECT_EQ(one.code, 0) << type << ": " << one.err;
+    }
+}
+
 TEST(TableOptions, an_option_shows_in_the_title_and_the_units_in_the_headers) {
     QTemporaryDir directory;
     const std::string path = directory.filePath("k.txt").toStdString();
