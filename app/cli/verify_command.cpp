@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -162,11 +163,18 @@ std::vector<Line> reportLines(const TypeCheck& check) {
     return lines;
 }
 
+// NIST's tables where KELVORA_NIST_DATA names them, else as installed beside the program.
+std::filesystem::path nistDirectory() {
+    const char* chosen = std::getenv("KELVORA_NIST_DATA");
+    if (chosen != nullptr && *chosen != '\0') return chosen;
+    return dataDirectory("nist-srd60");
+}
+
 }  // namespace
 
 int verify(const VerifyArguments& arguments, Streams streams) {
     std::ostream& out = streams.out;
-    const std::filesystem::path directory = dataDirectory("nist-srd60");
+    const std::filesystem::path directory = nistDirectory();
     std::vector<TypeCheck> checks;
     std::size_t printedPoints = 0;
     for (const thermocouple::ThermocoupleType& type : thermocouple::kThermocoupleTypes) {
