@@ -2,7 +2,10 @@
 #include "app/cli/nist_tables.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "common/field_value.h"
@@ -32,6 +35,26 @@ int decimals(const std::string& number) {
     return point == std::string::npos ? 0 : int(number.size() - point - 1);
 }
 
+// `text` as the double nearest to it, correctly rounded as a compiler reads a literal.
+std::optional<double> nearestDouble(const std::string& text) {
+    double value;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+// A line of the inverse's coefficients, one a subrange: numbers only.
+std::optional<std::vector<double>> coefficientRow(const std::vector<std::string>& words) {
+    std::vector<double> row;
+    for (const std::string& word : words) {
+        const std::optional<double> value = nearestDouble(word);
+        if (!value) return std::nullopt;
+        row.push_back(*value);
+    }
+    return row;
+}
+
 }  // namespace
 
 std::variant<NistTable, std::string> readNistTable(std::istream& in) {
@@ -41,6 +64,7 @@ std::variant<NistTable, std::string> readNistTable(std::istream& in) {
     bool inInverse = false;
     // Temperature, Range, Voltage, Range, Error, Range: the numbers as printed.
     std::vector<std::vector<std::string>> inverseLines;
+    std::vector<std::vector<double>> coefficientRows;  // d₀ first, a column a subrange
     for (std::string line; std::getline(in, line);) {
         const std::vector<std::string> words = tokens(line);
         if (words.empty()) continue;
@@ -53,6 +77,10 @@ std::variant<NistTable, std::string> readNistTable(std::istream& in) {
         }
         if (words.front().starts_with("Inverse")) inInverse = true;
         if (inInverse) {
+            if (auto row = coefficientRow(words)) {
+                coefficientRows.push_back(std::move(*row));
+                continue;
+            }
             const std::string& first = words.front();
             if (first == "Temperature" || first == "Range:" || first == "Voltage" ||
                 first == "Error")
@@ -80,20 +108,36 @@ std::variant<NistTable, std::string> readNistTable(std::istream& in) {
         }
     }
     if (table.type.empty() || printed.empty()) return "no ITS-90 table";
-    for (const auto& [t, emf] : printed) table.points.push_back({t, emf});
+    for (const auto& [t, emf] : printed) {
+        const std::optional<double> value = nearestDouble(emf);
+        if (!value) return std::to_string(t) + " °C printed as " + emf + ", not a plain number";
+        table.points.push_back({t, emf, *value, 0.5 / std::pow(10.0, decimals(emf))});
+    }
     // Temperature lows, their highs, voltage lows and highs, error lows and highs.
-    if (inverseLines.size() != 6 || inverseLines[0].size() != inverseLines[1].size() ||
-        inverseLines[0].size() != inverseLines[4].size() ||
-        inverseLines[0].size() != inverseLines[5].size() || inverseLines[0].empty())
-        return "no inverse subranges with their error bands";
+    if (inverseLines.size() != 6 || inverseLines[0].empty() ||
+        std::any_of(inverseLines.begin(), inverseLines.end(),
+                    [&](const auto& numbers) { return numbers.size() != inverseLines[0].size(); }))
+        return "no inverse subranges with their voltages and error bands";
     const auto& lows = inverseLines[0];
+    if (coefficientRows.empty() ||
+        std::any_of(coefficientRows.begin(), coefficientRows.end(),
+                    [&](const auto& row) { return row.size() != lows.size(); }))
+        return "no inverse coefficients, a column for each of its " + std::to_string(lows.size()) +
+               " subranges";
     const auto& highs = inverseLines[1];
+    const auto& voltageLows = inverseLines[2];
+    const auto& voltageHighs = inverseLines[3];
     const auto& errorLows = inverseLines[4];
     const auto& errorHighs = inverseLines[5];
-    for (std::size_t i = 0; i < lows.size(); ++i)
+    for (std::size_t i = 0; i < lows.size(); ++i) {
+        std::vector<double> inverse;
+        for (const auto& row : coefficientRows) inverse.push_back(row[i]);
         table.subranges.push_back({{fieldValue(lows[i]), fieldValue(highs[i])},
+                                   {fieldValue(voltageLows[i]), fieldValue(voltageHighs[i])},
                                    {fieldValue(errorLows[i]), fieldValue(errorHighs[i])},
-                                   std::max(decimals(errorLows[i]), decimals(errorHighs[i]))});
+                                   std::max(decimals(errorLows[i]), decimals(errorHighs[i])),
+                                   std::move(inverse)});
+    }
     return table;
 }
 

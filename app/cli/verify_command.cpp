@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: MIT
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/cli/cli.h"
 #include "app/cli/commands.h"
@@ -17,10 +23,28 @@
 namespace kelvora::cli {
 namespace {
 
+// The report's figures, as the CSV names them and in the unit it gives them.
+enum class Kind {
+    AsPrinted,
+    LibraryAsPrinted,
+    InverseDeviation,
+    InverseCoefficients,
+    ExactResidual,
+    RoundTrip
+};
+struct KindWords {
+    std::string_view key;
+    std::string_view unit;
+};
+constexpr KindWords kKinds[] = {{"as_printed", "points"},    {"library_as_printed", "points"},
+                                {"inverse_deviation", "°C"}, {"inverse_coefficients", "°C"},
+                                {"exact_residual", "mV"},    {"exact_round_trip", "°C"}};
+constexpr const KindWords& words(Kind kind) { return kKinds[static_cast<int>(kind)]; }
+
 // One line of the report: which figure, what was found, in which unit.
 struct Line {
     std::string_view type;
-    std::string_view what;  // "as_printed", "inverse_deviation", "exact_residual"
+    Kind kind;
     const Figure& figure;
 };
 
@@ -52,22 +76,60 @@ std::string padded(std::string text, std::size_t width) {
     return text;
 }
 
+std::string matchesText(const Figure& f) {
+    return exactText(f.lowest) + " of " + std::to_string(f.points);
+}
+
+std::string spanText(const Figure& f, int decimals) {
+    if (f.points == 0) return "-";
+    return fixed(f.lowest, decimals) + " to " + fixed(f.highest, decimals) + " °C";
+}
+
+// A figure whose band changes from point to point, where some point lay outside its own: how
+// many, as its lowest and highest may lie within the widest band and tell nothing.
+std::optional<std::string> beyondText(const Figure& f) {
+    if (f.beyondOwnBand == 0) return std::nullopt;
+    return std::to_string(f.beyondOwnBand) + " of " + std::to_string(f.points) + " beyond";
+}
+
 void writeText(std::ostream& out, const Line& line) {
     const Figure& f = line.figure;
     std::string what, found, band;
-    if (line.what == "as_printed") {
-        what = "E(t) shown to 3 decimals as printed";
-        found = exactText(f.lowest) + " of " + std::to_string(f.points);
-        band = "all";
-    } else if (line.what == "inverse_deviation") {
-        what = "t(E(t)) - t, " + range(f);
-        found = f.points == 0 ? "-" : fixed(f.lowest, 5) + " to " + fixed(f.highest, 5) + " °C";
-        band = bandText(f, f.band.low) + " to " + bandText(f, f.band.high) + " °C";
-    } else {
-        what = "exact inverse, |E(t') - E(t)|";
-        found = "up to " + scientific(f.highest) + " mV";
-        band = "up to " + scientific(f.band.high) + " mV";
+    switch (line.kind) {
+        case Kind::AsPrinted:
+            what = "E(t) shown to 3 decimals as printed";
+            found = matchesText(f);
+            band = "all";
+            break;
+        case Kind::LibraryAsPrinted:
+            what = "library E(t) to 3 decimals as printed";
+            found = matchesText(f);
+            band = "all";
+            break;
+        case Kind::InverseDeviation:
+            what = "t(E(t)) - t, " + range(f);
+            found = spanText(f, 5);
+            band = bandText(f, f.band.low) + " to " + bandText(f, f.band.high) + " °C";
+            break;
+        case Kind::InverseCoefficients:
+            what = "t(E) - NIST's t(E), " + range(f);
+            found =
+                "up to " + scientific(std::max(std::abs(f.lowest), std::abs(f.highest))) + " °C";
+            band = "up to " + scientific(f.band.high) + " °C";
+            break;
+        case Kind::ExactResidual:
+            what = "exact inverse, |E(t') - E(t)|";
+            found = "up to " + scientific(f.highest) + " mV";
+            band = "up to " + scientific(f.band.high) + " mV";
+            break;
+        case Kind::RoundTrip:
+            what = "exact inverse t(printed E) - t";
+            found = spanText(f, 4);
+            band = "±" + significantText(f.ownBands.low, 3) + " to ±" +
+                   significantText(f.ownBands.high, 3) + " °C";
+            break;
     }
+    if (const std::optional<std::string> beyond = beyondText(f)) found = *beyond;
     out << padded(std::string(line.type), 6) << padded(what, 40)
         << padded(std::to_string(f.points), 8) << padded(found, 26) << padded(band, 24)
         << (f.within() ? "ok" : "OUTSIDE") << '\n';
@@ -75,20 +137,44 @@ void writeText(std::ostream& out, const Line& line) {
 
 void writeCsv(std::ostream& out, const Line& line) {
     const Figure& f = line.figure;
-    const char* unit = line.what == "as_printed"       ? "points"
-                       : line.what == "exact_residual" ? "mV"
-                                                       : "°C";
-    out << line.type << ',' << line.what << ',' << exactText(f.range.low) << ','
+    out << line.type << ',' << words(line.kind).key << ',' << exactText(f.range.low) << ','
         << exactText(f.range.high) << ',' << f.points << ',' << exactText(f.lowest) << ','
         << exactText(f.highest) << ',' << bandText(f, f.band.low) << ',' << bandText(f, f.band.high)
-        << ',' << unit << ',' << (f.within() ? "yes" : "no") << '\n';
+        << ',' << words(line.kind).unit << ',' << (f.within() ? "yes" : "no") << '\n';
+}
+
+// What the closing line names of a figure outside its band: "K exact_round_trip",
+// "B inverse_coefficients 250 to 700 °C".
+std::string failureName(const Line& line) {
+    std::string name = std::string(line.type) + ' ' + std::string(words(line.kind).key);
+    if (line.kind == Kind::InverseDeviation || line.kind == Kind::InverseCoefficients)
+        name += ' ' + range(line.figure);
+    return name;
+}
+
+std::vector<Line> reportLines(const TypeCheck& check) {
+    std::vector<Line> lines{{check.type, Kind::AsPrinted, check.asPrinted},
+                            {check.type, Kind::LibraryAsPrinted, check.libraryAsPrinted}};
+    for (const Figure& f : check.inverse) lines.push_back({check.type, Kind::InverseDeviation, f});
+    for (const Figure& f : check.inverseCoefficients)
+        lines.push_back({check.type, Kind::InverseCoefficients, f});
+    lines.push_back({check.type, Kind::ExactResidual, check.exact});
+    lines.push_back({check.type, Kind::RoundTrip, check.roundTrip});
+    return lines;
+}
+
+// NIST's tables where KELVORA_NIST_DATA names them, else as installed beside the program.
+std::filesystem::path nistDirectory() {
+    const char* chosen = std::getenv("KELVORA_NIST_DATA");
+    if (chosen != nullptr && *chosen != '\0') return chosen;
+    return dataDirectory("nist-srd60");
 }
 
 }  // namespace
 
 int verify(const VerifyArguments& arguments, Streams streams) {
     std::ostream& out = streams.out;
-    const std::filesystem::path directory = dataDirectory("nist-srd60");
+    const std::filesystem::path directory = nistDirectory();
     std::vector<TypeCheck> checks;
     std::size_t printedPoints = 0;
     for (const thermocouple::ThermocoupleType& type : thermocouple::kThermocoupleTypes) {
@@ -115,30 +201,37 @@ int verify(const VerifyArguments& arguments, Streams streams) {
         out << "kelvora-cli " << kVersionText << " against NIST SRD 60, the ITS-90 thermocouple "
             << "tables of NIST Monograph 175\n(" << printable(directory.native()) << ").\n"
             << "A deviation lies within NIST's band when it rounds into it at the band's last "
-               "stated digit.\n\n"
+               "stated digit.\n"
+            << "The library's own figures: its E(t) against the printed digits, its t(E) against "
+               "NIST's inverse\ncoefficients as these files print them (within the rounding of "
+               "double precision), and its\nexact inverse of each printed E against the printed t "
+               "(within half a unit of E's last digit\nover the slope there, ±0.0005 mV / dE/dt)."
+               "\n\n"
             << padded("type", 6) << padded("figure", 40) << padded("points", 8)
             << padded("found", 26) << "band\n";
-    std::size_t outside = 0;
+    std::vector<std::string> outside;
     for (const TypeCheck& check : checks) {
-        std::vector<Line> lines{{check.type, "as_printed", check.asPrinted}};
-        for (const Figure& f : check.inverse) lines.push_back({check.type, "inverse_deviation", f});
-        lines.push_back({check.type, "exact_residual", check.exact});
-        for (const Line& line : lines) {
+        for (const Line& line : reportLines(check)) {
             arguments.csv ? writeCsv(out, line) : writeText(out, line);
-            outside += !line.figure.within();
+            if (!line.figure.within()) outside.push_back(failureName(line));
         }
     }
     // The closing line; with CSV on standard error, so that the output stays one table.
     std::ostream& closing = arguments.csv ? streams.err : out;
     if (!arguments.csv) closing << '\n';
-    if (outside == 0)
+    if (outside.empty()) {
         closing << "verify: every figure is within its band: the conversions agree with NIST's "
                 << printedPoints << " printed points\n";
-    else
-        closing << "verify: " << outside << (outside == 1 ? " figure lies" : " figures lie")
-                << " outside its band (marked OUTSIDE)\n";
+    } else {
+        closing << "verify: " << outside.size()
+                << (outside.size() == 1 ? " figure lies" : " figures lie")
+                << " outside its band (marked OUTSIDE): ";
+        for (std::size_t i = 0; i < outside.size(); ++i)
+            closing << (i == 0 ? "" : ", ") << outside[i];
+        closing << '\n';
+    }
     if (!out.flush()) return outputError(streams.err);
-    return outside == 0 ? 0 : kExitMessage;
+    return outside.empty() ? 0 : kExitMessage;
 }
 
 }  // namespace kelvora::cli

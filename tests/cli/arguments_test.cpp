@@ -230,7 +230,10 @@ TEST(VerifyCommand, finds_its_tables_beside_the_program_and_passes_with_one_clos
     const Result text = runCli({"verify"});
     EXPECT_EQ(text.code, 0) << text.err;
     EXPECT_EQ(text.err, "");
-    EXPECT_NE(text.out.find("K     t(E(t)) - t, 0 to 500 °C"), std::string::npos) << text.out;
+    for (const char* line :
+         {"K     t(E(t)) - t, 0 to 500 °C", "K     library E(t) to 3 decimals",
+          "K     t(E) - NIST's t(E), 0 to 500 °C", "K     exact inverse t(printed E) - t"})
+        EXPECT_NE(text.out.find(line), std::string::npos) << line << " in\n" << text.out;
     EXPECT_EQ(text.out.find("OUTSIDE"), std::string::npos);
     EXPECT_EQ(text.out.substr(text.out.rfind('\n', text.out.size() - 2) + 1),
               "verify: every figure is within its band: the conversions agree with NIST's 12026 "
@@ -241,8 +244,8 @@ TEST(VerifyCommand, finds_its_tables_beside_the_program_and_passes_with_one_clos
               "type,figure,from_C,to_C,points,lowest,highest,band_low,band_high,unit,within");
     EXPECT_NE(csv.out.find("\nK,inverse_deviation,0,500,500,"), std::string::npos) << csv.out;
     EXPECT_EQ(csv.out.find(",no\n"), std::string::npos);
-    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 1 + 8 * 2 + 23)
-        << "a line a figure";
+    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 1 + 8 * 4 + 23 * 2)
+        << "a line a figure: four a type, two a subrange of its inverse";
     EXPECT_NE(csv.err.find("verify: every figure is within its band"), std::string::npos)
         << "the closing line beside the table, not in it";
 }
