@@ -35,8 +35,8 @@ inline constexpr std::array<Command, 6> kCommands{{
      "lists every type, a tab-separated line each: name, kind, temperature range, signal range, table title",
      "列出每个分度号，每行一个，用制表符分隔：名称、种类、温度范围、信号范围、分度表标题"},
     {"verify", "verify [--format text|csv]",
-     "converts every point of NIST's printed ITS-90 tables both ways with the window's code and compares each figure with its band",
-     "用主窗口的换算代码双向换算 NIST 印刷的 ITS-90 分度表中的每个点，并把每项结果与其允许范围比较"},
+     "converts every point of NIST's printed ITS-90 tables both ways with the window's code and with the library, checks the standard inverse against NIST's inverse coefficients, and compares each figure with its band",
+     "用主窗口的换算代码和程序库双向换算 NIST 印刷的 ITS-90 分度表中的每个点，按 NIST 的反函数系数检验标准反算，并把每项结果与其允许范围比较"},
 }};
 
 struct Example {
