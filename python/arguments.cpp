@@ -13,6 +13,7 @@ struct ArgumentTypes {
     PyObject* floating;     // numpy.floating: float16 … longdouble
     PyObject* integer;      // numpy.integer, of which timedelta64 is one
     PyObject* timedelta;    // numpy.timedelta64: a duration, no number of degrees
+    PyObject* boolean;      // numpy.bool_
     PyObject* maskedArray;  // numpy.ma.MaskedArray
     PyObject* decimal;      // decimal.Decimal
     PyObject* fraction;     // fractions.Fraction
@@ -62,7 +63,20 @@ Input fromObjects(const py::array& objects) {
     return values;
 }
 
+// Whether a list or tuple holds a boolean (Python's or numpy's) at any depth, which numpy would
+// make 1 or 1.0 among numbers: [True, 2.5]. One C loop over the items, as numpy's reading is.
+bool holdsBoolean(PyObject* items) {
+    if (!PyList_Check(items) && !PyTuple_Check(items)) return false;
+    const Py_ssize_t count = PySequence_Fast_GET_SIZE(items);
+    PyObject** item = PySequence_Fast_ITEMS(items);
+    for (Py_ssize_t i = 0; i < count; ++i)
+        if (PyBool_Check(item[i]) || isInstance(item[i], types->boolean) || holdsBoolean(item[i]))
+            return true;
+    return false;
+}
+
 Given fromArray(py::handle x) {
+    if (holdsBoolean(x.ptr())) throw refused("a " + typeName(x) + " holding bool");
     const py::array array = py::array::ensure(x);
     if (!array) throw refused(typeName(x));
     switch (array.dtype().kind()) {
@@ -92,6 +106,7 @@ void loadArgumentTypes() {
     types = new ArgumentTypes{kept(numpy.attr("floating")),
                               kept(numpy.attr("integer")),
                               kept(numpy.attr("timedelta64")),
+                              kept(numpy.attr("bool_")),
                               kept(masked.attr("MaskedArray")),
                               kept(py::module_::import("decimal").attr("Decimal")),
                               kept(py::module_::import("fractions").attr("Fraction")),

@@ -31,6 +31,7 @@ NOT_NUMBERS = [
     np.array([100 + 0j]), np.array([100], dtype="timedelta64[s]"),
     np.array(["2024-01-01"], dtype="datetime64[D]"), [np.timedelta64(1, "s")],
     [decimal.Decimal(1), "2"], np.array([None, 1.0], dtype=object), np.array(True),
+    [True, 1.0], (0, [1, False]), [np.bool_(True), 1.0],
 ]
 
 
