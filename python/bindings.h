@@ -4,11 +4,20 @@
 #include <kelvora/sensor.h>
 #include <pybind11/pybind11.h>
 
+#include <string>
+#include <vector>
+
 namespace kelvora::python {
 
 namespace py = pybind11;
 
-void bindSensor(py::module_& m);  // kelvora.Sensor
+void bindSensor(py::module_& m);     // kelvora.Sensor
+void bindFunctions(py::module_& m);  // the loop check, units, evenly spaced points
+
+// The sensor `name` among `sensors`, with its standard set or the calibrated set `cvd` (None:
+// the standard one); `kind` says what they are when `name` is none of them.
+Sensor sensorNamed(const std::string& name, py::handle cvd, const std::vector<Sensor>& sensors,
+                   const std::string& kind);
 
 // A calibrated set as Python holds it: (R0, A, B, C).
 py::tuple coefficientsTuple(const Calibration& set);

@@ -4,6 +4,15 @@
 #include <vector>
 
 namespace kelvora::python {
+namespace {
+
+using namespace pybind11::literals;
+
+py::object maskOrNone(const py::object& mask) {
+    return mask.is_none() ? py::object(py::bool_(false)) : mask;
+}
+
+}  // namespace
 
 std::string elementText(const py::array& array, std::size_t flat) {
     const auto ndim = std::size_t(array.ndim());
@@ -20,12 +29,28 @@ std::string elementText(const py::array& array, std::size_t flat) {
     return text + ")";
 }
 
-Broadcast broadcast(py::handle x, const Input& junctions) {
-    // numpy's own function, for its rules and its message on shapes that do not fit; its
+Broadcast broadcast(const Given& values, const Given& junctions) {
+    // numpy's own functions, for its rules and its message on shapes that do not fit; their
     // results are views, which Input copies into arrays of their own.
-    const py::tuple both =
-        py::module_::import("numpy").attr("broadcast_arrays")(valuesOf(x), junctions);
-    return {Input::ensure(both[0]), Input::ensure(both[1])};
+    const py::module_ numpy = py::module_::import("numpy");
+    const py::object x =
+        values.one ? py::object(py::float_(*values.one)) : py::object(*values.each);
+    const py::tuple both = numpy.attr("broadcast_arrays")(x, *junctions.each);
+    Broadcast result{Input::ensure(both[0]), Input::ensure(both[1]), py::none()};
+    if (!values.mask.is_none() || !junctions.mask.is_none())
+        result.mask = numpy.attr("broadcast_to")(
+            numpy.attr("logical_or")(maskOrNone(values.mask), maskOrNone(junctions.mask)),
+            both[0].attr("shape"));
+    return result;
+}
+
+py::object maskedResults(py::array_t<double> out, const Mask& mask) {
+    double* results = out.mutable_data();
+    const bool* leftOut = mask.data();
+    for (py::ssize_t i = 0; i < out.size(); ++i)
+        if (leftOut[i]) results[i] = kNotConverted;
+    // A copy, so that the result's mask is not the caller's.
+    return py::module_::import("numpy.ma").attr("MaskedArray")(out, "mask"_a = mask.attr("copy")());
 }
 
 }  // namespace kelvora::python

@@ -15,32 +15,41 @@
 
 #include "python/arguments.h"
 
-// One entry point per conversion for scalars and arrays alike: a Python float or int goes
-// straight to the library's scalar function, anything else becomes a C-contiguous float64
-// array that the library's span function fills, with the GIL released.
+// One entry point per conversion for scalars and arrays alike: a number goes straight to the
+// library's scalar function, an array to its span function as C-contiguous float64, with the
+// GIL released.
 namespace kelvora::python {
 
 using Values = std::span<const double>;
 using Results = std::span<double>;
+// A masked array's mask as the results' places read it: true where left out.
+using Mask = py::array_t<bool, py::array::c_style | py::array::forcecast>;
 
 inline constexpr double kNotConverted = std::numeric_limits<double>::quiet_NaN();
 
 // "element 3", "element (1, 2)": where the flat index `flat` lies in `array`.
 std::string elementText(const py::array& array, std::size_t flat);
 
-// The values and a junction per value as two arrays of their broadcast shape, numpy's rules.
+// The values and a junction per value as two arrays of their broadcast shape, numpy's rules,
+// and where either is masked (None when neither is a masked array).
 struct Broadcast {
     Input values;
     Input junctions;
+    py::object mask;
 };
-Broadcast broadcast(py::handle x, const Input& junctions);
+Broadcast broadcast(const Given& values, const Given& junctions);
 
-// The library's refusal of the first value its span function left NaN, named by its place in
-// `out`: `scalarAt(i)` is the scalar function's call for element i.
+// The results with NaN where `mask` leaves them out, as a masked array with a mask of its own.
+py::object maskedResults(py::array_t<double> out, const Mask& mask);
+
+// The library's refusal of the first value its span function left NaN that `masked` (if any)
+// does not leave out, named by its place in `out`: `scalarAt(i)` is the scalar function's call
+// for element i.
 template <class ScalarAt>
-void raiseFirstRefused(const py::array& out, Results results, const ScalarAt& scalarAt) {
+void raiseFirstRefused(const py::array& out, Results results, const bool* masked,
+                       const ScalarAt& scalarAt) {
     for (std::size_t i = 0; i < results.size(); ++i) {
-        if (!std::isnan(results[i])) continue;
+        if (!std::isnan(results[i]) || (masked && masked[i])) continue;
         try {
             scalarAt(i);
         } catch (const OutOfRange& refused) {
@@ -54,42 +63,47 @@ void raiseFirstRefused(const py::array& out, Results results, const ScalarAt& sc
 
 inline Values valuesIn(const Input& array) { return {array.data(), std::size_t(array.size())}; }
 
-// An array of `like`'s shape that `fill(results)` fills with the GIL released; with
-// errors="raise", the refusal of its first NaN, for which `scalarAt(i)` calls the scalar
-// function on element i.
+// An array of `like`'s shape that `fill(results)` fills with the GIL released, masked as
+// `mask` says (None: not masked); with errors="raise", the refusal of its first NaN, for which
+// `scalarAt(i)` calls the scalar function on element i.
 template <class Fill, class ScalarAt>
-py::array_t<double> filled(const Input& like, Errors errors, const Fill& fill,
-                           const ScalarAt& scalarAt) {
+py::object filled(const Input& like, const py::object& mask, Errors errors, const Fill& fill,
+                  const ScalarAt& scalarAt) {
     py::array_t<double> out(std::vector<py::ssize_t>(like.shape(), like.shape() + like.ndim()));
     const Results results(out.mutable_data(), std::size_t(out.size()));
     {
         py::gil_scoped_release released;
         fill(results);
     }
-    if (errors == Errors::Raise) raiseFirstRefused(out, results, scalarAt);
-    return out;
+    if (mask.is_none()) {
+        if (errors == Errors::Raise) raiseFirstRefused(out, results, nullptr, scalarAt);
+        return out;
+    }
+    const Mask leftOut = Mask::ensure(mask);
+    if (errors == Errors::Raise) raiseFirstRefused(out, results, leftOut.data(), scalarAt);
+    return maskedResults(out, leftOut);
 }
 
-// `scalar(x)` for a Python number, `span` over any other x, as `errors` says.
+// `scalar(x)` for a number, `span` over an array, as `errors` says.
 template <class Scalar, class Span>
-py::object convert(py::handle x, Errors errors, const Scalar& scalar, const Span& span) {
-    PyObject* number = x.ptr();
-    if (PyFloat_Check(number) || PyLong_Check(number)) {
-        const double value =
-            PyFloat_CheckExact(number) ? PyFloat_AS_DOUBLE(number) : PyFloat_AsDouble(number);
-        if (value == -1.0 && PyErr_Occurred()) throw py::error_already_set();
+py::object convert(const Given& x, Errors errors, const Scalar& scalar, const Span& span) {
+    if (x.one) {
         double result;
         if (errors == Errors::Nan)
-            span(Values(&value, 1), Results(&result, 1));
+            span(Values(&*x.one, 1), Results(&result, 1));
         else
-            result = scalar(value);
+            result = scalar(*x.one);
         return py::reinterpret_steal<py::object>(PyFloat_FromDouble(result));
     }
-    const Input array = valuesOf(x);
-    const Values values = valuesIn(array);
+    const Values values = valuesIn(*x.each);
     return filled(
-        array, errors, [&](Results results) { span(values, results); },
+        *x.each, x.mask, errors, [&](Results results) { span(values, results); },
         [&](std::size_t i) { scalar(values[i]); });
+}
+
+template <class Scalar, class Span>
+py::object convert(py::handle x, Errors errors, const Scalar& scalar, const Span& span) {
+    return convert(givenOf(x), errors, scalar, span);
 }
 
 // A conversion that reads the reference junction, signal or temperature: `function` is the
@@ -97,7 +111,7 @@ py::object convert(py::handle x, Errors errors, const Scalar& scalar, const Span
 // the options, and its span function with a junction per value. One junction refuses its
 // value by raising, whatever `errors` says; a junction per value is one of the values.
 template <class Function>
-py::object convertWith(py::handle x, const Junction& junction, Errors errors, Options options,
+py::object convertWith(py::handle x, const Given& junction, Errors errors, Options options,
                        const Function& function) {
     if (!junction.each) {
         options.junction = junction.one;
@@ -105,11 +119,11 @@ py::object convertWith(py::handle x, const Junction& junction, Errors errors, Op
             x, errors, [&](double v) { return function(v, options); },
             [&](Values v, Results r) { function(v, r, options); });
     }
-    const Broadcast both = broadcast(x, *junction.each);
+    const Broadcast both = broadcast(givenOf(x), junction);
     const Values values = valuesIn(both.values);
     const Values junctions = valuesIn(both.junctions);
     return filled(
-        both.values, errors,
+        both.values, both.mask, errors,
         [&](Results results) { function(values, junctions, results, options); },
         [&](std::size_t i) {
             Options own = options;

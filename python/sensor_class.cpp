@@ -12,83 +12,34 @@
 #include "python/arguments.h"
 #include "python/bindings.h"
 #include "python/convert.h"
+#include "python/docstrings.h"
 
 namespace kelvora::python {
 namespace {
 
 using namespace pybind11::literals;
 
-const std::string kTemperature =
-    "t: a number, or an array of any shape (a list, an ndarray), in `unit`.\n";
-const std::string kSignal =
-    "signal: the reading in signal_unit (mV for a thermocouple, Ω for a resistance "
-    "thermometer), a number or an array of any shape.\n";
-const std::string kJunction =
-    "junction: the reference junction's temperature in `unit`, for a sensor that has one "
-    "(has_junction); None for 0 °C; reference= is its older name. One number stands for every "
-    "value and raises out of range, whatever `errors` says. An array is a junction per value, "
-    "broadcast against the values as numpy does; an element out of range is a value out of "
-    "range. A ValueError for a sensor without a junction.\n";
-const std::string kOneJunction =
-    "junction: the reference junction's temperature in `unit`, one number; None for 0 °C. A "
-    "ValueError for a sensor without a junction, or a junction out of range.\n";
-const std::string kExact =
-    "exact: False for the standard's inverse (a thermocouple's inverse polynomials, a "
-    "resistance thermometer's closed form refined as Kelvora's window shows it); True for the "
-    "forward function solved to 1e-9 mV or Ω.\n";
-const std::string kClass =
-    "cls: the tolerance class, a str or an int (\"1\" of IEC 60584-1 for a thermocouple, \"A\" "
-    "of IEC 60751 for a resistance thermometer); see tolerance_classes.\n";
-const std::string kUnit = "unit: \"C\", \"F\" or \"K\"; any other text is a ValueError.\n";
-const std::string kErrors =
-    "errors: what a value out of range gives. None: a number raises ValueError (kelvora."
-    "OutOfRange), an array gets NaN there; \"nan\": NaN for both; \"raise\": ValueError for "
-    "both, with the first such element's place and the library's message.\n";
-const std::string kReturns = "Returns a float for a number, else an ndarray of the input's shape.";
-const std::string kReturnsBroadcast =
-    "Returns a float for a number with one junction or none, else an ndarray of the shape the "
-    "values and the junctions broadcast to.";
-
-std::string doc(const std::string& summary, const std::string& arguments,
-                const std::string& returns = kReturns) {
-    return summary + "\n\n" + arguments + kUnit + kErrors + "\n" + returns;
-}
-
-const std::string kSignalDoc =
-    doc("The signal at temperature t with the reference junction's taken off: E(t) − "
-        "E(junction) in mV for a thermocouple (the ITS-90 reference functions), R(t) in Ω for a "
-        "resistance thermometer.",
-        kTemperature + kJunction, kReturnsBroadcast);
-const std::string kTemperatureDoc =
-    doc("The temperature in `unit` at which the sensor gives `signal`, its reference junction "
-        "at `junction`.",
-        kSignal + kJunction + kExact, kReturnsBroadcast);
-const std::string kSensitivityDoc =
-    doc("The sensitivity d(signal)/dt at t, in sensitivity_unit (µV for a thermocouple, Ω for a "
-        "resistance thermometer) per degree of `unit`.",
-        kTemperature);
-const std::string kJunctionSignalDoc =
-    doc("What a reference junction at `junction` takes off the signal, in signal_unit: 0 at "
-        "0 °C. A ValueError for a sensor without a junction.",
-        "junction: a number, or an array of any shape, in `unit`.\n");
-const std::string kToleranceDoc =
-    doc("The tolerance of class `cls` at t: ± degrees of `unit`; NaN or a ValueError outside "
-        "the class's range (tolerance_range), and a ValueError for a class the type lacks.",
-        kTemperature + kClass);
-const std::string kSignalToleranceDoc =
-    doc("The tolerance of class `cls` at t in signal_unit: ± mV or Ω, through the sensitivity.",
-        kTemperature + kClass);
-const std::string kSignalRangeDoc =
-    "(low, high) in signal_unit: the readings temperature() takes with the same junction and "
-    "exact, by their ends. With exact=True, type B's lowest end is not taken: its readings at or "
-    "below 0 mV have two temperatures.\n\n" +
-    kOneJunction + kExact + kUnit;
-
 py::tuple pair(Limits range) { return py::make_tuple(range.low, range.high); }
 
 py::str text(std::string_view words) { return py::str(words.data(), words.size()); }
 
 Inverse inverseOf(bool exact) { return exact ? Inverse::Exact : Inverse::Standard; }
+
+Calibration calibrationOf(py::handle cvd) {
+    const std::string wanted = "cvd= takes the four numbers (R0, A, B, C)";
+    if (!PySequence_Check(cvd.ptr()) || PyUnicode_Check(cvd.ptr())) throw py::type_error(wanted);
+    const auto items = py::reinterpret_borrow<py::sequence>(cvd);
+    if (items.size() != 4) throw py::value_error(wanted + ", not " + std::to_string(items.size()));
+    const auto c = [&](std::size_t i) { return numberOf(items[i], "a coefficient"); };
+    return {c(0), c(1), c(2), c(3)};
+}
+
+// What tells sensors apart: the type, and the set when it is a calibrated one.
+py::tuple identity(const Sensor& sensor) {
+    const py::object set =
+        sensor.isCalibrated() ? py::object(coefficientsTuple(*sensor.coefficients())) : py::none();
+    return py::make_tuple(text(sensor.name()), set);
+}
 
 // A tolerance function's class, refused at once when the type has not got it, before any value.
 std::string classFor(const Sensor& sensor, py::handle cls) {
@@ -99,18 +50,27 @@ std::string classFor(const Sensor& sensor, py::handle cls) {
 
 }  // namespace
 
+Sensor sensorNamed(const std::string& name, py::handle cvd, const std::vector<Sensor>& sensors,
+                   const std::string& kind) {
+    std::string names;
+    for (const Sensor& sensor : sensors) {
+        if (sensor.name() == name)
+            return cvd.is_none() ? sensor : Sensor::calibrated(name, calibrationOf(cvd));
+        names += (names.empty() ? "" : ", ") + std::string(sensor.name());
+    }
+    throw py::value_error("'" + name + "' is not " + kind + "; the types are " + names);
+}
+
 py::tuple coefficientsTuple(const Calibration& set) {
     return py::make_tuple(set.R0, set.A, set.B, set.C);
 }
 
 void bindSensor(py::module_& m) {
-    py::class_<Sensor>(m, "Sensor",
-                       "A sensor type: a thermocouple (S R B K N E J T, the ITS-90 reference "
-                       "functions of NIST Monograph 175 and IEC 60584-1), its signal the EMF in "
-                       "mV, or a resistance thermometer (Pt100, Cu50, BA1, ...; IEC 60751) with "
-                       "its standard coefficients or a calibrated set, its signal the resistance "
-                       "in Ω. Made by kelvora.sensor(name, cvd=None), or by "
-                       "kelvora.thermocouple(name) and kelvora.rtd(name, cvd=None).")
+    py::class_<Sensor>(m, "Sensor", docs::sensorClass.c_str())
+        .def(py::init([](const std::string& name, py::object cvd) {
+                 return sensorNamed(name, cvd, Sensor::all(), "a sensor type");
+             }),
+             "name"_a, "cvd"_a = py::none(), docs::init.c_str())
         .def(
             "signal",
             [](const Sensor& sensor, py::object t, py::object junction, py::object reference,
@@ -120,7 +80,7 @@ void bindSensor(py::module_& m) {
                                    [&](auto... args) { return sensor.signal(args...); });
             },
             "t"_a, py::kw_only(), "junction"_a = py::none(), "reference"_a = py::none(),
-            "unit"_a = "C", "errors"_a = py::none(), kSignalDoc.c_str())
+            "unit"_a = "C", "errors"_a = py::none(), docs::signal.c_str())
         .def(
             "temperature",
             [](const Sensor& sensor, py::object signal, py::object junction, py::object reference,
@@ -130,7 +90,7 @@ void bindSensor(py::module_& m) {
                                    [&](auto... args) { return sensor.temperature(args...); });
             },
             "signal"_a, py::kw_only(), "junction"_a = py::none(), "reference"_a = py::none(),
-            "exact"_a = false, "unit"_a = "C", "errors"_a = py::none(), kTemperatureDoc.c_str())
+            "exact"_a = false, "unit"_a = "C", "errors"_a = py::none(), docs::temperature.c_str())
         .def(
             "sensitivity",
             [](const Sensor& sensor, py::object t, py::object unit, py::object errors) {
@@ -138,7 +98,8 @@ void bindSensor(py::module_& m) {
                 const auto scalar = [&](double v) { return sensor.sensitivity(v, options); };
                 return convert(t, errorsOf(errors), scalar, eachOf(scalar));
             },
-            "t"_a, py::kw_only(), "unit"_a = "C", "errors"_a = py::none(), kSensitivityDoc.c_str())
+            "t"_a, py::kw_only(), "unit"_a = "C", "errors"_a = py::none(),
+            docs::sensitivity.c_str())
         .def(
             "junction_signal",
             [](const Sensor& sensor, py::object junction, py::object unit, py::object errors) {
@@ -149,20 +110,20 @@ void bindSensor(py::module_& m) {
                 return convert(junction, errorsOf(errors), scalar, eachOf(scalar));
             },
             "junction"_a, py::kw_only(), "unit"_a = "C", "errors"_a = py::none(),
-            kJunctionSignalDoc.c_str())
+            docs::junctionSignal.c_str())
         .def(
             "signal_range",
             [](const Sensor& sensor, py::object junction, bool exact, py::object unit) {
-                const Junction given = junctionOf(junction, py::none());
+                const Given given = junctionOf(junction, py::none());
                 if (given.each)
                     throw py::type_error(
                         "signal_range takes one junction temperature, not an "
                         "array");
-                return pair(sensor.signalRange(
+                return pair(sensor.takenSignalRange(
                     {.junction = given.one, .unit = unitOf(unit), .inverse = inverseOf(exact)}));
             },
             py::kw_only(), "junction"_a = py::none(), "exact"_a = false, "unit"_a = "C",
-            kSignalRangeDoc.c_str())
+            docs::signalRange.c_str())
         .def(
             "tolerance",
             [](const Sensor& sensor, py::object t, py::object cls, py::object unit,
@@ -173,7 +134,7 @@ void bindSensor(py::module_& m) {
                 return convert(t, errorsOf(errors), scalar, eachOf(scalar));
             },
             "t"_a, "cls"_a, py::kw_only(), "unit"_a = "C", "errors"_a = py::none(),
-            kToleranceDoc.c_str())
+            docs::tolerance.c_str())
         .def(
             "signal_tolerance",
             [](const Sensor& sensor, py::object t, py::object cls, py::object unit,
@@ -184,15 +145,13 @@ void bindSensor(py::module_& m) {
                 return convert(t, errorsOf(errors), scalar, eachOf(scalar));
             },
             "t"_a, "cls"_a, py::kw_only(), "unit"_a = "C", "errors"_a = py::none(),
-            kSignalToleranceDoc.c_str())
+            docs::signalTolerance.c_str())
         .def(
             "tolerance_range",
             [](const Sensor& sensor, py::object cls) {
                 return pair(sensor.toleranceRange(classOf(cls)));
             },
-            "cls"_a,
-            "(low, high) in °C: where tolerance class `cls` applies; a ValueError for a class the "
-            "type lacks.")
+            "cls"_a, docs::toleranceRange.c_str())
         .def_property_readonly(
             "name", [](const Sensor& sensor) { return text(sensor.name()); },
             "The type's name: \"K\", \"Pt100\".")
@@ -247,7 +206,29 @@ void bindSensor(py::module_& m) {
                 return py::str("kelvora.sensor({!r}, cvd={!r})")
                     .format(name, coefficientsTuple(*sensor.coefficients()));
             },
-            "How to make the same sensor again.");
+            docs::repr.c_str())
+        .def(
+            "__eq__",
+            [](const Sensor& sensor, py::object other) -> py::object {
+                if (!py::isinstance<Sensor>(other))
+                    return py::reinterpret_borrow<py::object>(Py_NotImplemented);
+                return py::bool_(identity(sensor).equal(identity(other.cast<const Sensor&>())));
+            },
+            "other"_a, docs::eq.c_str())
+        .def(
+            "__hash__", [](const Sensor& sensor) { return py::hash(identity(sensor)); },
+            docs::hash.c_str())
+        .def(
+            "__reduce__",
+            [](const Sensor& sensor) {
+                // The class, which pickle finds by its name, makes it again as kelvora.sensor does.
+                const py::object make = py::type::of<Sensor>();
+                const py::str name = text(sensor.name());
+                if (!sensor.isCalibrated()) return py::make_tuple(make, py::make_tuple(name));
+                return py::make_tuple(
+                    make, py::make_tuple(name, coefficientsTuple(*sensor.coefficients())));
+            },
+            docs::reduce.c_str());
 }
 
 }  // namespace kelvora::python

@@ -142,6 +142,20 @@ Limits Sensor::signalRange(const Options& options) const {
     return {ends.low - offset, ends.high - offset};
 }
 
+Limits Sensor::takenSignalRange(const Options& options) const {
+    Limits range = signalRange(options);
+    // The reading as temperature() adds the junction back to it, so that the same rounding decides.
+    const double offset = junctionSignal(options);
+    const auto taken = [&](double reading) {
+        return m_model->takes(reading + offset, options.inverse);
+    };
+    while (range.low < range.high && !taken(range.low))
+        range.low = std::nextafter(range.low, range.high);
+    while (range.high > range.low && !taken(range.high))
+        range.high = std::nextafter(range.high, range.low);
+    return range;
+}
+
 double Sensor::junctionSignal(const Options& options) const {
     if (!options.junction) return 0;
     requireJunction(*m_model);

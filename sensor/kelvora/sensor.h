@@ -74,6 +74,10 @@ public:
     // The readings the inverse of `options` takes with its junction, by their ends (type B's
     // exact inverse takes those above 0 mV only). Throws OutOfRange for a junction outside.
     Limits signalRange(const Options& options = {}) const;
+    // The same range with both ends taken, as a caller that states it for the inverse to read
+    // back needs it: an end the inverse leaves out moves inwards to the nearest reading it
+    // takes (type B's exact inverse: just above 0 mV).
+    Limits takenSignalRange(const Options& options = {}) const;
 
     // The signal at t with the junction taken off: E(t) − E(junction), or R(t).
     double signal(double t, const Options& options = {}) const;

@@ -21,6 +21,26 @@ appstreamcli validate --no-net "$prefix/share/metainfo/io.github.kelvora.Kelvora
 # NIST's tables installed beside the program, where verify finds them.
 "$prefix/bin/kelvora-cli" verify | tail -n 1 | grep -q '^verify: every figure is within its band'
 
+# The Python package, when it is built: its metadata, stubs and py.typed beside it, imported
+# from the prefix alone, where it finds the prefix's libkelvora.
+packages="$prefix/lib/python3/dist-packages"
+if [ -d "$packages/kelvora" ]; then
+  for file in kelvora/__init__.pyi kelvora/py.typed kelvora-*.dist-info/METADATA \
+              kelvora-*.dist-info/RECORD kelvora-*.dist-info/INSTALLER; do
+    compgen -G "$packages/$file" >/dev/null || { echo "not installed: $file"; exit 1; }
+  done
+  (cd "$runtime" && PYTHONPATH="$packages" PYTHONNOUSERSITE=1 /usr/bin/python3 -c '
+import importlib.metadata, os, sys, kelvora
+assert kelvora.__file__.startswith(sys.argv[1]), kelvora.__file__
+assert importlib.metadata.version("kelvora") == kelvora.__version__, kelvora.__version__
+assert importlib.metadata.distribution("kelvora").locate_file("").samefile(sys.argv[1])
+assert abs(kelvora.sensor("K").signal(100) - 4.09623) < 1e-5
+' "$packages")
+  found=$(ldd "$packages"/kelvora/__init__*.so)
+  grep -q "libkelvora.so.6 => $prefix/" <<<"$found" ||
+    { echo "the installed module does not find the prefix's libkelvora: $found"; exit 1; }
+fi
+
 # The program keeps running until it is stopped: timeout's 124 says it started and stayed up.
 status=0
 XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/kelvora" || status=$?

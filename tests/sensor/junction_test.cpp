@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <kelvora/kelvora.h>
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "tests/sensor/sensors.h"
@@ -86,6 +88,43 @@ TEST(Junction, the_signal_range_is_what_the_inverse_takes) {
             EXPECT_EQ(low.has_value(), s.name() == "B" && inverse == Inverse::Exact) << s.name();
             EXPECT_FALSE(low && low->lowEndTaken()) << s.name();
         }
+}
+
+// The taken range is the signal range with both ends converting. With a junction, the reading
+// plus the junction's signal can round past an end of the standard inverse's readings: there,
+// and at type B's exact low end, the taken end lies a rounding inwards, and the next reading
+// outwards is refused.
+TEST(Junction, the_taken_signal_range_converts_at_both_ends) {
+    for (const Sensor& s : Sensor::all())
+        for (Inverse inverse : {Inverse::Standard, Inverse::Exact})
+            for (double junction : {0.0, 25.0, 100.0}) {
+                if (!s.hasJunction() && junction != 0) continue;
+                Options o{.inverse = inverse};
+                if (s.hasJunction()) o.junction = junction;
+                const Limits range = s.signalRange(o);
+                const Limits taken = s.takenSignalRange(o);
+                const std::string where =
+                    std::string(s.name()) + " from a junction at " + std::to_string(junction);
+                EXPECT_NO_THROW(s.temperature(taken.low, o)) << where;
+                EXPECT_NO_THROW(s.temperature(taken.high, o)) << where;
+                EXPECT_GE(taken.low, range.low) << where;
+                EXPECT_LE(taken.high, range.high) << where;
+                EXPECT_LE(taken.low - range.low, 1e-14) << where;
+                EXPECT_LE(range.high - taken.high, 1e-14) << where;
+                if (taken.low != range.low) {
+                    EXPECT_THROW(s.temperature(std::nextafter(taken.low, range.low), o), OutOfRange)
+                        << where;
+                }
+                if (taken.high != range.high) {
+                    EXPECT_THROW(s.temperature(std::nextafter(taken.high, range.high), o),
+                                 OutOfRange)
+                        << where;
+                }
+            }
+    const Sensor b = named("B");
+    EXPECT_GT(b.takenSignalRange({.inverse = Inverse::Exact}).low, 0.0);
+    EXPECT_EQ(b.takenSignalRange().low, b.signalRange().low);
+    EXPECT_THROW(named("K").takenSignalRange({.junction = 1400}), OutOfRange);
 }
 
 // Even a junction at 0 °C, which would take nothing off: a junction given to a sensor that has
