@@ -3,6 +3,7 @@
 // junction, range checks and their refusals, tolerance classes and spans.
 #include <kelvora/sensor.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -23,6 +24,16 @@ constexpr double kNotConverted = std::numeric_limits<double>::quiet_NaN();
 // there takes nothing off, though type K's function gives 2e-9 mV at 0 °C.
 double junctionSignalAt(const Model& model, double celsius) {
     return celsius == 0 ? 0 : model.signalAt(celsius);
+}
+
+// The reading from a 0 °C junction of `signal`, read with a junction that takes `offset` off:
+// a signal within the readings' ends less the offset (what signalRange says is taken) stays
+// within the ends, though the sum may round a step past one.
+double readingFromZero(const Model& model, double signal, double offset, Inverse inverse) {
+    const double total = signal + offset;
+    const Limits ends = model.readings(inverse);
+    if (!(signal >= ends.low - offset && signal <= ends.high - offset)) return total;
+    return std::clamp(total, ends.low, ends.high);
 }
 
 std::string unitSymbol(Unit unit) { return std::string(unitInfo(unit).csvSymbol); }
@@ -147,7 +158,8 @@ Limits Sensor::takenSignalRange(const Options& options) const {
     // The reading as temperature() adds the junction back to it, so that the same rounding decides.
     const double offset = junctionSignal(options);
     const auto taken = [&](double reading) {
-        return m_model->takes(reading + offset, options.inverse);
+        return m_model->takes(readingFromZero(*m_model, reading, offset, options.inverse),
+                              options.inverse);
     };
     while (range.low < range.high && !taken(range.low))
         range.low = std::nextafter(range.low, range.high);
@@ -171,7 +183,7 @@ double Sensor::signal(double t, const Options& options) const {
 
 double Sensor::temperature(double signal, const Options& options) const {
     const double offset = junctionSignal(options);
-    const double total = signal + offset;
+    const double total = readingFromZero(*m_model, signal, offset, options.inverse);
     if (!m_model->takes(total, options.inverse))
         throw refusal(*m_model, signal, total, offset, options);
     return fromCelsius(m_model->temperatureAt(total, options.inverse), options.unit);
@@ -237,7 +249,7 @@ void Sensor::temperature(std::span<const double> signal, std::span<double> out,
     const double offset = junctionSignal(options);
     sensor::requireEqualLengths(signal.size(), out.size());
     for (std::size_t i = 0; i < signal.size(); ++i) {
-        const double total = signal[i] + offset;
+        const double total = readingFromZero(*m_model, signal[i], offset, options.inverse);
         out[i] = m_model->takes(total, options.inverse)
                      ? fromCelsius(m_model->temperatureAt(total, options.inverse), options.unit)
                      : kNotConverted;
@@ -253,9 +265,9 @@ void Sensor::temperature(std::span<const double> signal, std::span<const double>
     const Limits range = m_model->temperatureRange();
     for (std::size_t i = 0; i < signal.size(); ++i) {
         const double junction = toCelsiusWithin(junctions[i], options.unit, range);
-        const double total =
-            signal[i] +
-            (range.contains(junction) ? junctionSignalAt(*m_model, junction) : kNotConverted);
+        const double offset =
+            range.contains(junction) ? junctionSignalAt(*m_model, junction) : kNotConverted;
+        const double total = readingFromZero(*m_model, signal[i], offset, options.inverse);
         out[i] = m_model->takes(total, options.inverse)
                      ? fromCelsius(m_model->temperatureAt(total, options.inverse), options.unit)
                      : kNotConverted;

@@ -62,14 +62,15 @@ TEST(Junction, the_signal_range_is_the_inverse_s_readings_less_the_junction_s_si
     EXPECT_THROW(k.signalRange({.junction = 1400}), OutOfRange);
 }
 
-// Just inside its ends a reading converts, just outside it is refused; at its ends without a
-// junction it converts, but for the low end of type B's exact inverse.
+// Just inside its ends a reading converts, just outside it is refused; at its ends it converts,
+// with a junction too (though the reading plus the junction's signal may round a step past the
+// inverse's own end), but for the low end of type B's exact inverse.
 TEST(Junction, the_signal_range_is_what_the_inverse_takes) {
     for (const Sensor& s : Sensor::all())
         for (Inverse inverse : {Inverse::Standard, Inverse::Exact}) {
             std::vector<Options> options{{.inverse = inverse}};
             if (s.hasJunction())
-                for (double junction : {-20.0, 25.0, 60.0})
+                for (double junction : {-20.0, 25.0, 60.0, 100.0, 300.0})
                     if (s.temperatureRange().contains(junction))
                         options.push_back({.junction = junction, .inverse = inverse});
             for (const Options& o : options) {
@@ -80,20 +81,17 @@ TEST(Junction, the_signal_range_is_what_the_inverse_takes) {
                 EXPECT_NO_THROW(s.temperature(range.high - 1e-9, o)) << where;
                 EXPECT_THROW(s.temperature(range.low - 1e-6, o), OutOfRange) << where;
                 EXPECT_THROW(s.temperature(range.high + 1e-6, o), OutOfRange) << where;
+                EXPECT_NO_THROW(s.temperature(range.high, o)) << where;
+                const std::optional<OutOfRange> low =
+                    refusal<OutOfRange>([&] { s.temperature(range.low, o); });
+                EXPECT_EQ(low.has_value(), s.name() == "B" && inverse == Inverse::Exact) << where;
+                EXPECT_FALSE(low && low->lowEndTaken()) << where;
             }
-            const Limits ends = s.signalRange({.inverse = inverse});
-            EXPECT_NO_THROW(s.temperature(ends.high, {.inverse = inverse})) << s.name();
-            const std::optional<OutOfRange> low =
-                refusal<OutOfRange>([&] { s.temperature(ends.low, {.inverse = inverse}); });
-            EXPECT_EQ(low.has_value(), s.name() == "B" && inverse == Inverse::Exact) << s.name();
-            EXPECT_FALSE(low && low->lowEndTaken()) << s.name();
         }
 }
 
-// The taken range is the signal range with both ends converting. With a junction, the reading
-// plus the junction's signal can round past an end of the standard inverse's readings: there,
-// and at type B's exact low end, the taken end lies a rounding inwards, and the next reading
-// outwards is refused.
+// The taken range is the signal range with both ends converting: at type B's exact low end,
+// the taken end lies a rounding inwards, and the next reading outwards is refused.
 TEST(Junction, the_taken_signal_range_converts_at_both_ends) {
     for (const Sensor& s : Sensor::all())
         for (Inverse inverse : {Inverse::Standard, Inverse::Exact})
