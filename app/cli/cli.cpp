@@ -120,6 +120,9 @@ struct Parser {
                flag(c, "--res", resistance, "each VALUE is a resistance in Ω (RTDs)"),
                flag(c, "--signal", signal, "each VALUE is the sensor's signal, whichever it is")});
         addConversionOptions(c, convert.options);
+        flag(c, "--as-window", convert.asWindow,
+             "each line holds what the window's field shows, a refused value's too (a range end, "
+             "0.000 under a message box), the messages as the window words them");
     }
 
     void addTable(CLI::App& t) {
