@@ -130,6 +130,23 @@ TEST(CliProgram, the_desktop_program_answers_help_and_version_without_a_display)
     EXPECT_NE(shell(noDisplay + "--help > /dev/full").code, 0);
 }
 
+// Found only through /proc/self/exe, NIST's tables were missing for a program away from them.
+TEST(CliProgram, verify_away_from_its_data_reads_the_tables_from_the_installed_prefix) {
+    QTemporaryDir directory;
+    const Shell r =
+        shell(QStringLiteral("cp \"$CLI\" '%1/' && LD_LIBRARY_PATH='%2' '%1/kelvora-cli' verify")
+                  .arg(directory.path(), QStringLiteral(KELVORA_LIBRARY_DIR)));
+    const std::string installed = KELVORA_INSTALLED_DATA "/nist-srd60";
+    if (std::filesystem::is_directory(installed)) {
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    } else {
+        EXPECT_EQ(r.code, kExitMessage);
+        EXPECT_TRUE(r.err.startsWith(
+            QByteArray::fromStdString("kelvora-cli: cannot read " + installed + "/type_")))
+            << r.err.toStdString();
+    }
+}
+
 // On a terminal the progress ran into the path printed after it, and never showed the total.
 TEST(CliProgram, the_progress_line_ends_on_the_total_and_the_path_has_a_line_of_its_own) {
     QTemporaryDir directory;
