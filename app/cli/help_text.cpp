@@ -16,8 +16,10 @@ bool belongsTo(const Example& example, std::string_view command) {
     return example.command.find(call) != std::string_view::npos;
 }
 
+// Under "Examples:", those of `command` (all for none) with their output, and a blank line;
+// nothing for a command without examples.
 std::string examples(std::string_view command) {
-    std::string text = "Examples:\n";
+    std::string text;
     for (const Example& e : kExamples) {
         if (!command.empty() && !belongsTo(e, command)) continue;
         text += "  " + std::string(e.command) + "\n";
@@ -28,7 +30,7 @@ std::string examples(std::string_view command) {
             output.remove_prefix(end == std::string_view::npos ? output.size() : end + 1);
         }
     }
-    return text;
+    return text.empty() ? text : "Examples:\n" + text + "\n";
 }
 
 // "  --junction, --cj T    thermocouples: …", the description beside the names where they
@@ -97,7 +99,7 @@ std::string overallHelp() {
         text += wrapped(c.summary, kTextIndent);
     }
     text += "  kelvora-cli --version\n";
-    text.append("\n").append(examples({})).append("\n").append(exitStatuses());
+    text.append("\n").append(examples({})).append(exitStatuses());
     text += "\nEach command's --help describes its options, as in kelvora-cli convert --help.\n";
     return text;
 }
@@ -121,7 +123,7 @@ std::string commandHelp(std::string_view command) {
         for (const std::string& list :
              {optionList("Operands", command, true), optionList("Options", command, false)})
             if (!list.empty()) text += list + "\n";
-        return text + examples(command) + "\n" + exitStatuses();
+        return text + examples(command) + exitStatuses();
     }
     return {};
 }
