@@ -41,21 +41,22 @@ void literal(std::ostream& out, std::string_view text) {
 
 // OPTIONS: kelvora-cli's own, then each command's operands and options, from the table --help
 // lists them from.
-void options(std::ostream& out) {
+void optionsOf(std::ostream& out, std::string_view place, std::string_view heading) {
     using namespace kelvora::cli;
-    out << ".SH OPTIONS\n";
-    for (std::string_view place :
-         {std::string_view("kelvora-cli"), std::string_view("convert"), std::string_view("table"),
-          std::string_view("column"), std::string_view("loop"), std::string_view("verify")}) {
-        out << ".SS \"" << (place == "kelvora-cli" ? "" : "kelvora\\-cli ") << roff(place)
-            << "\"\n";
-        for (const OptionRow& row : kOptions) {
-            if (!takes(row, place)) continue;
-            out << ".TP\n" << (isOperand(row) ? ".I " : ".B ") << roff(optionNames(row));
-            if (!row.value.empty()) out << " \\fI" << roff(row.value) << "\\fR";
-            out << "\n" << roff(row.description) << ".\n";
-        }
+    out << ".SS \"" << roff(heading) << "\"\n";
+    for (const OptionRow& row : kOptions) {
+        if (!takes(row, place)) continue;
+        out << ".TP\n" << (isOperand(row) ? ".I " : ".B ") << roff(optionNames(row));
+        if (!row.value.empty()) out << " \\fI" << roff(row.value) << "\\fR";
+        out << "\n" << roff(row.description) << ".\n";
     }
+}
+
+void options(std::ostream& out) {
+    out << ".SH OPTIONS\n";
+    optionsOf(out, "kelvora-cli", "kelvora-cli");
+    for (const kelvora::cli::Command& command : kelvora::cli::kCommands)
+        optionsOf(out, command.name, "kelvora-cli " + std::string(command.name));
 }
 
 // FILES: the tables verify reads and where it looks for them, the tables it writes.
