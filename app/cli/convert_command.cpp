@@ -43,9 +43,7 @@ Answer asTheWindowShows(const Conversion& conversion, std::string_view value, st
     const std::vector<std::string> messages = conversion.messageLines();
     const bool inPlace = conversion.readWhole && !conversion.converted &&
                          !conversion.text.empty() && messages.empty();
-    if (inPlace)
-        warn(err, where(line) + "the window shows " + conversion.text + " for " + printable(value) +
-                      ", not a conversion");
+    if (inPlace) warn(err, where(line) + conversion.reasons(value).front());
     for (const std::string& message : messages) err << message << '\n';
     return {conversion.text, inPlace || !messages.empty()};
 }
