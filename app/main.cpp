@@ -3,15 +3,19 @@
 #include <iostream>
 
 #include "app/application_setup.h"
+#include "app/desktop_options.h"
 #include "app/main_window.h"
 #include "app/program_information.h"
 #include "app/show_requests.h"
 #include "app/single_instance.h"
 
 int main(int argc, char** argv) {
-    // --help and --version answer at once, with no display needed.
+    // An unknown option, --help and --version answer at once, with no display needed.
+    const std::span<char* const> args{argv, std::size_t(argc)};
+    if (const std::optional<int> status = kelvora::refuseUnknownOption(args, std::cerr))
+        return *status;
     if (const std::optional<int> status =
-            kelvora::answerInformationRequest({argv, std::size_t(argc)}, std::cout, std::cerr))
+            kelvora::answerInformationRequest(args, std::cout, std::cerr))
         return *status;
 
     // One instance per user: a second start asks the running one for its main window and ends,

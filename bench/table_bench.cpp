@@ -3,10 +3,9 @@
 // the file, and the file alone: how the time splits between conversion and file handling.
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
-
 #include "export/table_file.h"
 #include "model/headless_converter.h"
+#include "tests/support/temporary_directory.h"
 
 namespace kelvora::table {
 namespace {
@@ -30,11 +29,10 @@ const TableRequest kCu100{TableKind::TemperatureByResistance, "Cu100热电阻分
 void runTable(benchmark::State& state, const TableRequest& request, const char* type, bool toFile) {
     HeadlessConverter converter;
     converter.controls.Option1.click(rtd::findRtdType(type));
-    QTemporaryDir directory;
+    test::TemporaryDirectory directory;
     std::size_t rows = 0;
     for (auto _ : state) {
-        DiskTableFile file(
-            directory.filePath(QString::fromStdString(tableFileName(request))).toStdString());
+        DiskTableFile file(directory.filePath(tableFileName(request)));
         NullTableFile nothing;
         rows =
             writeTable(converter.model, request, toFile ? static_cast<TableFile&>(file) : nothing)
@@ -60,8 +58,8 @@ BENCHMARK(BM_Table_Cu100_TofR_WithoutFile)->Unit(benchmark::kMillisecond);
 
 // The per-row file cost: one record into the open file, which hands records over in batches.
 void BM_TableFile_WriteOneRecord(benchmark::State& state) {
-    QTemporaryDir directory;
-    DiskTableFile file(directory.filePath("rows.txt").toStdString());
+    test::TemporaryDirectory directory;
+    DiskTableFile file(directory.filePath("rows.txt"));
     file.begin([] { return std::uint64_t(0); });
     file.write("\r\n 温度\t 阻值");
     for (auto _ : state) file.write("\r\n -200.00\t 18.520");

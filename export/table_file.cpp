@@ -7,9 +7,6 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QStandardPaths>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -21,6 +18,8 @@
 #include <random>
 
 #include "common/fill_text.h"
+#include "common/utf8.h"
+#include "export/documents_folder.h"
 #include "export/export_texts.h"
 
 namespace kelvora::table {
@@ -200,10 +199,7 @@ bool RecordEncoder::append(std::string_view record, std::string& bytes) {
         bytes.append(record);
         return true;
     }
-    const QByteArray encoded = m_gbk.encode(QString::fromUtf8(record));
-    if (m_gbk.hasError()) return false;
-    bytes.append(encoded.constData(), std::size_t(encoded.size()));
-    return true;
+    return m_gbk.append(record, bytes);
 }
 
 long systemWriteAt(int fd, const char* bytes, std::size_t size, std::int64_t at) {
@@ -536,22 +532,16 @@ TableDirectory tableDirectory(const std::filesystem::path& programDirectory,
 
 TableDirectory tableDirectory() {
     std::error_code error;
-    std::filesystem::path program =
+    const std::filesystem::path program =
         std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    if (error) program = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.contains(QChar::ReplacementCharacter)) {
-        TableDirectory choice = tableDirectory(program, {});
-        if (choice.fellBack)
-            choice.problem =
-                fillText(kUnusableDirectoryMessage, {{"path", documents.toStdString()}});
-        return choice;
-    }
-    return tableDirectory(program, QFile::encodeName(documents).toStdString());
+    const std::filesystem::path documents = documentsFolder();
+    if (documents.is_absolute()) return tableDirectory(program, documents);
+    TableDirectory choice = tableDirectory(program, {});
+    if (choice.fellBack)
+        choice.problem = fillText(kUnusableDirectoryMessage, {{"path", displayPath(documents)}});
+    return choice;
 }
 
-std::string displayPath(const std::filesystem::path& path) {
-    return QString::fromUtf8(path.native()).toStdString();
-}
+std::string displayPath(const std::filesystem::path& path) { return validUtf8(path.native()); }
 
 }  // namespace kelvora::table

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QStringEncoder>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "export/gbk_encoder.h"
 #include "export/table_writer.h"
 
 namespace kelvora::table {
@@ -29,7 +29,7 @@ public:
 
 private:
     TextEncoding m_encoding;
-    QStringEncoder m_gbk{"GBK"};
+    GbkEncoder m_gbk;
 };
 
 // Writes bytes at an offset of an open file, as pwrite does, errno included: the system's, or
@@ -155,8 +155,9 @@ struct TableDirectory {
 TableDirectory tableDirectory(const std::filesystem::path& programDirectory,
                               const std::filesystem::path& documents);
 
-// The same for this program: its own directory, else the user's documents folder. Both keep
-// their names byte for byte; a documents folder whose name Qt cannot hold is refused.
+// The same for this program: its own directory (/proc/self/exe), else the user's documents
+// folder (documentsFolder). Both keep their names byte for byte; a documents folder that is no
+// absolute path is refused.
 TableDirectory tableDirectory();
 
 // A path as the user reads it, for messages: its bytes as UTF-8, invalid ones replaced.

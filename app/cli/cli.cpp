@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <initializer_list>
 #include <ostream>
+#include <stdexcept>
 #include <variant>
 #include <vector>
 
 #include "app/cli/commands.h"
 #include "app/cli/examples.h"
 #include "app/cli/help_text.h"
+#include "app/cli/option_scan.h"
+#include "app/cli/option_table.h"
 #include "app/cli/printable.h"
 #include "app/cli/usage.h"
 #include "common/version.h"
@@ -21,57 +24,62 @@ namespace {
 using Arguments = std::variant<ConvertArguments, TableArguments, ColumnArguments, LoopArguments,
                                TypesArguments, VerifyArguments>;
 
-constexpr std::size_t kNameColumn = 24;
-
-// A description broken into lines that fit beside the names' column.
-std::string described(std::string_view text) {
-    std::string lines = wrapped(text, 0, 79 - kNameColumn);
-    if (!lines.empty()) lines.pop_back();
-    return lines;
+// The table's row for an option or operand of `command`: the parser takes no option the help
+// does not describe.
+const OptionRow& rowOf(const CLI::App& command, const std::string& names) {
+    const OptionRow* row = findOption(command.get_name(), names);
+    if (!row) throw std::logic_error(names + " has no row in the table of options");
+    return *row;
 }
 
-// An option taking a value named `value` in the help.
+// An option taking a value, named in the help as its row says.
 template <typename T>
-CLI::Option* option(CLI::App& command, const std::string& name, T& target, std::string_view value,
-                    std::string_view description) {
-    return command.add_option(name, target, described(description))->type_name(std::string(value));
+CLI::Option* option(CLI::App& command, const std::string& names, T& target) {
+    const OptionRow& row = rowOf(command, names);
+    return command.add_option(names, target, std::string(row.description))
+        ->type_name(std::string(row.value));
+}
+
+// An option whose value is one of the words its row names, "gbk|csv".
+template <typename T>
+CLI::Option* choice(CLI::App& command, const std::string& names, T& target) {
+    const std::string words(rowOf(command, names).value);
+    const auto check = [words](const std::string& given) {
+        for (std::string_view rest = words; !rest.empty();) {
+            const std::size_t bar = rest.find('|');
+            if (rest.substr(0, bar) == given) return std::string();
+            rest.remove_prefix(bar == std::string_view::npos ? rest.size() : bar + 1);
+        }
+        return "takes " + words + ", not " + inQuotes(given);
+    };
+    return option(command, names, target)->check(CLI::Validator(check, ""));
 }
 
 // Flags are given once, and never with a value (--exact=false is an error, not a no).
-CLI::Option* flag(CLI::App& command, const std::string& name, bool& value,
-                  std::string_view description) {
-    return command.add_flag(name, value, described(description))
+CLI::Option* flag(CLI::App& command, const std::string& names, bool& value) {
+    return command.add_flag(names, value, std::string(rowOf(command, names).description))
         ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
         ->disable_flag_override();
 }
 
 void addConversionOptions(CLI::App& command, OptionTexts& options) {
-    option(command, "--junction,--cj", options.junction, "T",
-           "thermocouples: the reference junction at T (in --unit) instead of 0 °C");
-    option(command, "--unit", options.unit, "C|F|K",
-           "the unit of every temperature read and written, T of --junction among them; the "
-           "limits are checked in °C");
-    option(command, "--cvd", options.calibration, "R0,A,B,C",
-           "platinum types: a calibrated sensor's Callendar–Van Dusen coefficients from its "
-           "certificate, in place of the type's; its range stays");
-    flag(command, "--exact", options.exact,
-         "EMF or resistance to temperature solves the forward function itself, to 1e-9 mV or Ω, "
-         "instead of the standard's inverse");
+    option(command, "--junction,--cj", options.junction);
+    option(command, "--unit", options.unit);
+    option(command, "--cvd", options.calibration);
+    flag(command, "--exact", options.exact);
 }
 
-// A command with its description and, after its options, its examples from the table.
+// A command with its summary; its help comes from the tables (commandHelp).
 CLI::App& addCommand(CLI::App& app, const Command& c) {
-    CLI::App& command = *app.add_subcommand(std::string(c.name), wrapped(c.summary, 0));
-    command.footer(commandFooter(c.name));
-    command.set_help_flag("-h,--help", "prints this help");
+    CLI::App& command = *app.add_subcommand(std::string(c.name), std::string(c.summary));
+    command.set_help_flag("-h,--help", std::string(rowOf(command, "--help,-h").description));
     return command;
 }
 
-// A required operand, named in the help without a type.
+// A required operand.
 template <typename T>
-void positional(CLI::App& command, const std::string& name, T& target,
-                std::string_view description) {
-    command.add_option(name, target, described(description))->required()->type_name("");
+void positional(CLI::App& command, const std::string& name, T& target) {
+    command.add_option(name, target, std::string(rowOf(command, name).description))->required();
 }
 
 // At most one of the options.
@@ -80,9 +88,7 @@ void oneOf(std::initializer_list<CLI::Option*> options) {
         for (auto b = a + 1; b != options.end(); ++b) (*a)->excludes(*b);
 }
 
-void addType(CLI::App& command, std::string& type) {
-    positional(command, "TYPE", type, "a thermocouple letter or a resistance thermometer");
-}
+void addType(CLI::App& command, std::string& type) { positional(command, "TYPE", type); }
 
 // The commands and their arguments, filled in as CLI11 parses them.
 struct Parser {
@@ -98,9 +104,8 @@ struct Parser {
 
     Parser() {
         app.set_version_flag("--version", std::string("kelvora-cli ") + kVersionText,
-                             "prints the version");
+                             std::string(rowOf(app, "--version").description));
         app.require_subcommand(1);
-        app.get_formatter()->column_width(kNameColumn);
         for (const Command& c : kCommands) {
             CLI::App& command = addCommand(app, c);
             if (c.name == "convert") addConvert(command);
@@ -113,75 +118,46 @@ struct Parser {
 
     void addConvert(CLI::App& c) {
         addType(c, convert.type);
-        positional(c, "VALUE", convert.values,
-                   "a value as the field takes it; - reads values from standard input");
-        oneOf({flag(c, "--temp", temperature, "each VALUE is a temperature"),
-               flag(c, "--emf", emf, "each VALUE is an EMF in mV (thermocouples)"),
-               flag(c, "--res", resistance, "each VALUE is a resistance in Ω (RTDs)"),
-               flag(c, "--signal", signal, "each VALUE is the sensor's signal, whichever it is")});
+        positional(c, "VALUE", convert.values);
+        oneOf({flag(c, "--temp", temperature), flag(c, "--emf", emf), flag(c, "--res", resistance),
+               flag(c, "--signal", signal)});
         addConversionOptions(c, convert.options);
+        flag(c, "--as-window", convert.asWindow);
     }
 
     void addTable(CLI::App& t) {
         addType(t, table.type);
-        positional(t, "KIND", table.kind, "R(t) or t(R) for RTDs, E(t) or t(E) for thermocouples");
-        positional(t, "START", table.start, "the first row's value");
-        positional(t, "END", table.end, "the last row's value at most");
-        positional(t, "STEP", table.step, "from one row to the next");
-        option(t, "--dir", table.directory, "DIR",
-               "the directory the table goes to under its own name (default: the current one)")
-            ->excludes(
-                option(t, "--out", table.out, "FILE",
-                       "the file to write; - is standard output. A file takes the table only once "
-                       "it is complete, and is never a symbolic link or a special file (the "
-                       "folders on the way are yours to choose)"));
-        option(t, "--format", format, "gbk|csv",
-               "gbk: the export window's file; csv: UTF-8, comma-separated, a header naming each "
-               "column with its unit, LF line ends")
-            ->check(CLI::IsMember({"gbk", "csv"}));
+        positional(t, "KIND", table.kind);
+        positional(t, "START", table.start);
+        positional(t, "END", table.end);
+        positional(t, "STEP", table.step);
+        option(t, "--dir", table.directory)->excludes(option(t, "--out", table.out));
+        choice(t, "--format", format);
         addConversionOptions(t, table.options);
     }
 
     void addColumn(CLI::App& c) {
         addType(c, column.type);
-        c.add_option("FILE", column.file, described("the logger's file; - or none: standard input"))
-            ->type_name("");
-        oneOf({option(c, "--temp", columnTemperature, "N", "column N holds temperatures"),
-               option(c, "--emf", columnEmf, "N", "column N holds EMF in mV (thermocouples)"),
-               option(c, "--res", columnResistance, "N", "column N holds resistances in Ω (RTDs)"),
-               option(c, "--signal", columnSignal, "N",
-                      "column N holds the sensor's signal, whichever it is")});
+        c.add_option("FILE", column.file, std::string(rowOf(c, "FILE").description));
+        oneOf({option(c, "--temp", columnTemperature), option(c, "--emf", columnEmf),
+               option(c, "--res", columnResistance), option(c, "--signal", columnSignal)});
         addConversionOptions(c, column.options);
-        option(c, "--cj-column", column.junctionColumn, "M",
-               "column M holds each row's reference junction (in --unit)")
-            ->excludes(c.get_option("--junction"));
-        option(c, "--delimiter", column.delimiter, "D",
-               "the delimiter; by default whichever of comma, tab and semicolon the first line "
-               "holds most");
+        option(c, "--cj-column", column.junctionColumn)->excludes(c.get_option("--junction"));
+        option(c, "--delimiter", column.delimiter);
     }
 
     void addLoop(CLI::App& l) {
         addType(l, loop.type);
-        positional(l, "LOW", loop.low, "the transmitter's range from this temperature (in --unit)");
-        positional(l, "HIGH", loop.high, "to this one");
-        option(l, "--points", loop.points, "P,...",
-               "the check points in % of the range (default 0,25,50,75,100)");
-        option(l, "--output", loop.output, "LOW,HIGH",
-               "the output at 0 % and at 100 %, in mA, or in V with a V after it, 1,5V (default "
-               "4,20)");
-        option(l, "--format", loopFormat, "csv|tsv",
-               "comma- or tab-separated: UTF-8, a header naming each column with its unit, LF "
-               "line ends")
-            ->check(CLI::IsMember({"csv", "tsv"}));
-        option(l, "--out", loop.out, "FILE", "the file to write; - or none: standard output");
+        positional(l, "LOW", loop.low);
+        positional(l, "HIGH", loop.high);
+        option(l, "--points", loop.points);
+        option(l, "--output", loop.output);
+        choice(l, "--format", loopFormat);
+        option(l, "--out", loop.out);
         addConversionOptions(l, loop.options);
     }
 
-    void addVerify(CLI::App& v) {
-        option(v, "--format", verifyFormat, "text|csv",
-               "csv: one line a figure, for a lab's records")
-            ->check(CLI::IsMember({"text", "csv"}));
-    }
+    void addVerify(CLI::App& v) { choice(v, "--format", verifyFormat); }
 
     // The command given, with its arguments; a problem goes to `problem`.
     Arguments arguments(std::string& problem) {
@@ -223,7 +199,7 @@ struct Parser {
 // The help asked for, on standard output: of the command given, or of them all.
 int help(const Parser& parser, std::ostream& out, std::ostream& err) {
     const auto given = parser.app.get_subcommands();
-    out << (given.empty() ? overallHelp() : given.front()->help("kelvora-cli"));
+    out << (given.empty() ? overallHelp() : commandHelp(given.front()->get_name()));
     if (!out.flush()) return outputError(err);
     return 0;
 }
@@ -237,6 +213,8 @@ int run(std::span<const std::string> args, std::istream& in, std::ostream& out, 
         std::none_of(kCommands.begin(), kCommands.end(),
                      [&args](const Command& c) { return c.name == args[0]; }))
         return usageError(err, "unknown command " + inQuotes(args[0]));
+    if (const auto unknown = unknownOption(args))
+        return usageError(err, "unknown option " + inQuotes(unknown->name), unknown->command);
     Parser parser;
     std::vector<std::string> reversed(args.rbegin(), args.rend());  // as CLI11 takes them
     try {

@@ -221,12 +221,8 @@ private:
             junction = fieldValue(*cell);
         }
         Conversion conversion = m_converter->convert(*value, junction);
-        if (const std::string reason = conversion.reason(); !reason.empty()) return refuse(reason);
-        if (!conversion.converted)
-            return refuse(conversion.text.empty()
-                              ? "the window shows nothing for " + printable(*value)
-                              : "the window shows " + conversion.text + " for " +
-                                    printable(*value) + ", not a conversion");
+        if (const auto reasons = conversion.reasons(*value); !reasons.empty())
+            return refuse(reasons.front());
         return std::move(conversion.text);
     }
 

@@ -30,6 +30,7 @@ struct ConvertArguments {
     std::string direction;
     std::vector<std::string> values;  // "-" reads standard input
     OptionTexts options;
+    bool asWindow = false;  // a line holds what the window's field shows, refused or not
 };
 int convert(const ConvertArguments& arguments, Streams streams);
 

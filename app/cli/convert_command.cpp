@@ -21,13 +21,41 @@ std::string where(std::size_t line) {
     return line == 0 ? "" : "line " + std::to_string(line) + ": ";
 }
 
-// A value the field reads only in part gives the output the window would show, and this.
+// A value the field reads only in part gives the conversion of what it reads, and this.
 bool warnIfReadInPart(std::string_view value, std::ostream& err, std::size_t line = 0) {
     if (value.empty() || readsWhole(value)) return false;
     const std::string_view number = leadingNumber(value);
     warn(err, where(line) + "the value '" + printable(value) + "' is read as " +
                   std::string(number.empty() ? std::string_view("0") : number));
     return true;
+}
+
+// A value's line on standard output, and whether standard error said something about it.
+struct Answer {
+    std::string text;
+    bool said;
+};
+
+// What the window's field shows for the value, with the message boxes as the window shows them
+// and a warning where it shows a range end or 超限 in place of a conversion.
+Answer asTheWindowShows(const Conversion& conversion, std::string_view value, std::size_t line,
+                        std::ostream& err) {
+    const std::vector<std::string> messages = conversion.messageLines();
+    const bool inPlace = conversion.readWhole && !conversion.converted &&
+                         !conversion.text.empty() && messages.empty();
+    if (inPlace) warn(err, where(line) + conversion.reasons(value).front());
+    for (const std::string& message : messages) err << message << '\n';
+    return {conversion.text, inPlace || !messages.empty()};
+}
+
+// The value's conversion, or an empty line when there is none, so that no refusal reads as a
+// number; standard error says why.
+Answer onlyAConversion(const Conversion& conversion, std::string_view value, std::size_t line,
+                       std::ostream& err) {
+    const std::vector<std::string> reasons = conversion.reasons(value);
+    for (const std::string& reason : reasons)
+        err << "kelvora-cli: " << where(line) << reason << '\n';
+    return {reasons.empty() ? conversion.text : std::string(), !reasons.empty()};
 }
 
 }  // namespace
@@ -45,24 +73,13 @@ int convert(const ConvertArguments& arguments, Streams streams) {
     Converter& converter = *std::get<std::unique_ptr<Converter>>(made);
 
     int exitCode = 0;
-    // What the converter gives for `value`, with a warning for a value read in part. A range
-    // end or 超限 that the panel shows without a word in place of a temperature is printed as
-    // it is, and said.
     const auto answer = [&](std::string_view value, std::size_t line) {
         const Conversion conversion = converter.convert(value);
-        if (!conversion.readWhole) {
-            if (warnIfReadInPart(value, err, line)) exitCode = kExitMessage;
-        } else if (!conversion.converted && !conversion.text.empty() &&
-                   conversion.reason().empty()) {
-            warn(err, where(line) + "the window shows " + conversion.text + " for " +
-                          printable(value) + ", not a conversion");
-            exitCode = kExitMessage;
-        }
-        writeLine(out, conversion.text);
-        for (const std::string& message : conversion.messageLines()) {
-            err << message << '\n';
-            exitCode = kExitMessage;
-        }
+        if (!conversion.readWhole && warnIfReadInPart(value, err, line)) exitCode = kExitMessage;
+        const Answer given = arguments.asWindow ? asTheWindowShows(conversion, value, line, err)
+                                                : onlyAConversion(conversion, value, line, err);
+        if (given.said) exitCode = kExitMessage;
+        writeLine(out, given.text);
         return out.good();
     };
     // Standard input, a line at a time in bounded memory.

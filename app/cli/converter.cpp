@@ -3,6 +3,7 @@
 
 #include "app/cli/library_converter.h"
 #include "app/cli/panel_converter.h"
+#include "app/cli/printable.h"
 #include "app/cli/signal_words.h"
 #include "model/conversion_route.h"
 
@@ -16,8 +17,15 @@ std::vector<std::string> Conversion::messageLines() const {
     return lines;
 }
 
-std::string Conversion::reason() const {
-    return !panelMessages.empty() ? panelMessages.front() : refusal;
+std::vector<std::string> Conversion::reasons(std::string_view value) const {
+    std::vector<std::string> said = panelMessages;
+    if (!refusal.empty()) said.push_back(refusal);
+    const bool nothingGiven = value.empty() && text.empty();  // an empty field converts nothing
+    if (said.empty() && !converted && !nothingGiven)
+        said.push_back(text.empty() ? "the window shows nothing for " + printable(value)
+                                    : "the window shows " + text + " for " + printable(value) +
+                                          ", not a conversion");
+    return said;
 }
 
 std::variant<Direction, std::string> directionFor(const Sensor& sensor, std::string_view word) {

@@ -28,8 +28,9 @@ struct Conversion {
 
     // What it said, a line each as standard error takes it.
     std::vector<std::string> messageLines() const;
-    // The first thing it said, as the reason a row is not converted; "" for nothing.
-    std::string reason() const;
+    // Why it is no conversion of `value`, each thing said once; empty when it is one. Where
+    // nothing was said, what the window shows in its place.
+    std::vector<std::string> reasons(std::string_view value) const;
 };
 
 // A refusal of the library, its reason in its own words, as a line on standard error.

@@ -2,20 +2,24 @@
 #include "app/cli/help_text.h"
 
 #include "app/cli/examples.h"
+#include "app/cli/option_table.h"
 
 namespace kelvora::cli {
 namespace {
 
 constexpr std::size_t kTextIndent = 6;
 constexpr std::size_t kOutputIndent = 8;
+constexpr std::size_t kNameColumn = 24;
 
 bool belongsTo(const Example& example, std::string_view command) {
     const std::string call = "kelvora-cli " + std::string(command) + " ";
     return example.command.find(call) != std::string_view::npos;
 }
 
+// Under "Examples:", those of `command` (all for none) with their output, and a blank line;
+// nothing for a command without examples.
 std::string examples(std::string_view command) {
-    std::string text = "Examples:\n";
+    std::string text;
     for (const Example& e : kExamples) {
         if (!command.empty() && !belongsTo(e, command)) continue;
         text += "  " + std::string(e.command) + "\n";
@@ -26,7 +30,26 @@ std::string examples(std::string_view command) {
             output.remove_prefix(end == std::string_view::npos ? output.size() : end + 1);
         }
     }
-    return text;
+    return text.empty() ? text : "Examples:\n" + text + "\n";
+}
+
+// "  --junction, --cj T    thermocouples: …", the description beside the names where they
+// leave room for it, else under them.
+std::string optionLines(const OptionRow& row) {
+    std::string names(2, ' ');
+    names += optionNames(row);
+    if (!row.value.empty()) names.append(" ").append(row.value);
+    std::string lines = wrapped(row.description, kNameColumn);
+    if (names.size() < kNameColumn) return names + lines.substr(names.size());
+    return names + "\n" + lines;
+}
+
+// Under `heading`, the command's operands or its options.
+std::string optionList(std::string_view heading, std::string_view command, bool operands) {
+    std::string text;
+    for (const OptionRow& row : kOptions)
+        if (takes(row, command) && isOperand(row) == operands) text += optionLines(row);
+    return text.empty() ? text : std::string(heading) + ":\n" + text;
 }
 
 std::string exitStatuses() {
@@ -76,13 +99,33 @@ std::string overallHelp() {
         text += wrapped(c.summary, kTextIndent);
     }
     text += "  kelvora-cli --version\n";
-    text.append("\n").append(examples({})).append("\n").append(exitStatuses());
+    text.append("\n").append(examples({})).append(exitStatuses());
     text += "\nEach command's --help describes its options, as in kelvora-cli convert --help.\n";
     return text;
 }
 
-std::string commandFooter(std::string_view command) {
-    return examples(command) + "\n" + exitStatuses();
+std::string optionNames(const OptionRow& row) {
+    std::string names;
+    for (std::string_view rest = row.names; !rest.empty();) {
+        const std::size_t comma = rest.find(',');
+        if (!names.empty()) names += ", ";
+        names += rest.substr(0, comma);
+        rest.remove_prefix(comma == std::string_view::npos ? rest.size() : comma + 1);
+    }
+    return names;
+}
+
+std::string commandHelp(std::string_view command) {
+    for (const Command& c : kCommands) {
+        if (c.name != command) continue;
+        std::string text = wrapped(c.summary, 0) + "\n";
+        text += wrapped("Usage: kelvora-cli " + std::string(c.synopsis), 0, 79, 4) + "\n";
+        for (const std::string& list :
+             {optionList("Operands", command, true), optionList("Options", command, false)})
+            if (!list.empty()) text += list + "\n";
+        return text + examples(command) + exitStatuses();
+    }
+    return {};
 }
 
 }  // namespace kelvora::cli

@@ -7,6 +7,8 @@
 // kelvora-cli's help, laid out from the table of commands, examples and exit statuses.
 namespace kelvora::cli {
 
+struct OptionRow;
+
 // `text` broken at blanks into lines of at most `width` bytes, the first after `indent` blanks
 // and the others after `hanging` (by default as many).
 std::string wrapped(std::string_view text, std::size_t indent, std::size_t width = 79,
@@ -15,8 +17,11 @@ std::string wrapped(std::string_view text, std::size_t indent, std::size_t width
 // kelvora-cli --help: every command, every example with its output, the exit statuses.
 std::string overallHelp();
 
-// What follows a command's options in its --help: its examples with their output and the
-// exit statuses.
-std::string commandFooter(std::string_view command);
+// kelvora-cli COMMAND --help: its summary, its usage, its operands and options from the table of
+// options, its examples with their output and the exit statuses. "" for no command of the table.
+std::string commandHelp(std::string_view command);
+
+// An option's names as the help and the man page show them: "--junction, --cj".
+std::string optionNames(const OptionRow& row);
 
 }  // namespace kelvora::cli

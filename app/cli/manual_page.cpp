@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "app/cli/examples.h"
+#include "app/cli/help_text.h"
+#include "app/cli/option_table.h"
 #include "common/version.h"
 
 namespace {
@@ -37,6 +39,39 @@ void literal(std::ostream& out, std::string_view text) {
     out << ".fi\n";
 }
 
+// OPTIONS: kelvora-cli's own, then each command's operands and options, from the table --help
+// lists them from.
+void optionsOf(std::ostream& out, std::string_view place, std::string_view heading) {
+    using namespace kelvora::cli;
+    out << ".SS \"" << roff(heading) << "\"\n";
+    for (const OptionRow& row : kOptions) {
+        if (!takes(row, place)) continue;
+        out << ".TP\n" << (isOperand(row) ? ".I " : ".B ") << roff(optionNames(row));
+        if (!row.value.empty()) out << " \\fI" << roff(row.value) << "\\fR";
+        out << "\n" << roff(row.description) << ".\n";
+    }
+}
+
+void options(std::ostream& out) {
+    out << ".SH OPTIONS\n";
+    optionsOf(out, "kelvora-cli", "kelvora-cli");
+    for (const kelvora::cli::Command& command : kelvora::cli::kCommands)
+        optionsOf(out, command.name, "kelvora-cli " + std::string(command.name));
+}
+
+// FILES: the tables verify reads and where it looks for them, the tables it writes.
+void files(std::ostream& out) {
+    out << ".SH FILES\n.TP\n.I " << roff(KELVORA_INSTALLED_DATA) << "/nist\\-srd60/type_?.tab\n"
+        << "NIST's printed ITS\\-90 tables (Standard Reference Database 60), which\n"
+           ".B verify\nconverts: first from share/kelvora/nist\\-srd60 beside the directory of the "
+           "program (as installed under any prefix and as in a build tree), else from the "
+           "installed prefix.\n"
+        << ".TP\n.I K型热电偶分度表E(t).txt\\fR, ...\n"
+        << ".B table\nwrites the export window's tables (GBK, CR LF line ends) in the current "
+           "directory or in \\-\\-dir, named after the type, the kind and any options; "
+           "\\-\\-format csv gives them a .csv name.\n";
+}
+
 }  // namespace
 
 int main() {
@@ -59,6 +94,7 @@ int main() {
         << ".SH COMMANDS\n";
     for (const Command& command : kCommands)
         out << ".TP\n.B " << roff(command.synopsis) << "\n" << roff(command.summary) << ".\n";
+    options(out);
     out << ".SH EXAMPLES\n";
     for (const Example& example : kExamples) {
         out << ".PP\n" << roff(example.summary) << ":\n.RS\n";
@@ -69,6 +105,7 @@ int main() {
     out << ".SH EXIT STATUS\n";
     for (const ExitStatus& status : kExitStatuses)
         out << ".TP\n.B " << status.code << "\n" << roff(status.meaning) << ".\n";
+    files(out);
     out << ".SH SEE ALSO\n.BR kelvora (1),\nthe user manual in\n"
            ".IR /usr/share/doc/kelvora/kelvora\\-manual.html .\n"
         << ".SH AUTHORS\nThe Kelvora developers. Kelvora is free software under the MIT "

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "common/utf8.h"
+
 namespace kelvora::cli {
 namespace {
 
@@ -36,28 +38,6 @@ void append(std::string& out, const char* format, unsigned value) {
     out += text;
 }
 
-// The length of the UTF-8 sequence that starts `text`, 0 when it is not one, and its code point.
-std::size_t decode(std::string_view text, char32_t& c) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    const std::size_t length = lead < 0x80                   ? 1
-                               : lead >= 0xC2 && lead < 0xE0 ? 2
-                               : lead >= 0xE0 && lead < 0xF0 ? 3
-                               : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                             : 0;
-    if (length == 0 || length > text.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i)
-        if ((byte(i) & 0xC0) != 0x80) return 0;
-    // Overlong three- and four-byte forms, surrogates and code points beyond U+10FFFF.
-    if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) >= 0xA0) ||
-        (lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) >= 0x90))
-        return 0;
-    constexpr std::array<unsigned, 5> kLeadBits{0, 0x7F, 0x1F, 0x0F, 0x07};
-    c = lead & kLeadBits[length];
-    for (std::size_t i = 1; i < length; ++i) c = (c << 6) | (byte(i) & 0x3F);
-    return length;
-}
-
 }  // namespace
 
 std::string printable(std::string_view text) {
@@ -65,7 +45,7 @@ std::string printable(std::string_view text) {
     out.reserve(text.size());
     while (!text.empty()) {
         char32_t c = 0;
-        const std::size_t length = decode(text, c);
+        const std::size_t length = utf8SequenceAt(text, c);
         if (length == 0) {  // a byte that is no UTF-8, alone
             append(out, "\\x%02X", static_cast<unsigned char>(text[0]));
             text.remove_prefix(1);

@@ -276,7 +276,16 @@ TEST_F(SingleInstanceTest, a_lock_that_cannot_be_made_is_reported_and_the_progra
     const QString someoneElses = temporary.filePath(QStringLiteral("kelvora-%1").arg(getuid()));
     ASSERT_TRUE(QDir().mkdir(someoneElses));
     ASSERT_EQ(chmod(QFile::encodeName(someoneElses).constData(), 0777), 0);
-    for (const QString& runtimeDirectory : {notADirectory, QStringLiteral("/sys"), QString()}) {
+    // A folder of the test's own that nothing may be written into; /sys was one, but not in a
+    // chroot where it is a plain folder. Privileges that override permissions (root) can write
+    // into it all the same, and leave it out.
+    const QString unwritable = temporary.filePath(QStringLiteral("unwritable"));
+    ASSERT_TRUE(QDir().mkdir(unwritable));
+    ASSERT_EQ(chmod(QFile::encodeName(unwritable).constData(), 0555), 0);
+    QStringList runtimeDirectories{notADirectory, QString()};
+    if (access(QFile::encodeName(unwritable).constData(), W_OK) != 0)
+        runtimeDirectories.append(unwritable);
+    for (const QString& runtimeDirectory : runtimeDirectories) {
         QProcess* process = start(runtimeDirectory);
         EXPECT_TRUE(keepsRunning(process)) << runtimeDirectory.toStdString();
         EXPECT_TRUE(process->readAllStandardError().contains("starting without it"))

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/cli/examples.h"
+#include "app/cli/help_text.h"
+#include "app/cli/option_table.h"
 #include "common/version.h"
 #include "tests/cli/run_cli.h"
 
@@ -146,7 +148,7 @@ TEST(Arguments, help_anywhere_prints_the_commands_help_and_version_the_version) 
     const Result late = runCli({"convert", "K", "--temp", "100", "--help"});
     EXPECT_EQ(late.code, 0);
     EXPECT_EQ(late.out.rfind("converts each VALUE", 0), 0u) << late.out;
-    EXPECT_NE(late.out.find("Usage: kelvora-cli convert [OPTIONS] TYPE VALUE..."),
+    EXPECT_NE(late.out.find("Usage: kelvora-cli convert TYPE --temp|--emf|--res|--signal VALUE..."),
               std::string::npos);
     EXPECT_EQ(late.err, "");
     for (const Command& c : kCommands) {
@@ -158,6 +160,70 @@ TEST(Arguments, help_anywhere_prints_the_commands_help_and_version_the_version) 
     const Result version = runCli({"--version"});
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.out, "kelvora-cli " + std::string(kVersionText) + "\n");
+}
+
+// -V and --helpp said "A subcommand is required", and an unknown option after a command was
+// "not expected": each is named as what it is, before anything else is checked.
+TEST(Arguments, an_unknown_option_is_named_as_one_with_the_usage_of_its_place) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string option;
+        std::string usage;  // the first line of the usage that follows
+    };
+    const std::string program = "usage: kelvora-cli convert TYPE";
+    const Case cases[] = {
+        {{"-V"}, "-V", program},
+        {{"--helpp"}, "--helpp", program},
+        {{"--bogus=1", "convert", "K", "--temp", "1"}, "--bogus", program},
+        {{"convert", "K", "--temp", "1", "--exat"}, "--exat", program},
+        {{"convert", "--bogus"}, "--bogus", program},
+        {{"convert", "K", "--temp", "1", "--version"}, "--version", program},
+        {{"table", "K", "E(t)", "0", "1", "1", "--junk=3"}, "--junk", "usage: kelvora-cli table"},
+        {{"verify", "-x"}, "-x", "usage: kelvora-cli verify"},
+    };
+    for (const Case& c : cases) {
+        const Result r = runCli(c.args);
+        EXPECT_EQ(r.code, kExitUsage) << shown(c.args);
+        EXPECT_EQ(r.err.find("kelvora-cli: unknown option '" + c.option + "'\n" + c.usage), 0u)
+            << shown(c.args) << ": " << r.err;
+        EXPECT_EQ(r.out, "") << shown(c.args);
+    }
+    // An option's value, a negative number, a lone dash and what follows -- are no options.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"convert", "K", "--temp", "-5", "-.5"},
+          {"convert", "K", "--temp", "1", "--", "-V"},
+          {"column", "K", "--temp", "1", "--delimiter", "-", "-"},
+          {"loop", "K", "-10", "50", "--points", "-0,50"}})
+        EXPECT_EQ(runCli(args, "1\n").err.find("unknown option"), std::string::npos) << shown(args);
+}
+
+// Each command's help lists its operands and options from the table, in the project's words:
+// none of the parser's own annotations ("Excludes:", "REQUIRED", "{csv,tsv}"). Each option it
+// lists is one the command takes.
+TEST(Arguments, each_commands_help_lists_every_option_it_takes_in_its_own_words) {
+    for (const Command& c : kCommands) {
+        const std::string command(c.name);
+        const Result help = runCli({command, "--help"});
+        ASSERT_EQ(help.code, 0) << command;
+        EXPECT_EQ(help.out, commandHelp(command));
+        for (const char* annotation : {"Excludes", "REQUIRED", "{", "[OPTIONS]", "TEXT"})
+            EXPECT_EQ(help.out.find(annotation), std::string::npos)
+                << command << ": " << annotation;
+        for (const OptionRow& row : kOptions) {
+            if (!takes(row, command)) continue;
+            std::string listed(2, ' ');
+            listed += optionNames(row);
+            if (!row.value.empty()) listed.append(" ").append(row.value);
+            EXPECT_NE(help.out.find(listed), std::string::npos) << command << " " << row.names;
+            if (isOperand(row)) continue;
+            const std::string name(row.names.substr(0, row.names.find(',')));
+            std::vector<std::string> args{command, name};
+            if (!row.value.empty()) args.emplace_back(row.value.substr(0, row.value.find('|')));
+            args.push_back("--help");
+            const Result taken = runCli(args);
+            EXPECT_EQ(taken.code, 0) << shown(args) << ": " << taken.err;
+        }
+    }
 }
 
 // The overall help is laid out from the table, so it names every command, every example with

@@ -130,6 +130,53 @@ TEST(CliProgram, the_desktop_program_answers_help_and_version_without_a_display)
     EXPECT_NE(shell(noDisplay + "--help > /dev/full").code, 0);
 }
 
+// Without a display an unknown option ended in Qt's abort ("Reinstalling the application may fix
+// this problem", exit 134); with one it was silently ignored. Either way it is named now, exit 2,
+// while Qt's own options and their values still pass.
+TEST(CliProgram, the_desktop_program_refuses_an_unknown_option_with_or_without_a_display) {
+    QTemporaryDir runtime;  // for a program that started after all
+    const QString noDisplay =
+        QStringLiteral(
+            "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR='%1' "
+            "\"$KELVORA\" ")
+            .arg(runtime.path());
+    const QString offscreen =
+        QStringLiteral(
+            "env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR='%1' timeout 20 \"$KELVORA\" ")
+            .arg(runtime.path());
+    for (const QString& start : {noDisplay, offscreen}) {
+        for (const char* given : {"--bogus", "-V", "-style fusion --helpp=1"}) {
+            const Shell r = shell(start + given);
+            const QByteArray name = QByteArray(given).split(' ').last().split('=').first();
+            EXPECT_EQ(r.code, 2) << given << ": " << r.err.toStdString();
+            EXPECT_TRUE(r.err.startsWith("kelvora: unknown option '" + name + "'\n"))
+                << r.err.toStdString();
+            EXPECT_FALSE(r.err.contains("Reinstalling")) << r.err.toStdString();
+            EXPECT_EQ(r.out, "");
+        }
+    }
+    const Shell version = shell(noDisplay + "-reverse --style=fusion --version");
+    EXPECT_EQ(version.code, 0) << version.err.toStdString();
+    EXPECT_EQ(version.out, QByteArray("kelvora ") + kVersionText + "\n");
+}
+
+// Found only through /proc/self/exe, NIST's tables were missing for a program away from them.
+TEST(CliProgram, verify_away_from_its_data_reads_the_tables_from_the_installed_prefix) {
+    QTemporaryDir directory;
+    const Shell r =
+        shell(QStringLiteral("cp \"$CLI\" '%1/' && LD_LIBRARY_PATH='%2' '%1/kelvora-cli' verify")
+                  .arg(directory.path(), QStringLiteral(KELVORA_LIBRARY_DIR)));
+    const std::string installed = KELVORA_INSTALLED_DATA "/nist-srd60";
+    if (std::filesystem::is_directory(installed)) {
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    } else {
+        EXPECT_EQ(r.code, kExitMessage);
+        EXPECT_TRUE(r.err.startsWith(
+            QByteArray::fromStdString("kelvora-cli: cannot read " + installed + "/type_")))
+            << r.err.toStdString();
+    }
+}
+
 // On a terminal the progress ran into the path printed after it, and never showed the total.
 TEST(CliProgram, the_progress_line_ends_on_the_total_and_the_path_has_a_line_of_its_own) {
     QTemporaryDir directory;

@@ -2,13 +2,13 @@
 // kelvora-cli column: a logger's CSV or TSV file copied line by line, with one more column.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/cli/line_reader.h"
 #include "tests/cli/run_cli.h"
+#include "tests/support/temporary_directory.h"
 
 namespace kelvora::cli {
 namespace {
@@ -119,8 +119,8 @@ TEST(ColumnCommand, a_line_over_1_mib_passes_through_unconverted_and_the_rest_co
 }
 
 TEST(ColumnCommand, reads_a_file_or_says_why_it_cannot) {
-    QTemporaryDir directory;
-    const std::string path = directory.filePath("log.csv").toStdString();
+    test::TemporaryDirectory directory;
+    const std::string path = directory.filePath("log.csv");
     std::ofstream(path) << "t\n100\n";
     const Result r = column({"K", "--temp", "t", path}, "");
     EXPECT_EQ(r.code, 0) << r.err;

@@ -22,7 +22,9 @@ TEST(ConvertCommand, a_message_goes_to_standard_error_and_leaves_an_empty_line) 
     const Result r = runCli({"convert", "B", "--emf", "0.1", "0.29", "0"});
     EXPECT_EQ(r.code, kExitMessage);
     EXPECT_EQ(r.out, "\n249.52\n\n") << "type B's silent stop prints an empty line too";
-    EXPECT_EQ(r.err, "B型逆向最低-250℃): 超出规定使用范围！\n");
+    EXPECT_EQ(r.err,
+              "kelvora-cli: B型逆向最低-250℃): 超出规定使用范围！\n"
+              "kelvora-cli: the window shows nothing for 0\n");
 }
 
 TEST(ConvertCommand, the_emf_of_the_upper_limit_gives_the_temperature_the_panel_shows) {
@@ -35,38 +37,65 @@ TEST(ConvertCommand, resistance_thermometers_convert_both_ways) {
     const Result failed = runCli({"convert", "Pt100", "--res", "800"});
     EXPECT_EQ(failed.code, kExitMessage);
     EXPECT_EQ(failed.out, "\n");
-    EXPECT_EQ(failed.err, "温馨提示: 请检查您是否输入了不切实际的阻值!\n");
+    EXPECT_EQ(failed.err, "kelvora-cli: 温馨提示: 请检查您是否输入了不切实际的阻值!\n");
 }
 
 TEST(ConvertCommand, a_dash_reads_a_pasted_column_from_standard_input) {
     const Result r = runCli({"convert", "Pt100", "--res", "100", "-"}, "138.5055\r\n0\n18\n");
-    EXPECT_EQ(r.out, "0.00\n100.00\n\n-200\n");
+    EXPECT_EQ(r.out, "0.00\n100.00\n\n\n");
     EXPECT_EQ(r.err,
-              "超出范围: 阻值不可能为0或负值！\n"
-              "kelvora-cli: warning: line 3: the window shows -200 for 18, not a conversion\n");
+              "kelvora-cli: line 2: 超出范围: 阻值不可能为0或负值！\n"
+              "kelvora-cli: line 3: the window shows -200 for 18, not a conversion\n");
     EXPECT_EQ(r.code, kExitMessage);
 }
 
-// The panel shows a range end or 超限 for a resistance beyond the range, without a word: the
-// tool prints it as the window shows it, says it is no conversion and exits 1.
-TEST(ConvertCommand, a_range_end_or_beyond_the_range_shown_for_a_resistance_is_said) {
+// A refused value printed a number a script takes for a reading: 0.000 under the panel's
+// message box, a range end or 超限 shown for a resistance beyond the range without a word. Its
+// line stays empty and standard error says why; --as-window prints what the field shows, and
+// the messages as the window words them. Either way the exit status is 1.
+TEST(ConvertCommand, a_refused_value_leaves_its_line_empty_unless_asked_what_the_window_shows) {
     struct Case {
         std::vector<std::string> args;
         std::string input, out, err;
+        std::string windowOut, windowErr;  // with --as-window
     };
     const Case cases[] = {
+        {{"Pt100", "--temp", "900"},
+         "",
+         "\n",
+         "kelvora-cli: 超出范围: 超出Pt100　-200℃～850℃　的范围！\n",
+         "0.000\n",
+         "超出范围: 超出Pt100　-200℃～850℃　的范围！\n"},
         {{"Pt100", "--res", "391"},
          "",
+         "\n",
+         "kelvora-cli: the window shows 850 for 391, not a conversion\n",
          "850\n",
          "kelvora-cli: warning: the window shows 850 for 391, not a conversion\n"},
         {{"Cu100", "--res", "164.3"},
          "",
+         "\n",
+         "kelvora-cli: the window shows 超限 for 164.3, not a conversion\n",
          "超限\n",
          "kelvora-cli: warning: the window shows 超限 for 164.3, not a conversion\n"},
         {{"Pt100", "--res", "-"},
          "100\n10\n",
+         "0.00\n\n",
+         "kelvora-cli: line 2: the window shows -200 for 10, not a conversion\n",
          "0.00\n-200\n",
          "kelvora-cli: warning: line 2: the window shows -200 for 10, not a conversion\n"},
+        {{"K", "--temp", "2000", "100"},
+         "",
+         "\n4.096\n",
+         "kelvora-cli: 你够狠：): 超出规定使用范围！\n",
+         "\n4.096\n",
+         "你够狠：): 超出规定使用范围！\n"},
+        {{"K", "--temp", "100", "2000", "--junction", "25"},
+         "",
+         "3.096\n\n",
+         "kelvora-cli: the temperature 2000 °C is outside K's −270…1372 °C\n",
+         "3.096\n\n",
+         "kelvora-cli: the temperature 2000 °C is outside K's −270…1372 °C\n"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args{"convert"};
@@ -75,6 +104,11 @@ TEST(ConvertCommand, a_range_end_or_beyond_the_range_shown_for_a_resistance_is_s
         EXPECT_EQ(r.out, c.out) << c.args[2];
         EXPECT_EQ(r.err, c.err);
         EXPECT_EQ(r.code, kExitMessage);
+        args.push_back("--as-window");
+        const Result window = runCli(args, c.input);
+        EXPECT_EQ(window.out, c.windowOut) << c.args[2];
+        EXPECT_EQ(window.err, c.windowErr);
+        EXPECT_EQ(window.code, kExitMessage);
     }
     EXPECT_EQ(runCli({"convert", "Pt100", "--res", "390.4"}).code, 0) << "a conversion";
 }

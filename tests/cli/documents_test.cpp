@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The README's and the user manual's kelvora-cli examples and exit statuses are the table's
 // (app/cli/examples.h), laid out as each document shows them. A failure prints the block the
-// document should hold.
+// document should hold. The man page shows the table of options too.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "app/cli/examples.h"
+#include "app/cli/help_text.h"
+#include "app/cli/option_table.h"
 
 namespace kelvora::cli {
 namespace {
@@ -82,6 +85,41 @@ TEST(Documents, the_manual_shows_every_example_and_exit_status_of_the_table) {
     for (const Command& c : kCommands)
         EXPECT_NE(manual.find("<code>kelvora-cli " + std::string(c.name)), std::string::npos)
             << c.name;
+}
+
+// kelvora-cli(1) had no OPTIONS: it has every section a user looks for, and every option of
+// every command under its command, as the generator writes it.
+TEST(Documents, the_man_page_holds_every_option_of_the_table_under_its_command) {
+    std::string page;
+    FILE* generated = popen(KELVORA_MANUAL_PAGE, "r");
+    ASSERT_NE(generated, nullptr);
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, generated)) > 0;)
+        page.append(chunk, n);
+    ASSERT_EQ(pclose(generated), 0);
+    std::size_t at = 0;
+    for (const char* section : {".SH SYNOPSIS", ".SH COMMANDS", ".SH OPTIONS", ".SH EXAMPLES",
+                                ".SH EXIT STATUS", ".SH FILES"}) {
+        at = page.find(section, at);
+        ASSERT_NE(at, std::string::npos) << section << " in its place";
+    }
+    const auto roff = [](std::string text) {
+        for (std::size_t dash = text.find('-'); dash != std::string::npos;
+             dash = text.find('-', dash + 2))
+            text.replace(dash, 1, "\\-");
+        return text;
+    };
+    for (const Command& c : kCommands) {
+        const std::size_t heading = page.find(".SS \"kelvora\\-cli " + std::string(c.name) + "\"");
+        ASSERT_NE(heading, std::string::npos) << c.name;
+        const std::size_t next = page.find(".S", heading + 4);
+        const std::string section = page.substr(heading, next - heading);
+        for (const OptionRow& row : kOptions) {
+            if (!takes(row, c.name)) continue;
+            EXPECT_NE(section.find(roff(optionNames(row))), std::string::npos)
+                << c.name << " " << row.names;
+        }
+    }
 }
 
 }  // namespace

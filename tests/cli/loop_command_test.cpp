@@ -3,13 +3,13 @@
 // it refuses.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/cli/run_cli.h"
+#include "tests/support/temporary_directory.h"
 
 namespace kelvora::cli {
 namespace {
@@ -78,8 +78,8 @@ TEST(LoopCommand, refuses_what_the_builder_refuses_and_bad_usage_with_nothing_pr
 }
 
 TEST(LoopCommand, writes_a_file_whole_and_keeps_an_earlier_one_when_it_refuses) {
-    QTemporaryDir directory;
-    const std::string path = directory.filePath("sheet.csv").toStdString();
+    test::TemporaryDirectory directory;
+    const std::string path = directory.filePath("sheet.csv");
     const auto contents = [&path] {
         std::ifstream file(path, std::ios::binary);
         std::ostringstream text;

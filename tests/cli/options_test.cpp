@@ -3,7 +3,6 @@
 // inverses, open table formats and the type list.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "rtd/rtd_formula.h"
 #include "rtd/rtd_types.h"
 #include "tests/cli/run_cli.h"
+#include "tests/support/temporary_directory.h"
 #include "thermocouple/thermocouple_catalogue.h"
 
 namespace kelvora::cli {
@@ -203,8 +203,8 @@ TEST(TableOptions, a_falling_range_is_refused_for_every_type) {
 }
 
 TEST(TableOptions, an_option_shows_in_the_title_and_the_units_in_the_headers) {
-    QTemporaryDir directory;
-    const std::string path = directory.filePath("k.txt").toStdString();
+    test::TemporaryDirectory directory;
+    const std::string path = directory.filePath("k.txt");
     const Result r = runCli({"table", "K", "E(t)", "0", "2", "1", "--cj", "25", "--out", path});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, path + "\n");

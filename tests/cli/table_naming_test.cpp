@@ -3,10 +3,9 @@
 // that say which options made it, and ranges checked before anything is written: the
 // window's without options, the library's with them.
 #include <gtest/gtest.h>
+#include <iconv.h>
 #include <kelvora/kelvora.h>
 
-#include <QStringDecoder>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
@@ -15,13 +14,22 @@
 #include <vector>
 
 #include "tests/cli/run_cli.h"
+#include "tests/support/temporary_directory.h"
 
 namespace kelvora::cli {
 namespace {
 
-std::string fromGbk(const std::string& bytes) {
-    QStringDecoder gbk("GBK");
-    return QString(gbk(QByteArrayView(bytes.data(), qsizetype(bytes.size())))).toStdString();
+std::string fromGbk(std::string bytes) {
+    const iconv_t gbk = iconv_open("UTF-8", "GBK");
+    std::string text(bytes.size() * 2, '\0');
+    char* in = bytes.data();
+    std::size_t inLeft = bytes.size();
+    char* out = text.data();
+    std::size_t outLeft = text.size();
+    EXPECT_NE(iconv(gbk, &in, &inLeft, &out, &outLeft), std::size_t(-1)) << "GBK throughout";
+    iconv_close(gbk);
+    text.resize(text.size() - outLeft);
+    return text;
 }
 
 std::vector<std::string> withArgs(std::vector<std::string> args, std::vector<std::string> more) {
@@ -108,10 +116,10 @@ TEST(TableNames, say_which_options_made_the_table_so_the_windows_table_stays) {
          "K型热电偶分度表t(E)-参考端77℉-℉-精确反算.txt"},
     };
     for (const Case& c : cases) {
-        QTemporaryDir directory;
-        const Result r = runCli(withArgs(c.args, {"--dir", directory.path().toStdString()}));
+        test::TemporaryDirectory directory;
+        const Result r = runCli(withArgs(c.args, {"--dir", directory.path()}));
         EXPECT_EQ(r.code, 0) << r.err;
-        const std::string path = directory.path().toStdString() + "/" + c.name;
+        const std::string path = directory.path() + "/" + c.name;
         EXPECT_EQ(r.out, path + "\n");
         EXPECT_TRUE(std::filesystem::is_regular_file(path)) << c.name;
     }
@@ -119,8 +127,8 @@ TEST(TableNames, say_which_options_made_the_table_so_the_windows_table_stays) {
 
 // With --cj 2000 the table passed the checks, then wrote 650,002 empty rows with a message each.
 TEST(TableChecks, the_junction_is_checked_before_anything_is_written) {
-    QTemporaryDir directory;
-    const std::string dir = directory.path().toStdString();
+    test::TemporaryDirectory directory;
+    const std::string dir = directory.path();
     const Result far =
         runCli({"table", "K", "E(t)", "0", "1300", "0.002", "--cj", "2000", "--dir", dir});
     EXPECT_EQ(far.code, kExitUsage);
@@ -160,11 +168,11 @@ TEST(TableChecks, an_exact_t_of_e_table_takes_what_the_exact_inverse_takes) {
         {"table", "K", "t(E)", "-6.4", "-6.3", "0.05", "--exact", "--format", "csv", "--out", "-"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "E/mV,t/°C (exact inverse)\n-6.400,-249.27\n-6.350,-240.88\n");
-    QTemporaryDir directory;
-    const Result file = runCli({"table", "K", "t(E)", "-6.4", "-6.3", "0.05", "--exact", "--dir",
-                                directory.path().toStdString()});
+    test::TemporaryDirectory directory;
+    const Result file = runCli(
+        {"table", "K", "t(E)", "-6.4", "-6.3", "0.05", "--exact", "--dir", directory.path()});
     EXPECT_EQ(file.code, 0) << file.err;
-    EXPECT_EQ(file.out, directory.path().toStdString() + "/K型热电偶分度表t(E)-精确反算.txt\n");
+    EXPECT_EQ(file.out, directory.path() + "/K型热电偶分度表t(E)-精确反算.txt\n");
 }
 
 // Each end of the exact inverse's readings, as the library gives them for the unit and the
