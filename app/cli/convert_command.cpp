@@ -21,13 +21,11 @@ std::string where(std::size_t line) {
     return line == 0 ? "" : "line " + std::to_string(line) + ": ";
 }
 
-// A value the field reads only in part gives the conversion of what it reads, and this.
-bool warnIfReadInPart(std::string_view value, std::ostream& err, std::size_t line = 0) {
-    if (value.empty() || readsWhole(value)) return false;
+// What the window's field reads of a value it reads only in part.
+std::string readInPart(std::string_view value) {
     const std::string_view number = leadingNumber(value);
-    warn(err, where(line) + "the value '" + printable(value) + "' is read as " +
-                  std::string(number.empty() ? std::string_view("0") : number));
-    return true;
+    return "the value '" + printable(value) + "' is read as " +
+           std::string(number.empty() ? std::string_view("0") : number);
 }
 
 // A value's line on standard output, and whether standard error said something about it.
@@ -75,7 +73,16 @@ int convert(const ConvertArguments& arguments, Streams streams) {
     int exitCode = 0;
     const auto answer = [&](std::string_view value, std::size_t line) {
         const Conversion conversion = converter.convert(value);
-        if (!conversion.readWhole && warnIfReadInPart(value, err, line)) exitCode = kExitMessage;
+        if (!conversion.readWhole && !value.empty()) {
+            exitCode = kExitMessage;
+            // The window converts what its field reads; a script is told there is no number.
+            if (!arguments.asWindow) {
+                err << "kelvora-cli: " << where(line) << readInPart(value)
+                    << " by the window: not a number, not converted\n";
+                return writeLine(out, "");
+            }
+            warn(err, where(line) + readInPart(value));
+        }
         const Answer given = arguments.asWindow ? asTheWindowShows(conversion, value, line, err)
                                                 : onlyAConversion(conversion, value, line, err);
         if (given.said) exitCode = kExitMessage;

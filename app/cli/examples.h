@@ -20,8 +20,8 @@ struct Command {
 // clang-format off
 inline constexpr std::array<Command, 6> kCommands{{
     {"convert", "convert TYPE --temp|--emf|--res|--signal VALUE... [--junction T] [--unit C|F|K] [--cvd R0,A,B,C] [--exact] [--as-window]",
-     "converts each VALUE as the window does and prints what the other field shows, a line each; a value it does not convert leaves its line empty and standard error says why (--as-window: the line holds what the field shows then too); a VALUE of - reads values from standard input, a line each",
-     "像在主窗口中一样换算每个值，每个值输出一行另一个框显示的内容；不能换算的值输出空行，原因写到标准错误（使用 --as-window 时仍输出该框显示的内容）；值为 - 时从标准输入逐行读取"},
+     "converts each VALUE as the window does and prints what the other field shows, a line each; a value it does not convert, or one that is no whole number, leaves its line empty and standard error says why (--as-window: the line holds what the field shows then too); a VALUE of - reads values from standard input, a line each",
+     "像在主窗口中一样换算每个值，每个值输出一行另一个框显示的内容；不能换算的值或不完全是数的值输出空行，原因写到标准错误（使用 --as-window 时仍输出该框显示的内容）；值为 - 时从标准输入逐行读取"},
     {"table", "table TYPE KIND START END STEP [--dir DIR | --out FILE] [--format gbk|csv] [--junction T] [--unit C|F|K] [--cvd R0,A,B,C] [--exact]",
      "writes the graduation table KIND (R(t), t(R), E(t), t(E)) the export window writes, and prints its path; with options the title, the CSV header and the file name say which",
      "写出与导出窗口相同的分度表（R(t)、t(R)、E(t)、t(E)）并输出文件路径；使用选项时，标题、CSV 表头和文件名注明所用的选项"},

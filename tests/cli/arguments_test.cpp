@@ -85,9 +85,9 @@ TEST(Arguments, options_take_their_values_in_either_form_and_negative_numbers_ar
         EXPECT_EQ(r.code, 0) << shown(c.args) << ": " << r.err;
         EXPECT_EQ(r.out, c.out) << shown(c.args);
     }
-    // After "--" an option's name is a value: read as 0, with its warning.
+    // After "--" an option's name is a value, and no number: its line stays empty.
     const Result dashes = runCli({"convert", "K", "--temp", "--", "--help"});
-    EXPECT_EQ(dashes.out, "0.000\n");
+    EXPECT_EQ(dashes.out, "\n");
     EXPECT_EQ(dashes.code, kExitMessage);
 }
 
@@ -253,10 +253,12 @@ TEST(Arguments, a_value_read_in_part_or_not_at_all_exits_1) {
     for (const char* value : {"abc", "inf", "0x10", "1,5", "nan", "--"}) {
         const Result r = runCli({"convert", "K", "--temp", "--", value});
         EXPECT_EQ(r.code, kExitMessage) << value;
-        EXPECT_NE(r.err.find("kelvora-cli: warning: the value '"), std::string::npos) << value;
+        EXPECT_EQ(r.out, "\n") << value;
+        EXPECT_NE(r.err.find("kelvora-cli: the value '"), std::string::npos) << value;
         const Result input = runCli({"convert", "K", "--temp", "-"}, std::string(value) + "\n");
         EXPECT_EQ(input.code, kExitMessage) << value;
-        EXPECT_NE(input.err.find("kelvora-cli: warning: line 1: the value '"), std::string::npos)
+        EXPECT_EQ(input.out, "\n") << value;
+        EXPECT_NE(input.err.find("kelvora-cli: line 1: the value '"), std::string::npos)
             << value << ": " << input.err;
     }
 }

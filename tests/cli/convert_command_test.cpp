@@ -113,15 +113,38 @@ TEST(ConvertCommand, a_refused_value_leaves_its_line_empty_unless_asked_what_the
     EXPECT_EQ(runCli({"convert", "Pt100", "--res", "390.4"}).code, 0) << "a conversion";
 }
 
-TEST(ConvertCommand, a_value_read_in_part_shows_what_the_window_would_warns_and_exits_1) {
-    const Result r = runCli({"convert", "K", "--temp", "1,5", "abc", "１００", " 100 ", "1e2x"});
+// A value the field would read only in part is no number to a script: its line stays empty.
+// With --as-window it shows what the window's field would, with a warning.
+TEST(ConvertCommand, a_value_read_in_part_leaves_its_line_empty_and_exits_1) {
+    const std::vector<std::string> args{"convert", "K",      "--temp", "1,5",
+                                        "abc",     "１００", " 100 ",  "1e2x"};
+    const Result r = runCli(args);
     EXPECT_EQ(r.code, kExitMessage);
-    EXPECT_EQ(r.out, "0.039\n0.000\n0.000\n4.096\n4.096\n");
+    EXPECT_EQ(r.out, "\n\n\n4.096\n\n");
     EXPECT_EQ(r.err,
+              "kelvora-cli: the value '1,5' is read as 1 by the window: not a number, not "
+              "converted\n"
+              "kelvora-cli: the value 'abc' is read as 0 by the window: not a number, not "
+              "converted\n"
+              "kelvora-cli: the value '１００' is read as 0 by the window: not a number, not "
+              "converted\n"
+              "kelvora-cli: the value '1e2x' is read as 1e2 by the window: not a number, not "
+              "converted\n");
+    std::vector<std::string> window = args;
+    window.push_back("--as-window");
+    const Result shown = runCli(window);
+    EXPECT_EQ(shown.code, kExitMessage);
+    EXPECT_EQ(shown.out, "0.039\n0.000\n0.000\n4.096\n4.096\n");
+    EXPECT_EQ(shown.err,
               "kelvora-cli: warning: the value '1,5' is read as 1\n"
               "kelvora-cli: warning: the value 'abc' is read as 0\n"
               "kelvora-cli: warning: the value '１００' is read as 0\n"
               "kelvora-cli: warning: the value '1e2x' is read as 1e2\n");
+    const Result stream = runCli({"convert", "K", "--temp", "-"}, "100\nabc\n");
+    EXPECT_EQ(stream.out, "4.096\n\n");
+    EXPECT_EQ(stream.err,
+              "kelvora-cli: line 2: the value 'abc' is read as 0 by the window: not a number, not "
+              "converted\n");
 }
 
 TEST(ConvertCommand, names_and_values_in_messages_reach_the_terminal_escaped) {
@@ -129,7 +152,9 @@ TEST(ConvertCommand, names_and_values_in_messages_reach_the_terminal_escaped) {
     EXPECT_EQ(type.code, kExitUsage);
     EXPECT_NE(type.err.find("unknown type '\\x1B[2J'"), std::string::npos) << type.err;
     const Result value = runCli({"convert", "K", "--temp", "1\x07\xff\xc2\x9b"});
-    EXPECT_EQ(value.err, "kelvora-cli: warning: the value '1\\x07\\xFF\\xC2\\x9B' is read as 1\n");
+    EXPECT_EQ(value.err,
+              "kelvora-cli: the value '1\\x07\\xFF\\xC2\\x9B' is read as 1 by the window: not a "
+              "number, not converted\n");
     for (const Result& r : {type, value})
         for (char c : r.err) EXPECT_FALSE((c >= 0 && c < 0x20 && c != '\n') || c == 0x7f) << int(c);
 }
