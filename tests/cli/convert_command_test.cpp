@@ -250,7 +250,7 @@ TEST(StandardInput, a_byte_order_mark_at_the_start_is_skipped_even_in_pieces) {
         {{"\xEF\xBB\xBF"}, ""},
         {{"100\n\xEF\xBB\xBF"
           "200\n"},
-         "4.096\n0.000\n"},  // only at the very start
+         "4.096\n\n"},  // only at the very start: later it is no number
     };
     for (const Case& c : cases) {
         Pieces source(c.pieces);
