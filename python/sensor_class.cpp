@@ -81,7 +81,8 @@ const std::string kSignalToleranceDoc =
 const std::string kSignalRangeDoc =
     "(low, high) in signal_unit: the readings temperature() takes with the same junction and "
     "exact, by their ends. With exact=True, type B's lowest end is not taken: its readings at or "
-    "below 0 mV have two temperatures.\n\n" +
+    "below 0 mV have two temperatures. A resistance thermometer's reach 5 mK beyond its "
+    "temperature range, so that a table's rounded value at an end (Pt100's 18.52 Ω) is taken.\n\n" +
     kOneJunction + kExact + kUnit;
 
 py::tuple pair(Limits range) { return py::make_tuple(range.low, range.high); }

@@ -72,7 +72,10 @@ public:
     // range, that end.
     double celsius(double t, Unit unit) const;
     // The readings the inverse of `options` takes with its junction, by their ends (type B's
-    // exact inverse takes those above 0 mV only). Throws OutOfRange for a junction outside.
+    // exact inverse takes those above 0 mV only). A resistance thermometer's reach 5 mK beyond
+    // its temperature range, so that a table's value at an end, rounded beyond it (Pt100's
+    // 18.52 Ω, −200.000017 °C), is taken at its own temperature. Throws OutOfRange for a
+    // junction outside.
     Limits signalRange(const Options& options = {}) const;
 
     // The signal at t with the junction taken off: E(t) − E(junction), or R(t).

@@ -129,7 +129,7 @@ TEST(Sensor, exact_inverses_cover_the_forward_range_and_refuse_beyond_it) {
     };
     const Beyond cases[] = {
         {[] { return named("Pt100").temperature(800, kExact); },
-         "the resistance 800 Ω is outside Pt100's 18.5201…390.4811 Ω (−200…850 °C)"},
+         "the resistance 800 Ω is outside Pt100's 18.5179…390.4825 Ω (−200…850 °C)"},
         {[] { return named("R").temperature(21.103, kExact); },
          "the EMF 21.103 mV is outside R's −0.2264…21.1027 mV (−50…1768.1 °C)"},
         {[] { return named("K").temperature(-6.46, kExact); },
@@ -148,6 +148,33 @@ TEST(Sensor, exact_inverses_cover_the_forward_range_and_refuse_beyond_it) {
          "the temperature −60 °F is outside Cu50's −58…302 °F"},
     };
     for (const Beyond& c : cases) EXPECT_EQ(thrown<OutOfRange>(c.convert), c.message);
+}
+
+// A table prints a range end's resistance rounded, a little beyond the end: such a reading is
+// taken, at its own temperature, up to 5 mK beyond; a temperature beyond is still refused. A
+// thermocouple's reference function ends at its range: its readings do not reach beyond.
+TEST(Sensor, a_resistance_printed_for_a_range_end_is_taken_at_its_exact_temperature) {
+    struct Case {
+        const char* sensor;
+        double reading;
+        double temperature;
+    };
+    const Case cases[] = {
+        {"Pt100", 18.52, -200.000016950},   // IEC 60751's table at −200 °C
+        {"Pt100", 390.4825, 850.004698},    // 4.7 mK beyond
+        {"Pt1000", 185.2, -200.000016950},  // the same, ten times over
+        {"Cu50", 82.135, 150.000223},
+    };
+    for (const Case& c : cases)
+        for (const Options& options : {Options{}, kExact})
+            EXPECT_NEAR(named(c.sensor).temperature(c.reading, options), c.temperature,
+                        options.inverse == Inverse::Exact ? 1e-6 : 5e-4)
+                << c.sensor << " at " << c.reading;
+    EXPECT_THROW(named("Pt100").temperature(18.517, kExact), OutOfRange) << "−200.0052 °C";
+    EXPECT_THROW(named("Pt100").temperature(390.483, kExact), OutOfRange) << "850.0064 °C";
+    EXPECT_THROW(named("Pt100").signal(-200.001), OutOfRange);
+    EXPECT_THROW(named("Pt100").sensitivity(850.001), OutOfRange);
+    EXPECT_THROW(named("K").temperature(-6.458, kExact), OutOfRange) << "the table at −270 °C";
 }
 
 TEST(Sensor, a_temperature_in_kelvin_or_fahrenheit_at_a_range_end_is_that_end) {
