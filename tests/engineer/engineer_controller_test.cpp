@@ -204,9 +204,10 @@ TEST_F(EngineerControllerTest, says_on_the_status_line_why_a_field_cannot_be_con
         // The coefficient out of place, not the term where the harm shows.
         {"Pt100", &T::A, "0",
          "校准系数 A = 0 使 R(t) 在 850 ℃ 处下降，未使用：R(t) 在 -200～850 ℃ 内应上升且大于 0 Ω"},
-        {"Pt100", &T::R0, "1e308",
-         "校准系数 R0 = 1e308 使 R(t) 在 850 ℃ 处溢出，未使用：R(t) 在 -200～850 ℃ 内应上升且大于 "
-         "0 Ω"},
+        // No resistance thermometer has an R0 beyond 0.1 Ω … 1 MΩ: its lines would not fit.
+        {"Pt100", &T::R0, "1e300", "校准系数 R0 = 1e300 Ω 超出热电阻的 0.1～1000000 Ω，未使用"},
+        {"Pt100", &T::R0, "1e8", "校准系数 R0 = 1e8 Ω 超出热电阻的 0.1～1000000 Ω，未使用"},
+        {"Pt100", &T::R0, "0.09", "校准系数 R0 = 0.09 Ω 超出热电阻的 0.1～1000000 Ω，未使用"},
         {"Pt100", &T::alphaDeltaBeta, "1, 2, x", "α, δ, β 应为以逗号分开的三个数"},
     };
     for (const Case& c : cases) {

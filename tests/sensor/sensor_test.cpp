@@ -222,6 +222,7 @@ TEST(Sensor, refuses_a_calibration_that_cannot_stand_for_a_sensor_naming_the_coe
         {"Pt100", {100, 3.9083e-3, -5.775e-7, 1e-9}, "C = 1e-09"},  // falls below 0 °C
         {"Pt100", {100, 3.9083e-3, 1e300, 0}, "B = 1e+300"},
         {"BA1", {46, 3.9684e-3, std::nan(""), 0}, "B is not a number"},
+        {"Pt100", {1e300, 3.9083e-3, -5.775e-7, 0}, "R0 = 1e+300 Ω is outside the 0.1…1000000 Ω"},
     };
     for (const Case& c : cases) {
         const std::string why =
@@ -255,10 +256,13 @@ TEST(Sensor, a_refused_calibration_names_its_coefficient_reason_and_place_for_ca
         {"Pt100", {100, 3.9083e-3, -1e-5, 0}, "B", Reason::Falls, 850},
         {"Pt100", {100, 3.9083e-3, -5.775e-7, -1}, "C", Reason::NotAboveZero, -200},
         // The coefficient out of place is named, not the term where the harm shows: A = 0 or
-        // a tenth of its value lets B's term pull R(t) down, an R0 of 1e308 overflows in it.
+        // a tenth of its value lets B's term pull R(t) down.
         {"Pt100", {100, 0, -5.775e-7, -4.183e-12}, "A", Reason::Falls, 850},
         {"Pt100", {100, 3.9083e-4, -5.775e-7, -4.183e-12}, "A", Reason::Falls, 850},
-        {"Pt100", {1e308, 3.9083e-3, -5.775e-7, -4.183e-12}, "R0", Reason::Overflows, 850},
+        // No resistance thermometer is made with an R0 beyond 0.1 Ω … 1 MΩ.
+        {"Pt100", {1e308, 3.9083e-3, -5.775e-7, -4.183e-12}, "R0", Reason::OutOfBounds, none},
+        {"Pt1000", {1e8, 3.9083e-3, -5.775e-7, -4.183e-12}, "R0", Reason::OutOfBounds, none},
+        {"Pt100", {0.09, 3.9083e-3, -5.775e-7, -4.183e-12}, "R0", Reason::OutOfBounds, none},
         // Flat in doubles: R(t) would tell 325 °C for 100 Ω.
         {"Pt100", {100, 1e-300, 0, 0}, "A", Reason::TooFlat, none},
     };
@@ -275,6 +279,15 @@ TEST(Sensor, a_refused_calibration_names_its_coefficient_reason_and_place_for_ca
                 EXPECT_EQ(refused.at(), c.at) << refused.what();
         }
     }
+}
+
+TEST(Sensor, a_calibration_takes_an_r0_at_either_end_of_what_sensors_have) {
+    for (double R0 : {kCalibrationR0.low, kCalibrationR0.high}) {
+        const Sensor s = Sensor::calibrated("Pt100", {R0, 3.9083e-3, -5.775e-7, -4.183e-12});
+        EXPECT_NEAR(s.temperature(s.signal(850)), 850, 0.01) << R0;
+    }
+    EXPECT_EQ(kCalibrationR0.low, 0.1);
+    EXPECT_EQ(kCalibrationR0.high, 1e6);
 }
 
 TEST(Sensor, a_tolerance_class_gives_the_range_it_applies_to) {
