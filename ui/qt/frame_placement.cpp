@@ -28,6 +28,23 @@ QPoint keptOnScreen(QRect frame, QRect area) {
     return QPoint(std::max(left, area.left()), std::max(top, area.top()));
 }
 
+std::optional<QPoint> captionBroughtBack(QRect frame, QRect area) {
+    if (frame.top() >= area.top() && frame.top() <= area.bottom()) return std::nullopt;
+    return keptOnScreen(frame, area);
+}
+
+namespace {
+
+// The available area of the screen a frame's caption bar is on, else of the one under its middle.
+const QScreen* screenOf(QRect frame, const QWidget& window) {
+    if (const QScreen* screen = QGuiApplication::screenAt(QPoint(frame.center().x(), frame.top())))
+        return screen;
+    if (const QScreen* screen = QGuiApplication::screenAt(frame.center())) return screen;
+    return window.screen();
+}
+
+}  // namespace
+
 FramePlacement::FramePlacement(QWidget* window, QSize size, Size kind, Place place, Needed needed)
     : QObject(window),
       m_window(window),
@@ -63,7 +80,11 @@ bool FramePlacement::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Expose: {
             // A frame of none is a window not framed at the moment (hidden), not a new frame.
             const QMargins frame = frameMargins(*m_window);
-            if (!m_shown || frame.isNull() || frame == m_frame) break;
+            if (!m_shown) break;
+            if (frame.isNull() || frame == m_frame) {
+                bringCaptionBack();
+                break;
+            }
             const bool firstFrame = m_frame.isNull();
             m_frame = frame;
             apply(firstFrame);  // centred once more, now for the frame it really has
@@ -89,6 +110,15 @@ void FramePlacement::apply(bool place) {
     const QPoint kept =
         screen ? keptOnScreen(QRect(corner, frameSize), screen->availableGeometry()) : corner;
     if (kept != m_window->pos()) m_window->move(kept);
+}
+
+void FramePlacement::bringCaptionBack() {
+    if (!m_window->isVisible()) return;
+    const QRect frame = m_window->frameGeometry();
+    const QScreen* screen = screenOf(frame, *m_window);
+    if (!screen) return;
+    if (const auto corner = captionBroughtBack(frame, screen->availableGeometry()))
+        m_window->move(*corner);
 }
 
 QPoint centredOnScreen(QSize frameSize) {

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -25,6 +26,12 @@ QMargins frameMargins(const QWidget& window);
 // bar, first; the rest as far as its size allows.
 QPoint keptOnScreen(QRect frame, QRect area);
 
+// Where a frame at `frame` goes once it has been put (by the window manager, or before its
+// frame was known) with its caption bar out of reach: its top edge above `area` or below it.
+// Nothing for a frame whose caption can be reached, wherever the rest is: the user may have
+// dragged it there.
+std::optional<QPoint> captionBroughtBack(QRect frame, QRect area);
+
 // Sizes and places a top-level window by its frame: `size` is its size frame included (Outer)
 // or of its inside (Client), and `place` gives the frame's top-left corner for the frame's
 // size. The inside is never smaller than `needed` gives, by default the bounding box of the
@@ -32,7 +39,9 @@ QPoint keptOnScreen(QRect frame, QRect area);
 // more when the window manager has framed it (it reports the frame only then); after that it
 // stays where the user or the window manager put it, through hiding and showing, and a new
 // size keeps its left and top edges. Every placement keeps the frame in the available area of
-// its screen. Lives as the window's child.
+// its screen, and whenever the window is moved, resized or exposed, a caption bar out of reach
+// is brought back (a window manager may report the frame late, or place the window first).
+// Lives as the window's child.
 class FramePlacement : public QObject {
 public:
     enum class Size { Outer, Client };
@@ -50,6 +59,7 @@ protected:
 private:
     // Sizes the window for its frame; places it by `m_place`, or where it is, on its screen.
     void apply(bool place);
+    void bringCaptionBack();
 
     QWidget* m_window;
     QSize m_size;
