@@ -9,9 +9,14 @@
 #include <functional>
 #include <optional>
 
+class QScrollArea;
 class QWidget;
 
 namespace kelvora::ui {
+
+// The inside a window of inside `inside` and frame `frame` can have in `area`: all of it when
+// it fits, else as much as fits.
+QSize insideWithin(QSize inside, QMargins frame, QRect area);
 
 // The client size of a window whose outer size, frame included, is `outer`: the outer size
 // less the frame, never smaller than `needed`, what the controls take. The frame is counted in
@@ -41,7 +46,9 @@ std::optional<QPoint> captionBroughtBack(QRect frame, QRect area);
 // size keeps its left and top edges. Every placement keeps the frame in the available area of
 // its screen, and whenever the window is moved, resized or exposed, a caption bar out of reach
 // is brought back (a window manager may report the frame late, or place the window first).
-// Lives as the window's child.
+// A window whose frame cannot fit in the available area is made as large as it can be there,
+// its controls in a scroll area inside the frame (scrollInside), so that its caption and every
+// control can still be reached. Lives as the window's child.
 class FramePlacement : public QObject {
 public:
     enum class Size { Outer, Client };
@@ -59,6 +66,7 @@ protected:
 private:
     // Sizes the window for its frame; places it by `m_place`, or where it is, on its screen.
     void apply(bool place);
+    QSize controlsSize() const;  // the bounding box of the visible controls
     void bringCaptionBack();
 
     QWidget* m_window;
@@ -68,7 +76,12 @@ private:
     Needed m_needed;
     bool m_shown = false;
     QMargins m_frame;  // as last reported; a window once framed keeps it while it is hidden
+    QScrollArea* m_scrolled = nullptr;  // once the window has not fitted its screen
 };
+
+// Sizes a dialog that lays itself out (a file dialog) to fit the available area of `over`'s
+// screen in a frame like `over`'s window's: as its layout asks where that fits.
+void fitOnScreenOf(QWidget& dialog, const QWidget& over);
 
 // Where a frame of `frameSize` sits centred on the primary screen's free area, and centred
 // over `over`'s frame.
