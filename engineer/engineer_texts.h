@@ -61,6 +61,8 @@ inline constexpr std::string_view kNotThreeNumbers = "α, δ, β 应为以逗号
 inline constexpr std::string_view kCoefficientNotFinite =
     "校准系数 {coefficient} 不是有限的数，未使用";
 inline constexpr std::string_view kR0NotPositive = "校准系数 R0 = {value} Ω 应大于 0 Ω，未使用";
+inline constexpr std::string_view kR0OutOfBounds =
+    "校准系数 R0 = {value} Ω 超出热电阻的 {range} Ω，未使用";
 // After one of the three reasons below: what R(t) must do.
 inline constexpr std::string_view kCalibrationFault =
     "校准系数 {coefficient} = {value} 使 R(t) 在 {t} {unit} 处{reason}，未使用：R(t) 在 {range} "

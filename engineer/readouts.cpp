@@ -87,6 +87,10 @@ std::string calibrationRefusal(const CalibrationRefused& refused,
         return fillText(kCoefficientNotFinite, {{"coefficient", refused.coefficient()}});
     if (refused.reason() == Reason::NotPositive)
         return fillText(kR0NotPositive, {{"value", value}});
+    if (refused.reason() == Reason::OutOfBounds)
+        return fillText(kR0OutOfBounds,
+                        {{"value", value},
+                         {"range", rangeText(kCalibrationR0, kDecimals, TrailingZeros::Dropped)}});
     if (refused.reason() == Reason::TooFlat)
         return fillText(kTooFlat, {{"coefficient", refused.coefficient()},
                                    {"value", value},

@@ -38,8 +38,9 @@ void ExportProgress::open(std::size_t rowsExpected, std::size_t scale) {
     m_dialog->setAutoClose(false);
     m_dialog->setMaximum(int(std::max<std::size_t>(rowsExpected / scale, 1)));
     m_dialog->setLabelText(label(rowsExpected, rowsExpected));
-    m_dialog->adjustSize();
-    new ui::FramePlacement(m_dialog, m_dialog->size(), ui::FramePlacement::Size::Client,
+    // Its size hint, not adjustSize(), which holds a window to 2/3 of the screen and so cut the
+    // label at both ends on a small screen at 2×.
+    new ui::FramePlacement(m_dialog, m_dialog->sizeHint(), ui::FramePlacement::Size::Client,
                            [this](QSize frame) { return ui::centredOver(*m_parent, frame); });
     m_dialog->show();
 }

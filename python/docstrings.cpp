@@ -177,7 +177,8 @@ const std::string signalRange = text({
                "high) in `signal_unit`, both ends taken.\n\n"
                "Where the inverse leaves an end out (type B's exact inverse, whose readings at "
                "or below 0 mV have two temperatures) the end given is the nearest reading it "
-               "takes.",
+               "takes. A resistance thermometer's readings reach 5 mK beyond its temperature "
+               "range, so that a table's rounded value at an end (Pt100's 18.52 Ω) is taken.",
     .parameters = kOneJunction + kExact + kUnit,
     .returns = "tuple of float\n    (low, high).\n",
     .raises = "kelvora.OutOfRange\n    A junction out of range.\nTypeError\n    An array of "

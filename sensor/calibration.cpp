@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "sensor/calibration.h"
 
+#include <kelvora/sensor.h>
+
 #include <array>
 #include <cmath>
 #include <vector>
@@ -66,6 +68,11 @@ std::optional<CalibrationRefused> problemOf(const rtd::RtdCoefficients& c, Limit
         return CalibrationRefused(
             "the calibration's R0 = " + valueText(c.R0) + " Ω must be above 0 Ω", "R0",
             c.R0 <= 0 ? Reason::NotPositive : Reason::NotFinite);
+    if (!kCalibrationR0.contains(c.R0))
+        return CalibrationRefused("the calibration's R0 = " + valueText(c.R0) +
+                                      " Ω is outside the " + signalRangeText(kCalibrationR0, "Ω") +
+                                      " of resistance thermometers",
+                                  "R0", Reason::OutOfBounds);
     for (const Term& term :
          std::array<Term, 3>{{{"A", c.A, c.A}, {"B", c.B, c.B}, {"C", c.C, c.C}}})
         if (!std::isfinite(term.coefficient))
@@ -116,8 +123,7 @@ std::optional<CalibrationRefused> calibrationProblem(const rtd::RtdCoefficients&
                                                      const rtd::RtdCoefficients& standard) {
     std::optional<CalibrationRefused> problem = problemOf(c, range);
     if (!problem) return problem;
-    // A = 0 makes R(t) fall where B's term pulls it down, yet it is A that is out of place;
-    // so is an R0 of 1e308, though the overflow shows in B's term.
+    // A = 0 makes R(t) fall where B's term pulls it down, yet it is A that is out of place.
     if (!problemOf(restored(c, standard, problem->coefficient()), range)) return problem;
     for (const std::string_view name : kNames) {
         if (problemOf(restored(c, standard, name), range)) continue;

@@ -58,11 +58,13 @@ public:
     virtual std::string_view name() const = 0;
     // Which rows of the family's classes are this sensor's: a letter, "Pt"; "" for none.
     virtual std::string_view classKey() const = 0;
-    virtual Limits temperatureRange() const = 0;        // °C, both ends in it
-    virtual double signalAt(double celsius) const = 0;  // within the range
-    virtual double slopeAt(double celsius) const = 0;   // signal per °C, within the range
+    virtual Limits temperatureRange() const = 0;  // °C, both ends in it
+    // Within the range, or as far beyond it as the readings reach.
+    virtual double signalAt(double celsius) const = 0;
+    virtual double slopeAt(double celsius) const = 0;  // signal per °C, the same
 
-    // The readings `inverse` takes, by their ends.
+    // The readings `inverse` takes, by their ends; their temperatures may reach a little beyond
+    // the range, where the family's formulas hold.
     virtual Limits readings(Inverse inverse) const = 0;
     // Whether the standard inverse has readings of its own, narrower than the signal over the
     // range: a thermocouple's inverse polynomials.

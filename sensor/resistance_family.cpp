@@ -29,6 +29,15 @@ rtd::RtdCoefficients formulaOf(const RtdType& type, const Calibration& c) {
     return {c.R0, c.A, c.B, c.C, type.group->form};
 }
 
+// °C: half the last digit of a table's temperatures. A reading printed for a range end (Pt100's
+// 18.52 Ω at −200 °C) is rounded and may lie just beyond it (−200.000016 °C); it is taken, at
+// its exact temperature, up to this far beyond either end. The formulas hold there as within.
+constexpr double kEndAllowance = 0.005;
+
+constexpr Limits readingTemperatures(Limits range) {
+    return {range.low - kEndAllowance, range.high + kEndAllowance};
+}
+
 class ResistanceModel final : public Model {
 public:
     ResistanceModel(const RtdType& type, Calibration set, bool calibrated)
@@ -50,9 +59,9 @@ public:
         return rtd::resistanceSlope(m_formula, celsius);
     }
 
-    // Both inverses take R over the whole range.
+    // Both inverses take R over the whole range and its allowance.
     Limits readings(Inverse) const override {
-        const Limits range = temperatureRange();
+        const Limits range = readingTemperatures(temperatureRange());
         return {signalAt(range.low), signalAt(range.high)};
     }
     bool takes(double R, Inverse) const override {
@@ -61,7 +70,8 @@ public:
 
     // The standard inverse is the window's: the closed form refined against R(t). Where the
     // closed form fails (a calibrated set with B or C = 0) or its refinement does not end on a
-    // temperature, the forward function is solved instead.
+    // temperature within the range (as for a reading in the allowance), the forward function is
+    // solved instead.
     double temperatureAt(double R, Inverse inverse) const override {
         const double start = rtd::closedFormTemperature(m_formula, R);
         if (inverse == Inverse::Exact || std::isnan(start)) return solved(R, start);
@@ -80,9 +90,9 @@ public:
     }
 
 private:
-    // R(t) − R solved over the whole range, from `start` when it is a number.
+    // R(t) − R solved over the readings' temperatures, from `start` when it is a number.
     double solved(double R, double start) const {
-        const Limits range = temperatureRange();
+        const Limits range = readingTemperatures(temperatureRange());
         return solveBracketed([this, R](double t) { return signalAt(t) - R; }, range.low,
                               range.high, start, kExactInverseTolerance);
     }

@@ -35,7 +35,8 @@ public:
         return thermocouple::referenceSlope(*m_type.coefficients, celsius);
     }
 
-    // The standard inverse's own readings, or E over the whole range.
+    // The standard inverse's own readings, or E over the whole range. Not beyond it, as a
+    // resistance thermometer's are: the reference functions end where their sets do.
     Limits readings(Inverse inverse) const override {
         if (inverse == Inverse::Standard) return m_type.emf;
         return {signalAt(m_type.temperature.low), signalAt(m_type.temperature.high)};

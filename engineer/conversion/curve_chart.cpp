@@ -118,9 +118,11 @@ void CurveChart::draw(const Curve& curve) {
     m_temperatureAxis->setTickAnchor(0);
     m_temperatureAxis->setTickInterval(tickInterval(ends.high - ends.low));
     // Without a curve the signal axis has nothing to tell: an earlier curve's values would pass
-    // for this set's.
+    // for this set's, so it is emptied too.
     m_signalAxis->setLabelsVisible(!points.isEmpty());
-    if (!points.isEmpty()) {
+    if (points.isEmpty()) {
+        m_signalAxis->setRange(0, 1);
+    } else {
         const auto [low, high] = std::minmax_element(curve.signal.begin(), curve.signal.end());
         m_signalAxis->setRange(*low, *high);
         m_signalAxis->applyNiceNumbers();

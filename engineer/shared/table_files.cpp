@@ -11,6 +11,8 @@
 
 #include "common/fill_text.h"
 #include "engineer/tab_texts.h"
+#include "ui/qt/file_dialog_locale.h"
+#include "ui/qt/frame_placement.h"
 
 namespace kelvora::engineer {
 
@@ -25,6 +27,8 @@ std::optional<QString> askFileName(QWidget* parent, const QString& name, const Q
     QFileDialog dialog(parent, QString(), QDir(folder).filePath(name + u'.' + suffix), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
+    ui::showInProgramLocale(dialog);
+    if (parent) ui::fitOnScreenOf(dialog, *parent);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().front();
 }

@@ -62,6 +62,7 @@ public:
         NotAboveZero,  // R(t) is not above 0 Ω at at(), the range's low end
         Overflows,     // R(t) is beyond a double at at(), the range's high end
         TooFlat,       // R(t) rises by less than 1e-9 of R0 over the whole range
+        OutOfBounds,   // R0 is above 0 Ω but outside kCalibrationR0, as no sensor's is
     };
 
     CalibrationRefused(const std::string& what, std::string_view coefficient, Reason reason,
@@ -70,7 +71,7 @@ public:
 
     std::string_view coefficient() const { return m_coefficient; }  // "R0", "A", "B" or "C"
     Reason reason() const { return m_reason; }
-    double at() const { return m_at; }  // °C; NaN for NotFinite, NotPositive and TooFlat
+    double at() const { return m_at; }  // °C; NaN for NotFinite, NotPositive, TooFlat, OutOfBounds
 
 private:
     std::string_view m_coefficient;  // one of the library's own names

@@ -37,6 +37,11 @@ struct Calibration {
     double C;
 };
 
+// The R0 a calibrated set may have, Ω: two decades beyond either end of the resistance
+// thermometers made (10 Ω … 10 kΩ), so that no certificate is refused but a slip (1e300,
+// a value in mΩ) is.
+inline constexpr Limits kCalibrationR0{0.1, 1e6};
+
 // A, B and C from a certificate's α (1/°C), δ (°C) and β (°C).
 KELVORA_API Calibration fromAlphaDeltaBeta(double R0, double alpha, double delta, double beta);
 
@@ -52,7 +57,8 @@ public:
     // thermometers in the order of its option buttons, then any other family.
     static std::vector<Sensor> all();
     // A calibrated sensor of a type that takes a Callendar–Van Dusen set (the platinum types,
-    // BA1, BA2). Throws CalibrationRefused, naming the coefficient, when R0 ≤ 0, or when R(t)
+    // BA1, BA2). Throws CalibrationRefused, naming the coefficient, when R0 is outside
+    // kCalibrationR0, or when R(t)
     // does not rise strictly or is not above 0 over the type's range; std::invalid_argument for
     // any other type.
     static Sensor calibrated(std::string_view name, Calibration coefficients);
@@ -72,7 +78,10 @@ public:
     // range, that end.
     double celsius(double t, Unit unit) const;
     // The readings the inverse of `options` takes with its junction, by their ends (type B's
-    // exact inverse takes those above 0 mV only). Throws OutOfRange for a junction outside.
+    // exact inverse takes those above 0 mV only). A resistance thermometer's reach 5 mK beyond
+    // its temperature range, so that a table's value at an end, rounded beyond it (Pt100's
+    // 18.52 Ω, −200.000017 °C), is taken at its own temperature. Throws OutOfRange for a
+    // junction outside.
     Limits signalRange(const Options& options = {}) const;
     // The same range with both ends taken, as a caller that states it for the inverse to read
     // back needs it: an end the inverse leaves out moves inwards to the nearest reading it

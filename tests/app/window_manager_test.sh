@@ -6,6 +6,9 @@
 #                 twice on one spot) and the floating window's round trip
 #   clamped       at QT_SCALE_FACTOR=2 on a 1024x600 screen, the main window's frame begins on
 #                 the screen, caption bar and all
+#   fits          at QT_SCALE_FACTOR=2 on a 1024x600 screen, every window's frame lies on the
+#                 screen: the main window, the export window and its progress, the information
+#                 windows, the engineer's window and its file dialog (those too large scroll)
 #   minimised     minimising the floating window brings the main window back
 #   second-start  a second start brings the first one's main window back in front, from
 #                 minimised and from behind the floating window
@@ -26,7 +29,7 @@ app="" wm="" xvfb="" cover=""
 trap 'for p in $app $cover $wm $xvfb; do kill "$p" 2>/dev/null || true; done; rm -rf "$runtime"' EXIT
 source "$(dirname "$0")/../../tools/desktop.sh"
 scale=1 size=1024x640
-if [ "$case" = clamped ]; then scale=2 size=1024x600; fi
+if [ "$case" = clamped ] || [ "$case" = fits ]; then scale=2 size=1024x600; fi
 start_desktop "$runtime" "$size"
 
 XDG_RUNTIME_DIR="$runtime" QT_SCALE_FACTOR=$scale "$program" &
@@ -106,6 +109,43 @@ clamped)
   IFS=, read -r x y <<<"$(corner)"
   [ "$x" -ge 0 ] && [ "$y" -ge 0 ] || fail "the frame begins at $x,$y, off the screen"
   echo "the frame begins at $x,$y"
+  ;;
+fits)
+  # Window $1's frame, the window manager's window around it, lies within the screen.
+  on_screen() {
+    local frame x y w h W H
+    frame=$(xwininfo -children -id "$1" | awk '/Parent window id/ {print $4}')
+    read -r x y w h <<<"$(xwininfo -id "$frame" | awk '/Absolute upper-left X/ {x = $4}
+      /Absolute upper-left Y/ {y = $4} /Width:/ {w = $2} /Height:/ {h = $2}
+      END {print x, y, w, h}')"
+    read -r W H <<<"${size/x/ }"
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$W" ] && [ $((y + h)) -le "$H" ] ||
+      fail "$2's frame at $x,$y, ${w}x$h, is not on the $size screen"
+    echo "$2 fits: its frame at $x,$y, ${w}x$h"
+  }
+  on_screen "$main" "the main window"
+  for open in "key ctrl+s:^导出分度表" "key F1:^热工资料" "click 440 37:^常用热工软件推荐" \
+    "click 492 41:^关于" "key ctrl+e:^工程计算"; do
+    how=${open%%:*} title=${open#*:}
+    if [ "${how%% *}" = key ]; then
+      xdotool windowactivate --sync "$main" key "${how#key }"
+    else
+      click ${how#click }
+    fi
+    window=$(visible_window "$title") || fail "$title did not open"
+    sleep 0.5
+    on_screen "$window" "$title"
+    [ "$title" = '^工程计算' ] && break
+    wmctrl -c "${title#^}"
+    wait_for "$title closed" gone "$title"
+  done
+  # 回路校验's 保存 CSV… opens the file dialog.
+  xdotool windowactivate --sync "$window" key ctrl+Tab
+  sleep 0.5
+  xdotool mousemove --window "$window" $((147 * scale)) $((126 * scale)) click 1
+  dialog=$(visible_window '^另存为')
+  sleep 0.5
+  on_screen "$dialog" "the file dialog"
   ;;
 minimised)
   open_floating

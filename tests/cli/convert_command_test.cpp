@@ -33,6 +33,8 @@ TEST(ConvertCommand, the_emf_of_the_upper_limit_gives_the_temperature_the_panel_
 
 TEST(ConvertCommand, resistance_thermometers_convert_both_ways) {
     EXPECT_EQ(runCli({"convert", "Pt100", "--temp", "-200"}).out, "18.520\n");
+    EXPECT_EQ(runCli({"convert", "Pt100", "--res", "18.52", "--exact"}).out, "-200.00\n")
+        << "the table's value at −200 °C, 0.017 mK beyond the range";
     EXPECT_EQ(runCli({"convert", "Cu100", "--res", "78.5", "164"}).out, "-49.96\n149.37\n");
     const Result failed = runCli({"convert", "Pt100", "--res", "800"});
     EXPECT_EQ(failed.code, kExitMessage);

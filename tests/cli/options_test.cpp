@@ -92,7 +92,7 @@ TEST(ConvertOptions, answers_where_an_answer_exists_and_refuses_where_none_does)
         {{"Pt100", "--res", "800", "--exact"},
          kExitMessage,
          "\n",
-         "the resistance 800 Ω is outside Pt100's 18.5201…390.4811 Ω (−200…850 °C)"},
+         "the resistance 800 Ω is outside Pt100's 18.5179…390.4825 Ω (−200…850 °C)"},
         {{"R", "--emf", "21.103", "--exact"},
          kExitMessage,
          "\n",

@@ -156,7 +156,7 @@ TEST(TableChecks, a_calibrated_sensors_table_is_checked_against_its_own_range) {
                              "110,3.9083e-3,-5.775e-7,-4.183e-12", "--out", "-"});
     EXPECT_EQ(r.code, kExitMessage);
     EXPECT_EQ(r.err,
-              "kelvora-cli: the resistance 18.52 Ω is outside Pt100's 20.3721…429.5292 Ω "
+              "kelvora-cli: the resistance 18.52 Ω is outside Pt100's 20.3698…429.5308 Ω "
               "(−200…850 °C)\n");
     EXPECT_EQ(r.out, "") << "nothing written";
 }

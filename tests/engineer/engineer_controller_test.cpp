@@ -50,6 +50,9 @@ TEST_F(EngineerControllerTest, converts_the_field_typed_in_with_junction_unit_an
         {"Pt100", "℃", "0", false, true, "100", "138.506"},
         {"Pt100", "℉", "0", false, false, "138.5055", "212.00"},
         {"Pt1000", "℃", "0", false, true, "-200", "185.200"},
+        // The table's value at −200 °C, rounded a little beyond the range.
+        {"Pt100", "℃", "0", false, false, "18.52", "-200.00"},
+        {"Pt100", "℃", "0", true, false, "18.52", "-200.00"},
         {"Cu50", "℃", "0", false, true, "100", "71.400"},
     };
     for (const Case& c : cases) {
@@ -188,7 +191,7 @@ TEST_F(EngineerControllerTest, says_on_the_status_line_why_a_field_cannot_be_con
         {"K", &T::junction, "2000", "参考端温度 2000 ℃ 超出 K 的范围（-270～1372 ℃）"},
         {"K", &T::junction, "x", "参考端温度“x”不是数字"},
         {"K", &T::junction, "", "参考端温度为空"},
-        {"Pt100", &T::signal, "500", "阻值 500 Ω 超出 Pt100 的范围（18.521～390.481 Ω）"},
+        {"Pt100", &T::signal, "500", "阻值 500 Ω 超出 Pt100 的范围（18.518～390.482 Ω）"},
         {"Pt100", &T::R0, "0", "校准系数 R0 = 0 Ω 应大于 0 Ω，未使用"},
         {"Pt100", &T::A, "", "校准系数 A 为空"},
         {"Pt100", &T::B, "x", "校准系数 B“x”不是数字"},
@@ -201,9 +204,10 @@ TEST_F(EngineerControllerTest, says_on_the_status_line_why_a_field_cannot_be_con
         // The coefficient out of place, not the term where the harm shows.
         {"Pt100", &T::A, "0",
          "校准系数 A = 0 使 R(t) 在 850 ℃ 处下降，未使用：R(t) 在 -200～850 ℃ 内应上升且大于 0 Ω"},
-        {"Pt100", &T::R0, "1e308",
-         "校准系数 R0 = 1e308 使 R(t) 在 850 ℃ 处溢出，未使用：R(t) 在 -200～850 ℃ 内应上升且大于 "
-         "0 Ω"},
+        // No resistance thermometer has an R0 beyond 0.1 Ω … 1 MΩ: its lines would not fit.
+        {"Pt100", &T::R0, "1e300", "校准系数 R0 = 1e300 Ω 超出热电阻的 0.1～1000000 Ω，未使用"},
+        {"Pt100", &T::R0, "1e8", "校准系数 R0 = 1e8 Ω 超出热电阻的 0.1～1000000 Ω，未使用"},
+        {"Pt100", &T::R0, "0.09", "校准系数 R0 = 0.09 Ω 超出热电阻的 0.1～1000000 Ω，未使用"},
         {"Pt100", &T::alphaDeltaBeta, "1, 2, x", "α, δ, β 应为以逗号分开的三个数"},
     };
     for (const Case& c : cases) {

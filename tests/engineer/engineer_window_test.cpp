@@ -237,7 +237,44 @@ TEST_F(EngineerWindowTest, every_control_is_named_by_its_caption) {
     }
 }
 
-// A refused set draws no curve, and its axis keeps no values of the set before it.
+// The largest R0 a set takes gives 3904811.211 Ω at 850 °C: the field shows it from its first
+// digit, as it does any value written into it, while the field typed in keeps its cursor.
+TEST_F(EngineerWindowTest, a_value_written_into_a_field_is_shown_from_its_start) {
+    choose("TypeList", "Pt100");
+    clickWidget(field("R0"));
+    typeOver(field("R0"), "999999.99");
+    clickWidget(field("Temperature"));
+    typeOver(field("Temperature"), "850");
+    EXPECT_EQ(field("Signal")->text(), "3904811.211");
+    EXPECT_EQ(field("Signal")->cursorPosition(), 0);
+    EXPECT_EQ(field("Temperature")->cursorPosition(), 3);
+}
+
+// The sensitivity's and the tolerance's lines stay within their boxes, over the rows below,
+// for the longest texts a set gives: at either end of what R0 takes, in every class, at the
+// range's ends and where the slope is greatest.
+TEST_F(EngineerWindowTest, the_sensitivity_and_tolerance_lines_fit_their_boxes_for_any_set) {
+    choose("TypeList", "Pt100");
+    auto* sensitivity = find<QLabel>("Sensitivity");
+    auto* tolerance = find<QLabel>("Tolerance");
+    for (const char* R0 : {"999999.99", "0.1"})
+        for (const char* cls : {"AA级", "A级", "B级", "C级"})
+            for (const char* t : {"-200", "-199.99", "0", "850"}) {
+                SCOPED_TRACE(std::string(R0) + " Ω, " + cls + ", " + t + " ℃");
+                clickWidget(field("R0"));
+                typeOver(field("R0"), R0);
+                choose("ClassList", QString::fromUtf8(cls));
+                clickWidget(field("Temperature"));
+                typeOver(field("Temperature"), t);
+                ASSERT_FALSE(sensitivity->text().isEmpty());
+                for (QLabel* line : {sensitivity, tolerance})
+                    EXPECT_LE(line->heightForWidth(line->width()), line->height())
+                        << line->text().toStdString();
+            }
+}
+
+// A refused set draws no curve, and its axis keeps no values of the set before it: neither
+// labels nor a range.
 TEST_F(EngineerWindowTest, a_refused_set_leaves_no_values_on_the_curves_axis) {
     choose("TypeList", "Pt100");
     QChart* chart = find<QChartView>("Curve")->chart();
@@ -245,12 +282,17 @@ TEST_F(EngineerWindowTest, a_refused_set_leaves_no_values_on_the_curves_axis) {
     auto* signalAxis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
     ASSERT_NE(signalAxis, nullptr);
     clickWidget(field("R0"));
-    typeOver(field("R0"), "1e100");
+    typeOver(field("R0"), "1000000");
     ASSERT_GT(curve->count(), 0);
     EXPECT_TRUE(signalAxis->labelsVisible());
-    typeOver(field("R0"), "1e999");
-    EXPECT_EQ(curve->count(), 0);
-    EXPECT_FALSE(signalAxis->labelsVisible());
+    EXPECT_GT(signalAxis->max(), 3.9e6);
+    for (const char* refused : {"1e999", "1e300"}) {
+        typeOver(field("R0"), "1000000");
+        typeOver(field("R0"), refused);
+        EXPECT_EQ(curve->count(), 0) << refused;
+        EXPECT_FALSE(signalAxis->labelsVisible()) << refused;
+        EXPECT_LE(signalAxis->max(), 1) << refused;
+    }
     typeOver(field("R0"), "100");
     EXPECT_TRUE(signalAxis->labelsVisible());
     EXPECT_LT(signalAxis->max(), 1000);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -320,6 +321,7 @@ TEST(TableDirectory, falls_back_to_documents_when_the_program_directory_is_unusa
     EXPECT_TRUE(tableDirectory(notMine, documents).fellBack) << notMine;
 }
 
+// Its label whole too, at 2× on a small screen (a test of its own runs it so).
 TEST_F(ExportWindowTest, a_long_export_shows_its_progress_and_can_be_cancelled) {
     QTimer canceller;
     bool progressSeen = false;
@@ -328,6 +330,10 @@ TEST_F(ExportWindowTest, a_long_export_shows_its_progress_and_can_be_cancelled) 
             auto* dialog = qobject_cast<QProgressDialog*>(w);
             if (dialog == nullptr || !dialog->isVisible()) continue;
             progressSeen = true;
+            const auto* label = dialog->findChild<QLabel*>();
+            ASSERT_NE(label, nullptr);
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+                << label->text().toStdString();
             clickWidget(dialog->findChild<QPushButton*>());
         }
     });

@@ -337,6 +337,15 @@ class OutOfRange(unittest.TestCase):
                 for word in words:
                     self.assertIn(word, str(raised.exception))
 
+    def test_a_resistance_printed_for_a_range_end_is_taken(self):
+        # IEC 60751's 18.52 Ω at -200 °C lies 0.017 mK beyond the range: within 5 mK, taken.
+        for exact in (False, True):
+            self.assertAlmostEqual(PT100.temperature(18.52, exact=exact), -200.000017, places=6)
+        np.testing.assert_allclose(PT100.temperature(np.array([18.52, 18.517])),
+                                   [-200.000017, np.nan], atol=1e-6)
+        with self.assertRaises(kelvora.OutOfRange):
+            PT100.signal(-200.001)
+
     def test_array_elements_out_of_range_are_nan(self):
         t = np.linspace(-300, 1400, 1_000_001)
         e = K.signal(t)

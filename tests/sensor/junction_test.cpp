@@ -45,20 +45,18 @@ TEST(Junction, the_signal_range_is_the_inverse_s_readings_less_the_junction_s_si
         {"B", {}, {0.29, 13.82}},
         {"B", kExact, {0, b.signal(1820)}},
         {"B", {.junction = 100, .inverse = Inverse::Exact}, {-b100, b.signal(1820) - b100}},
-        // A resistance thermometer's inverses both take R over the range.
-        {"Pt100", {}, {named("Pt100").signal(-200), named("Pt100").signal(850)}},
-        {"Pt100", kExact, {named("Pt100").signal(-200), named("Pt100").signal(850)}},
-        {"Cu50",
-         {.unit = Unit::Fahrenheit},
-         {named("Cu50").signal(-50), named("Cu50").signal(150)}},
+        // A resistance thermometer's inverses both take R over the range and 5 mK beyond.
+        {"Pt100", {}, kPt100Readings},
+        {"Pt100", kExact, kPt100Readings},
+        {"Cu50", {.unit = Unit::Fahrenheit}, kCu50Readings},
     };
     for (const Case& c : cases) {
         const Limits range = named(c.sensor).signalRange(c.options);
         EXPECT_NEAR(range.low, c.expected.low, 1e-12) << c.sensor;
         EXPECT_NEAR(range.high, c.expected.high, 1e-12) << c.sensor;
     }
-    EXPECT_NEAR(named("Pt100").signalRange().low, 18.52, 5e-5);
-    EXPECT_NEAR(named("Pt100").signalRange().high, 390.4811, 5e-5);
+    EXPECT_NEAR(named("Pt100").signalRange().low, 18.5178, 5e-5);
+    EXPECT_NEAR(named("Pt100").signalRange().high, 390.4826, 5e-5);
     EXPECT_THROW(k.signalRange({.junction = 1400}), OutOfRange);
 }
 

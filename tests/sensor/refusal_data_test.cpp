@@ -20,7 +20,6 @@ TEST(Refusal, carries_the_quantity_the_value_as_given_and_the_range_in_the_value
     const double kJunction25 = k.signal(25);
     const double bJunction100 = b.signal(100);
     const Limits kExactEnds{k.signal(-270), k.signal(1372)};
-    const Limits ptEnds{pt.signal(-200), pt.signal(850)};
     constexpr Unit C = Unit::Celsius;
     constexpr Unit F = Unit::Fahrenheit;
     struct Case {
@@ -107,9 +106,9 @@ TEST(Refusal, carries_the_quantity_the_value_as_given_and_the_range_in_the_value
          {kExactEnds.low - kJunction25, kExactEnds.high - kJunction25},
          F},
         {"Pt100's 800 Ω, exactly", [&] { pt.temperature(800, kExact); }, Quantity::Signal, 800,
-         ptEnds},
+         kPt100Readings},
         {"Pt100's 10 Ω in kelvin", [&] { pt.temperature(10, {.unit = Unit::Kelvin}); },
-         Quantity::Signal, 10, ptEnds, Unit::Kelvin},
+         Quantity::Signal, 10, kPt100Readings, Unit::Kelvin},
         // Type B's exact inverse takes readings above 0 mV only; its standard inverse has a
         // range of its own, both ends taken.
         {"B's 0 mV, exactly",

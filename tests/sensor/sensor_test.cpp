@@ -129,7 +129,7 @@ TEST(Sensor, exact_inverses_cover_the_forward_range_and_refuse_beyond_it) {
     };
     const Beyond cases[] = {
         {[] { return named("Pt100").temperature(800, kExact); },
-         "the resistance 800 Ω is outside Pt100's 18.5201…390.4811 Ω (−200…850 °C)"},
+         "the resistance 800 Ω is outside Pt100's 18.5179…390.4825 Ω (−200…850 °C)"},
         {[] { return named("R").temperature(21.103, kExact); },
          "the EMF 21.103 mV is outside R's −0.2264…21.1027 mV (−50…1768.1 °C)"},
         {[] { return named("K").temperature(-6.46, kExact); },
@@ -148,6 +148,33 @@ TEST(Sensor, exact_inverses_cover_the_forward_range_and_refuse_beyond_it) {
          "the temperature −60 °F is outside Cu50's −58…302 °F"},
     };
     for (const Beyond& c : cases) EXPECT_EQ(thrown<OutOfRange>(c.convert), c.message);
+}
+
+// A table prints a range end's resistance rounded, a little beyond the end: such a reading is
+// taken, at its own temperature, up to 5 mK beyond; a temperature beyond is still refused. A
+// thermocouple's reference function ends at its range: its readings do not reach beyond.
+TEST(Sensor, a_resistance_printed_for_a_range_end_is_taken_at_its_exact_temperature) {
+    struct Case {
+        const char* sensor;
+        double reading;
+        double temperature;
+    };
+    const Case cases[] = {
+        {"Pt100", 18.52, -200.000016950},   // IEC 60751's table at −200 °C
+        {"Pt100", 390.4825, 850.004698},    // 4.7 mK beyond
+        {"Pt1000", 185.2, -200.000016950},  // the same, ten times over
+        {"Cu50", 82.135, 150.000223},
+    };
+    for (const Case& c : cases)
+        for (const Options& options : {Options{}, kExact})
+            EXPECT_NEAR(named(c.sensor).temperature(c.reading, options), c.temperature,
+                        options.inverse == Inverse::Exact ? 1e-6 : 5e-4)
+                << c.sensor << " at " << c.reading;
+    EXPECT_THROW(named("Pt100").temperature(18.517, kExact), OutOfRange) << "−200.0052 °C";
+    EXPECT_THROW(named("Pt100").temperature(390.483, kExact), OutOfRange) << "850.0064 °C";
+    EXPECT_THROW(named("Pt100").signal(-200.001), OutOfRange);
+    EXPECT_THROW(named("Pt100").sensitivity(850.001), OutOfRange);
+    EXPECT_THROW(named("K").temperature(-6.458, kExact), OutOfRange) << "the table at −270 °C";
 }
 
 TEST(Sensor, a_temperature_in_kelvin_or_fahrenheit_at_a_range_end_is_that_end) {
@@ -195,6 +222,7 @@ TEST(Sensor, refuses_a_calibration_that_cannot_stand_for_a_sensor_naming_the_coe
         {"Pt100", {100, 3.9083e-3, -5.775e-7, 1e-9}, "C = 1e-09"},  // falls below 0 °C
         {"Pt100", {100, 3.9083e-3, 1e300, 0}, "B = 1e+300"},
         {"BA1", {46, 3.9684e-3, std::nan(""), 0}, "B is not a number"},
+        {"Pt100", {1e300, 3.9083e-3, -5.775e-7, 0}, "R0 = 1e+300 Ω is outside the 0.1…1000000 Ω"},
     };
     for (const Case& c : cases) {
         const std::string why =
@@ -228,10 +256,13 @@ TEST(Sensor, a_refused_calibration_names_its_coefficient_reason_and_place_for_ca
         {"Pt100", {100, 3.9083e-3, -1e-5, 0}, "B", Reason::Falls, 850},
         {"Pt100", {100, 3.9083e-3, -5.775e-7, -1}, "C", Reason::NotAboveZero, -200},
         // The coefficient out of place is named, not the term where the harm shows: A = 0 or
-        // a tenth of its value lets B's term pull R(t) down, an R0 of 1e308 overflows in it.
+        // a tenth of its value lets B's term pull R(t) down.
         {"Pt100", {100, 0, -5.775e-7, -4.183e-12}, "A", Reason::Falls, 850},
         {"Pt100", {100, 3.9083e-4, -5.775e-7, -4.183e-12}, "A", Reason::Falls, 850},
-        {"Pt100", {1e308, 3.9083e-3, -5.775e-7, -4.183e-12}, "R0", Reason::Overflows, 850},
+        // No resistance thermometer is made with an R0 beyond 0.1 Ω … 1 MΩ.
+        {"Pt100", {1e308, 3.9083e-3, -5.775e-7, -4.183e-12}, "R0", Reason::OutOfBounds, none},
+        {"Pt1000", {1e8, 3.9083e-3, -5.775e-7, -4.183e-12}, "R0", Reason::OutOfBounds, none},
+        {"Pt100", {0.09, 3.9083e-3, -5.775e-7, -4.183e-12}, "R0", Reason::OutOfBounds, none},
         // Flat in doubles: R(t) would tell 325 °C for 100 Ω.
         {"Pt100", {100, 1e-300, 0, 0}, "A", Reason::TooFlat, none},
     };
@@ -248,6 +279,15 @@ TEST(Sensor, a_refused_calibration_names_its_coefficient_reason_and_place_for_ca
                 EXPECT_EQ(refused.at(), c.at) << refused.what();
         }
     }
+}
+
+TEST(Sensor, a_calibration_takes_an_r0_at_either_end_of_what_sensors_have) {
+    for (double R0 : {kCalibrationR0.low, kCalibrationR0.high}) {
+        const Sensor s = Sensor::calibrated("Pt100", {R0, 3.9083e-3, -5.775e-7, -4.183e-12});
+        EXPECT_NEAR(s.temperature(s.signal(850)), 850, 0.01) << R0;
+    }
+    EXPECT_EQ(kCalibrationR0.low, 0.1);
+    EXPECT_EQ(kCalibrationR0.high, 1e6);
 }
 
 TEST(Sensor, a_tolerance_class_gives_the_range_it_applies_to) {

@@ -33,6 +33,11 @@ inline std::vector<Sensor> resistanceThermometers() {
 
 inline constexpr Options kExact{.inverse = Inverse::Exact};
 
+// The readings of Pt100 and Cu50: R 5 mK beyond each end of the range (−200.005 and
+// 850.005 °C; −50.005 and 150.005 °C), as the formulas give them in doubles.
+inline constexpr Limits kPt100Readings{18.51784564075713, 390.48258827355625};
+inline constexpr Limits kCu50Readings{39.240719254342352, 82.136028958255153};
+
 // What `f` throws as `E`, or nothing when it throws nothing.
 template <class E, class F>
 std::optional<E> refusal(F f) {

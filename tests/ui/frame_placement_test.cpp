@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <optional>
 
 namespace kelvora::ui {
 namespace {
@@ -48,6 +49,28 @@ TEST(KeptOnScreen, puts_the_top_left_corner_first_and_the_rest_as_far_as_the_siz
         EXPECT_EQ(keptOnScreen(c.frame, c.area), c.corner) << c.frame.x() << "," << c.frame.y();
 }
 
+// Seen under openbox: the floating window's frame at y = −17, its caption above the screen.
+TEST(CaptionBroughtBack, moves_a_frame_whose_caption_is_out_of_reach_and_no_other) {
+    struct Case {
+        QRect frame;
+        QRect area;
+        std::optional<QPoint> corner;
+    };
+    const QRect screen(0, 0, 1024, 600);
+    const Case cases[] = {
+        {{859, -17, 162, 95}, screen, QPoint(859, 0)},  // the caption above the screen
+        {{-66, -16, 1160, 634}, screen, QPoint(0, 0)},  // larger than the screen, at 2×
+        {{100, 10, 580, 317}, {0, 30, 1024, 570}, QPoint(100, 30)},  // under a panel at the top
+        {{100, 700, 580, 317}, screen, QPoint(100, 283)},            // below the screen
+        {{100, 100, 580, 317}, screen, std::nullopt},                // on the screen
+        {{800, 500, 580, 317}, screen, std::nullopt},  // dragged partly off: its caption in reach
+        {{-200, 0, 580, 317}, screen, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(captionBroughtBack(c.frame, c.area), c.corner)
+            << c.frame.x() << "," << c.frame.y();
+}
+
 // A window placed by `place` when first shown, and kept where it is put after that.
 class FramePlacementTest : public testing::Test {
 protected:
@@ -77,6 +100,17 @@ TEST_F(FramePlacementTest, places_once_then_keeps_the_window_through_hiding_and_
     placement->setOuterWidth(200);
     EXPECT_EQ(window.frameGeometry().width(), 200);
     EXPECT_EQ(window.pos(), put) << "a new width keeps the left edge";
+}
+
+// The window manager may put a window after it was placed, or report its frame late: a caption
+// bar above the screen is brought back at once, and a window moved within reach is left.
+TEST_F(FramePlacementTest, brings_back_a_caption_put_above_the_screen_after_placing) {
+    show();
+    window.move(area.left() + 100, area.top() - 17);
+    EXPECT_EQ(window.frameGeometry().topLeft(), area.topLeft() + QPoint(100, 0));
+    window.move(area.left() + 100, area.bottom() - 50);
+    EXPECT_EQ(window.pos(), QPoint(area.left() + 100, area.bottom() - 50))
+        << "its caption in reach";
 }
 
 TEST_F(FramePlacementTest, keeps_a_window_that_grows_on_the_screen) {

@@ -67,7 +67,11 @@ std::string QtTextField::text() const { return m_edit->text().toStdString(); }
 
 void QtTextField::setText(std::string_view text) {
     const QString value = QString::fromUtf8(text);
-    if (value != m_edit->text()) m_edit->setText(value);
+    if (value == m_edit->text()) return;
+    m_edit->setText(value);
+    // A value written from code is shown from its start, where its leading digits are, when it
+    // is too long for the field; the field being typed in keeps its cursor.
+    if (!m_edit->hasFocus()) m_edit->setCursorPosition(0);
 }
 
 }  // namespace kelvora::ui
