@@ -4,6 +4,9 @@
 // Kelvora's conversions for C++ programs: thermocouples (ITS-90) and resistance thermometers,
 // with reference junctions, units, calibrated sets, exact inverses, tolerance classes and
 // loop-check sheets.
+// First, so that a compiler short of C++20 says so before anything else fails.
+#include <kelvora/version.h>
+
 #include <kelvora/errors.h>
 #include <kelvora/export.h>
 #include <kelvora/limits.h>
