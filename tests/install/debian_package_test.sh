@@ -51,7 +51,7 @@ holds libkelvora-dev include/kelvora/kelvora.h include/kelvora/version.h "$libdi
   "$libdir/pkgconfig/kelvora.pc" "$libdir/cmake/Kelvora/KelvoraConfig.cmake"
 needs libkelvora-dev Multi-Arch same
 needs libkelvora-dev Depends "libkelvora6 (= $version)"
-holds python3-kelvora lib/python3/dist-packages/kelvora.cpython-
+holds python3-kelvora "lib/python3/dist-packages/kelvora\.cpython-.*\.so"
 needs python3-kelvora Depends "python3 (>= 3"
 needs python3-kelvora Recommends python3-numpy
 for name in kelvora kelvora-cli libkelvora6; do
