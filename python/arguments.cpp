@@ -8,7 +8,8 @@
 namespace kelvora::python {
 namespace {
 
-// Held for the life of the process: the module cannot be unloaded.
+// Held for the life of the process: the module cannot be unloaded. numpy's are null without
+// numpy, which only arrays need.
 struct ArgumentTypes {
     PyObject* floating;     // numpy.floating: float16 … longdouble
     PyObject* integer;      // numpy.integer, of which timedelta64 is one
@@ -22,7 +23,7 @@ struct ArgumentTypes {
 const ArgumentTypes* types = nullptr;
 
 bool isInstance(PyObject* x, PyObject* type) {
-    return PyObject_TypeCheck(x, reinterpret_cast<PyTypeObject*>(type));
+    return type != nullptr && PyObject_TypeCheck(x, reinterpret_cast<PyTypeObject*>(type));
 }
 
 std::string typeName(py::handle x) { return py::str(py::type::handle_of(x).attr("__name__")); }
@@ -76,6 +77,10 @@ bool holdsBoolean(PyObject* items) {
 }
 
 Given fromArray(py::handle x) {
+    if (types->floating == nullptr)
+        throw py::import_error(
+            "an array of values needs numpy (pip install 'kelvora[numpy]'); "
+            "numbers convert without it");
     if (holdsBoolean(x.ptr())) throw refused("a " + typeName(x) + " holding bool");
     const py::array array = py::array::ensure(x);
     if (!array) throw refused(typeName(x));
@@ -100,17 +105,23 @@ Given fromArray(py::handle x) {
 }  // namespace
 
 void loadArgumentTypes() {
-    const py::module_ numpy = py::module_::import("numpy");
-    const py::module_ masked = py::module_::import("numpy.ma");
     const auto kept = [](py::object type) { return type.release().ptr(); };
-    types = new ArgumentTypes{kept(numpy.attr("floating")),
-                              kept(numpy.attr("integer")),
-                              kept(numpy.attr("timedelta64")),
-                              kept(numpy.attr("bool_")),
-                              kept(masked.attr("MaskedArray")),
-                              kept(py::module_::import("decimal").attr("Decimal")),
-                              kept(py::module_::import("fractions").attr("Fraction")),
-                              masked.attr("getmaskarray")};
+    auto* loaded = new ArgumentTypes{};
+    loaded->decimal = kept(py::module_::import("decimal").attr("Decimal"));
+    loaded->fraction = kept(py::module_::import("fractions").attr("Fraction"));
+    try {
+        const py::module_ numpy = py::module_::import("numpy");
+        const py::module_ masked = py::module_::import("numpy.ma");
+        loaded->floating = kept(numpy.attr("floating"));
+        loaded->integer = kept(numpy.attr("integer"));
+        loaded->timedelta = kept(numpy.attr("timedelta64"));
+        loaded->boolean = kept(numpy.attr("bool_"));
+        loaded->maskedArray = kept(masked.attr("MaskedArray"));
+        loaded->getMask = masked.attr("getmaskarray");
+    } catch (const py::error_already_set& missing) {
+        if (!missing.matches(PyExc_ImportError)) throw;
+    }
+    types = loaded;
 }
 
 Given givenOf(py::handle x) {

@@ -4,6 +4,12 @@
 // Kelvora's conversions for C++ programs: thermocouples (ITS-90) and resistance thermometers,
 // with reference junctions, units, calibrated sets, exact inverses, tolerance classes and
 // loop-check sheets.
+
+// Before anything else fails, a compiler short of C++20 is told what is missing.
+#if __cplusplus < 202002L
+#error "Kelvora's headers need C++20 (-std=c++20 or later)"
+#endif
+
 #include <kelvora/errors.h>
 #include <kelvora/export.h>
 #include <kelvora/limits.h>
@@ -11,6 +17,7 @@
 #include <kelvora/sensor.h>
 #include <kelvora/temperatures.h>
 #include <kelvora/units.h>
+#include <kelvora/version.h>
 
 #include <string_view>
 #include <vector>

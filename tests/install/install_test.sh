@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the build into a scratch prefix, validates the AppStream metadata and starts the
-# installed programs once: the desktop program offscreen, the command-line tool on a value.
+# Installs the build as a user does, into ~/.local of a scratch home, validates the AppStream
+# metadata and starts the installed programs once: the desktop program offscreen, the
+# command-line tool on a value, the Python module from the user site. Installed for /usr, the
+# module goes where Debian's interpreter looks.
 set -euo pipefail
 build="$1"
-prefix=$(mktemp -d)
+HOME=$(mktemp -d)
+export HOME
+prefix="$HOME/.local"
 runtime=$(mktemp -d)
-trap 'rm -rf "$prefix" "$runtime"' EXIT
+trap 'rm -rf "$HOME" "$runtime"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/kelvora bin/kelvora-cli share/applications/io.github.kelvora.Kelvora.desktop \
@@ -14,6 +18,11 @@ for file in bin/kelvora bin/kelvora-cli share/applications/io.github.kelvora.Kel
             share/icons/hicolor/scalable/apps/io.github.kelvora.Kelvora.svg \
             share/doc/kelvora/kelvora-manual.html; do
   [ -f "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
+done
+# What only the Debian packages carry stays out of a prefix.
+for file in share/lintian share/doc/kelvora/copyright share/doc/kelvora/changelog.gz \
+            share/doc/kelvora/changelog.Debian.gz; do
+  [ ! -e "$prefix/$file" ] || { echo "installed, though only the Debian packages carry it: $file"; exit 1; }
 done
 appstreamcli validate --no-net "$prefix/share/metainfo/io.github.kelvora.Kelvora.metainfo.xml"
 
@@ -23,7 +32,7 @@ appstreamcli validate --no-net "$prefix/share/metainfo/io.github.kelvora.Kelvora
 
 # The Python package, when it is built: its metadata, stubs and py.typed beside it, imported
 # from the prefix alone, where it finds the prefix's libkelvora.
-packages="$prefix/lib/python3/dist-packages"
+packages=$(/usr/bin/python3 -c 'import site; print(site.getusersitepackages())')
 if [ -d "$packages/kelvora" ]; then
   for file in kelvora/__init__.pyi kelvora/py.typed kelvora-*.dist-info/METADATA \
               kelvora-*.dist-info/RECORD kelvora-*.dist-info/INSTALLER; do
@@ -45,4 +54,15 @@ fi
 status=0
 XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/kelvora" || status=$?
 [ "$status" -eq 124 ] || { echo "the installed program ended with $status"; exit 1; }
+# From the user site, where the interpreter looks for $HOME without being told.
+if [ -d "$build/python" ]; then
+  (cd "$runtime" && /usr/bin/python3 -c '
+import kelvora, site, os
+assert kelvora.__file__.startswith(site.getusersitepackages() + os.sep), kelvora.__file__
+assert abs(kelvora.sensor("K").signal(100) - 4.09623) < 1e-5')
+  DESTDIR="$HOME/root" cmake --install "$build" --prefix /usr --component python3-kelvora >/dev/null
+  system_dir=$(/usr/bin/python3 -c 'import sysconfig; print(sysconfig.get_path("platlib", "deb_system"))')
+  ls "$HOME/root$system_dir"/kelvora/__init__*.so "$HOME/root$system_dir"/kelvora-*.dist-info \
+    >/dev/null
+fi
 echo "installed and started from $prefix"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs libkelvora into a scratch prefix, then builds the example against the installed
-# library twice, with CMake's find_package and with pkg-config, and runs both.
+# library twice, with CMake's find_package and with pkg-config, and runs both; a C++17 build
+# is told that the headers need C++20.
 set -euo pipefail
 build="$1"
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -22,8 +23,32 @@ cmake --build "$scratch/cmake" >/dev/null
 PKG_CONFIG_PATH="$(dirname "$(find "$prefix" -name kelvora.pc)")"
 export PKG_CONFIG_PATH
 libdir="$(dirname "$PKG_CONFIG_PATH")"
+# Plain paths under the prefix, and the language left to the consumer.
+[ "$(pkg-config --variable=includedir kelvora)" = "$prefix/include" ]
+[ "$(pkg-config --variable=libdir kelvora)" = "$libdir" ]
+if pkg-config --cflags kelvora | grep -q -e '-std='; then echo "kelvora.pc sets the language"; exit 1; fi
 # shellcheck disable=SC2046
-g++ "$source_dir/examples/kelvora_example.cpp" -o "$scratch/pkg-config-example" \
+g++ -std=c++20 "$source_dir/examples/kelvora_example.cpp" -o "$scratch/pkg-config-example" \
   $(pkg-config --cflags --libs kelvora) -Wl,-rpath,"$libdir"
 [ "$("$scratch/pkg-config-example")" = "$expected" ] || { echo "pkg-config build printed:"; "$scratch/pkg-config-example"; exit 1; }
+# shellcheck disable=SC2046
+if g++ -std=c++17 -c "$source_dir/examples/kelvora_example.cpp" -o "$scratch/cxx17.o" \
+     $(pkg-config --cflags kelvora) 2>"$scratch/cxx17.log" ||
+   ! grep -q "Kelvora's headers need C++20" "$scratch/cxx17.log"; then
+  echo "a C++17 build of the example is not told that the headers need C++20"; exit 1
+fi
+# The version macros name the release that the library loaded says it is.
+cat >"$scratch/version.cpp" <<'EOF'
+#include <kelvora/kelvora.h>
+#include <string>
+static_assert(KELVORA_VERSION_PATCH >= 0);
+int main() {
+    const auto compiled = std::to_string(KELVORA_VERSION_MAJOR) + "." + std::to_string(KELVORA_VERSION_MINOR);
+    return compiled == kelvora::version() ? 0 : 1;
+}
+EOF
+# shellcheck disable=SC2046
+g++ -std=c++20 "$scratch/version.cpp" -o "$scratch/version" $(pkg-config --cflags --libs kelvora) \
+  -Wl,-rpath,"$libdir"
+"$scratch/version" || { echo "KELVORA_VERSION_MAJOR/MINOR are not kelvora::version()"; exit 1; }
 echo "the example builds and runs against $prefix with find_package and with pkg-config"
