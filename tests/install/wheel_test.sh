@@ -14,7 +14,8 @@ git -C "$source_dir" ls-files -co --exclude-standard -z | (cd "$source_dir" && t
 (cd "$scratch/source" && /usr/bin/python3 -m build --no-isolation --wheel --outdir "$scratch/dist") \
   >"$scratch/build.log" 2>&1 || { cat "$scratch/build.log"; exit 1; }
 wheel=("$scratch"/dist/kelvora-*.whl)
-/usr/bin/python3 -m zipfile -l "${wheel[0]}" | grep -q 'kelvora-.*\.dist-info/METADATA'
+# grep reads the whole listing: one that stopped at its match would break the pipe.
+/usr/bin/python3 -m zipfile -l "${wheel[0]}" | grep 'kelvora-.*\.dist-info/METADATA' >/dev/null
 expected="K at 3.096 mV, junction at 25 °C: 100.00 °C
 K at 100 °C: 4.09623 mV, 41.37 µV/°C
 Pt1000 at -200 °C: 185.201 Ω
