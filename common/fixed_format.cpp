@@ -58,6 +58,24 @@ char* farFromHalfway(double value, int decimals, char* text, char* room) {
 
 }  // namespace
 
+bool printsOtherwiseWithin(double value, double distance, int decimals) {
+    constexpr double kPowers[] = {1, 10, 100, 1000, 10000};
+    if (decimals < 0 || decimals > 4 || !std::isfinite(value)) return true;
+    const double scaled = std::fabs(value) * kPowers[decimals];
+    constexpr double kLargest = 1e13;
+    if (!(scaled < kLargest)) return true;
+    // The step above floor(scaled) and below the next whole unit: halfway, less half a unit
+    // of the halfway point's 15th significant digit.
+    const double whole = std::floor(scaled);
+    double decade = 0.1;  // the halfway point's leading digit's place
+    while (decade * 10 <= whole + 0.5) decade *= 10;
+    const double step = 0.5 - 0.5e-14 * decade;
+    // Room for the rounding of `scaled` and of `step`, a few units of 1e-16 of the value.
+    const double room = distance * kPowers[decimals] * (1 + 1e-15) + 1e-15 * (scaled + 1);
+    if (room >= 0.25) return true;  // the steps below and above come into reach
+    return std::fabs((scaled - whole) - step) <= room;
+}
+
 std::string formatFixed(double value, int decimals) {
     char buffer[64];
     if (!std::isfinite(value)) {
