@@ -56,8 +56,11 @@ public:
         const double standard = thermocouple::referenceTemperature(*m_type.coefficients, e);
         if (inverse == Inverse::Standard) return standard;
         // Type B's bracket starts at 0 °C, where E − e is below 0 as everywhere up to 42.14 °C.
-        return solveBracketed([this, e](double t) { return signalAt(t) - e; },
-                              m_type.temperature.low, m_type.temperature.high, standard,
+        const auto offBy = [this, e](double t) {
+            const auto [emf, slope] = thermocouple::referenceEmfAndSlope(*m_type.coefficients, t);
+            return ValueAndSlope{emf - e, slope};
+        };
+        return solveBracketed(offBy, m_type.temperature.low, m_type.temperature.high, standard,
                               kExactInverseTolerance);
     }
 
