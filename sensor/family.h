@@ -5,6 +5,8 @@
 #include <kelvora/limits.h>
 #include <kelvora/sensor.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -71,6 +73,18 @@ public:
     // Whether `reading` has one temperature by `inverse`.
     virtual bool takes(double reading, Inverse inverse) const = 0;
     virtual double temperatureAt(double reading, Inverse inverse) const = 0;  // °C, taken
+
+    // The same over many values in place, bit for bit what each gives alone, for a family to
+    // give its quicker way: temperatures within the range or NaN, which stays NaN.
+    virtual void signalsAt(std::span<double> celsius) const {
+        for (double& v : celsius) v = std::isnan(v) ? v : signalAt(v);
+    }
+    // Readings, each one's temperature or NaN where `inverse` does not take it.
+    virtual void temperaturesAt(std::span<double> readings, Inverse inverse) const {
+        for (double& v : readings)
+            v = takes(v, inverse) ? temperatureAt(v, inverse)
+                                  : std::numeric_limits<double>::quiet_NaN();
+    }
 
     virtual bool takesCalibration() const { return false; }
     virtual bool isCalibrated() const { return false; }

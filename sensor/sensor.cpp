@@ -198,8 +198,10 @@ void Sensor::signal(std::span<const double> t, std::span<double> out,
     const Limits range = m_model->temperatureRange();
     for (std::size_t i = 0; i < t.size(); ++i) {
         const double celsius = toCelsiusWithin(t[i], options.unit, range);
-        out[i] = range.contains(celsius) ? m_model->signalAt(celsius) - offset : kNotConverted;
+        out[i] = range.contains(celsius) ? celsius : kNotConverted;
     }
+    m_model->signalsAt(out);
+    for (double& e : out) e -= offset;
 }
 
 void Sensor::signal(std::span<const double> t, std::span<const double> junctions,
@@ -222,12 +224,9 @@ void Sensor::temperature(std::span<const double> signal, std::span<double> out,
                          const Options& options) const {
     const double offset = junctionSignal(options);
     sensor::requireEqualLengths(signal.size(), out.size());
-    for (std::size_t i = 0; i < signal.size(); ++i) {
-        const double total = signal[i] + offset;
-        out[i] = m_model->takes(total, options.inverse)
-                     ? fromCelsius(m_model->temperatureAt(total, options.inverse), options.unit)
-                     : kNotConverted;
-    }
+    for (std::size_t i = 0; i < signal.size(); ++i) out[i] = signal[i] + offset;
+    m_model->temperaturesAt(out, options.inverse);
+    for (double& t : out) t = fromCelsius(t, options.unit);
 }
 
 void Sensor::temperature(std::span<const double> signal, std::span<const double> junctions,

@@ -3,9 +3,13 @@
 // standard's inverse polynomials or solved exactly.
 #include "sensor/thermocouple_family.h"
 
+#include <limits>
+#include <span>
+
 #include "common/solve.h"
 #include "sensor/solvable_readings.h"
 #include "thermocouple/reference_function.h"
+#include "thermocouple/span_evaluation.h"
 #include "thermocouple/thermocouple_catalogue.h"
 
 namespace kelvora::sensor {
@@ -64,7 +68,17 @@ public:
                               kExactInverseTolerance);
     }
 
+    void signalsAt(std::span<double> celsius) const override {
+        thermocouple::referenceEmfs(*m_type.coefficients, celsius);
+    }
+    void temperaturesAt(std::span<double> readings, Inverse inverse) const override {
+        if (inverse == Inverse::Exact) return Model::temperaturesAt(readings, inverse);
+        for (double& e : readings) e = m_type.emf.contains(e) ? e : kNotTaken;
+        thermocouple::referenceTemperatures(*m_type.coefficients, readings);
+    }
+
 private:
+    static constexpr double kNotTaken = std::numeric_limits<double>::quiet_NaN();
     const ThermocoupleType& m_type;
 };
 
