@@ -65,8 +65,8 @@ bool printsOtherwiseWithin(double value, double distance, int decimals) {
     constexpr double kLargest = 1e13;
     if (!(scaled < kLargest)) return true;
     // The step above floor(scaled) and below the next whole unit: halfway, less half a unit
-    // of the halfway point's 15th significant digit.
-    const double whole = std::floor(scaled);
+    // of the halfway point's 15th significant digit. (A conversion, not floor: it is inlined.)
+    const double whole = double(std::int64_t(scaled));
     double decade = 0.1;  // the halfway point's leading digit's place
     while (decade * 10 <= whole + 0.5) decade *= 10;
     const double step = 0.5 - 0.5e-14 * decade;

@@ -8,14 +8,16 @@
 
 namespace kelvora {
 
-// A function's value and its slope at one x.
+// A function's value and its slope at one x, and where it has one, its curvature (f'').
 struct ValueAndSlope {
     double value;
     double slope;
+    double curvature = 0;  // 0 takes Newton's step, any other Halley's
 };
 
 // The x in [low, high] where the increasing-through-zero function f meets 0, f(x) giving its
-// value and slope: Newton's steps from `start`, each kept inside the bracket that f's sign
+// value and slope: Newton's steps from `start` (Halley's, which triple the digits, where f
+// gives its curvature too), each kept inside the bracket that f's sign
 // narrows (halved where a step would leave it), until |f(x)| ≤ tolerance and the next step
 // would move x by less than 1e-12 of it (or of 1). A flat f turns a small |f| into a large
 // error in x, so the step counts too: x is then good to every digit a readout shows.
@@ -34,7 +36,10 @@ double solveBracketed(F&& f, double low, double high, double start, double toler
         const ValueAndSlope fx = f(x);
         if (fx.value == 0) return x;
         (fx.value < 0 ? low : high) = x;
-        double next = x - fx.value / fx.slope;
+        double next =
+            fx.curvature == 0
+                ? x - fx.value / fx.slope
+                : x - 2 * fx.value * fx.slope / (2 * fx.slope * fx.slope - fx.value * fx.curvature);
         if (std::abs(fx.value) <= tolerance &&
             std::abs(next - x) <= kSettled * std::max(1.0, std::abs(x))) {
             const double kept = std::clamp(next, low, high);

@@ -5,7 +5,6 @@
 #include <kelvora/limits.h>
 #include <kelvora/sensor.h>
 
-#include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -74,16 +73,24 @@ public:
     virtual bool takes(double reading, Inverse inverse) const = 0;
     virtual double temperatureAt(double reading, Inverse inverse) const = 0;  // °C, taken
 
-    // The same over many values in place, bit for bit what each gives alone, for a family to
-    // give its quicker way: temperatures within the range or NaN, which stays NaN.
-    virtual void signalsAt(std::span<double> celsius) const {
-        for (double& v : celsius) v = std::isnan(v) ? v : signalAt(v);
+    // The same over many values, bit for bit what each gives alone, for a family to give its
+    // quicker way. `out` may be the input itself. Each temperature within the range gives its
+    // signal less `offset`, any other NaN:
+    virtual void signalsAt(std::span<const double> celsius, double offset,
+                           std::span<double> out) const {
+        const Limits range = temperatureRange();
+        for (std::size_t i = 0; i < celsius.size(); ++i)
+            out[i] = range.contains(celsius[i]) ? signalAt(celsius[i]) - offset
+                                                : std::numeric_limits<double>::quiet_NaN();
     }
-    // Readings, each one's temperature or NaN where `inverse` does not take it.
-    virtual void temperaturesAt(std::span<double> readings, Inverse inverse) const {
-        for (double& v : readings)
-            v = takes(v, inverse) ? temperatureAt(v, inverse)
-                                  : std::numeric_limits<double>::quiet_NaN();
+    // and each reading plus `offset` its temperature, NaN where `inverse` does not take it.
+    virtual void temperaturesAt(std::span<const double> readings, double offset, Inverse inverse,
+                                std::span<double> out) const {
+        for (std::size_t i = 0; i < readings.size(); ++i) {
+            const double total = readings[i] + offset;
+            out[i] = takes(total, inverse) ? temperatureAt(total, inverse)
+                                           : std::numeric_limits<double>::quiet_NaN();
+        }
     }
 
     virtual bool takesCalibration() const { return false; }

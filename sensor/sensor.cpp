@@ -195,13 +195,10 @@ void Sensor::signal(std::span<const double> t, std::span<double> out,
                     const Options& options) const {
     const double offset = junctionSignal(options);
     sensor::requireEqualLengths(t.size(), out.size());
+    if (options.unit == Unit::Celsius) return m_model->signalsAt(t, offset, out);
     const Limits range = m_model->temperatureRange();
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const double celsius = toCelsiusWithin(t[i], options.unit, range);
-        out[i] = range.contains(celsius) ? celsius : kNotConverted;
-    }
-    m_model->signalsAt(out);
-    for (double& e : out) e -= offset;
+    for (std::size_t i = 0; i < t.size(); ++i) out[i] = toCelsiusWithin(t[i], options.unit, range);
+    m_model->signalsAt(out, offset, out);
 }
 
 void Sensor::signal(std::span<const double> t, std::span<const double> junctions,
@@ -224,9 +221,9 @@ void Sensor::temperature(std::span<const double> signal, std::span<double> out,
                          const Options& options) const {
     const double offset = junctionSignal(options);
     sensor::requireEqualLengths(signal.size(), out.size());
-    for (std::size_t i = 0; i < signal.size(); ++i) out[i] = signal[i] + offset;
-    m_model->temperaturesAt(out, options.inverse);
-    for (double& t : out) t = fromCelsius(t, options.unit);
+    m_model->temperaturesAt(signal, offset, options.inverse, out);
+    if (options.unit != Unit::Celsius)
+        for (double& t : out) t = fromCelsius(t, options.unit);
 }
 
 void Sensor::temperature(std::span<const double> signal, std::span<const double> junctions,

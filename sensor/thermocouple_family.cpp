@@ -6,7 +6,6 @@
 #include <limits>
 #include <span>
 
-#include "common/solve.h"
 #include "sensor/solvable_readings.h"
 #include "thermocouple/reference_function.h"
 #include "thermocouple/span_evaluation.h"
@@ -26,7 +25,11 @@ constexpr Fold kTypeBFold{0, 42.13};
 class ThermocoupleModel final : public Model {
 public:
     explicit ThermocoupleModel(const ThermocoupleType& type)
-        : Model(kThermocouples), m_type(type) {}
+        : Model(kThermocouples),
+          m_type(type),
+          m_banked(thermocouple::bankedFunctions(type)),
+          m_exactReadings{signalAt(type.temperature.low), signalAt(type.temperature.high)},
+          m_fold(type.letter == "B" ? std::optional(kTypeBFold) : std::nullopt) {}
 
     std::string_view name() const override { return m_type.letter; }
     std::string_view classKey() const override { return m_type.letter; }
@@ -41,45 +44,39 @@ public:
 
     // The standard inverse's own readings, or E over the whole range.
     Limits readings(Inverse inverse) const override {
-        if (inverse == Inverse::Standard) return m_type.emf;
-        return {signalAt(m_type.temperature.low), signalAt(m_type.temperature.high)};
+        return inverse == Inverse::Standard ? m_type.emf : m_exactReadings;
     }
     bool standardInverseOwnRange() const override { return true; }
-    std::optional<Fold> fold() const override {
-        if (m_type.letter == "B") return kTypeBFold;
-        return std::nullopt;
-    }
+    std::optional<Fold> fold() const override { return m_fold; }
 
     bool takes(double e, Inverse inverse) const override {
         if (inverse == Inverse::Standard) return m_type.emf.contains(e);
-        if (const auto folded = fold(); folded && e <= folded->reading) return false;
-        return solvableReadings(readings(Inverse::Exact)).contains(e);
+        if (m_fold && e <= m_fold->reading) return false;
+        return solvableReadings(m_exactReadings).contains(e);
     }
 
     double temperatureAt(double e, Inverse inverse) const override {
         const double standard = thermocouple::referenceTemperature(*m_type.coefficients, e);
         if (inverse == Inverse::Standard) return standard;
         // Type B's bracket starts at 0 °C, where E − e is below 0 as everywhere up to 42.14 °C.
-        const auto offBy = [this, e](double t) {
-            const auto [emf, slope] = thermocouple::referenceEmfAndSlope(*m_type.coefficients, t);
-            return ValueAndSlope{emf - e, slope};
-        };
-        return solveBracketed(offBy, m_type.temperature.low, m_type.temperature.high, standard,
-                              kExactInverseTolerance);
+        return m_banked.solvedTemperature(e, m_type.temperature, standard, kExactInverseTolerance);
     }
 
-    void signalsAt(std::span<double> celsius) const override {
-        thermocouple::referenceEmfs(*m_type.coefficients, celsius);
+    void signalsAt(std::span<const double> celsius, double offset,
+                   std::span<double> out) const override {
+        m_banked.emfs(celsius, m_type.temperature, offset, out);
     }
-    void temperaturesAt(std::span<double> readings, Inverse inverse) const override {
-        if (inverse == Inverse::Exact) return Model::temperaturesAt(readings, inverse);
-        for (double& e : readings) e = m_type.emf.contains(e) ? e : kNotTaken;
-        thermocouple::referenceTemperatures(*m_type.coefficients, readings);
+    void temperaturesAt(std::span<const double> readings, double offset, Inverse inverse,
+                        std::span<double> out) const override {
+        if (inverse == Inverse::Exact) return Model::temperaturesAt(readings, offset, inverse, out);
+        m_banked.temperatures(readings, offset, m_type.emf, out);
     }
 
 private:
-    static constexpr double kNotTaken = std::numeric_limits<double>::quiet_NaN();
     const ThermocoupleType& m_type;
+    const thermocouple::BankedFunctions& m_banked;
+    Limits m_exactReadings;  // E over the whole range
+    std::optional<Fold> m_fold;
 };
 
 std::vector<std::string_view> letters() {

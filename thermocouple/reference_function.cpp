@@ -24,18 +24,12 @@ double referenceEmf(const TypeTable& table, double t) {
 }
 
 double referenceSlope(const TypeTable& table, double t) {
-    return referenceEmfAndSlope(table, t).slope;
-}
-
-EmfAndSlope referenceEmfAndSlope(const TypeTable& table, double t) {
     const CoefficientSet* set = setFor(table.forward, t);
-    if (set == nullptr) return {kNoSet, kNoSet};
-    const double polynomial = horner(set->coefficients, t);
+    if (set == nullptr) return kNoSet;
     const double slope = hornerSlope(set->coefficients, t);
-    if (!table.writesExponential) return {polynomial, slope};
+    if (!table.writesExponential) return slope;
     const double d = t - type_k::kExponentialCentre;
-    const double term = exponentialTerm(set->exponential, t);
-    return {polynomial + term, slope + term * 2 * set->exponential.factor * d};
+    return slope + exponentialTerm(set->exponential, t) * 2 * set->exponential.factor * d;
 }
 
 double referenceTemperature(const TypeTable& table, double e) {

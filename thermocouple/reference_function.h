@@ -10,14 +10,8 @@ namespace kelvora::thermocouple {
 // the loaders do), evaluated in Horner form without the registers. The panels keep the
 // evaluators' own order of operations; both agree far below the digits either shows, which a
 // test holds them to. NaN where no set covers the value.
-double referenceEmf(const TypeTable& table, double t);    // mV at t °C, junction at 0 °C
-double referenceSlope(const TypeTable& table, double t);  // dE/dt in mV/°C
-// Both at once, for the exact inverse's Newton steps: one set lookup, one exponential.
-struct EmfAndSlope {
-    double emf;
-    double slope;
-};
-EmfAndSlope referenceEmfAndSlope(const TypeTable& table, double t);
+double referenceEmf(const TypeTable& table, double t);          // mV at t °C, junction at 0 °C
+double referenceSlope(const TypeTable& table, double t);        // dE/dt in mV/°C
 double referenceTemperature(const TypeTable& table, double e);  // t(E) in °C, the inverse set
 
 }  // namespace kelvora::thermocouple

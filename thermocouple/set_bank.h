@@ -8,6 +8,7 @@
 #include <limits>
 #include <span>
 
+#include "common/solve.h"
 #include "thermocouple/coefficient_set.h"
 #include "thermocouple/horner.h"
 
@@ -18,12 +19,27 @@
 // what referenceEmf and referenceTemperature give it alone.
 namespace kelvora::thermocouple {
 
+// The polynomial with coefficients c at x in Estrin's form: pairs of terms joined with x, the
+// pairs with x², and so on. Its operations form a tree of depth log2(N) rather than Horner's
+// chain of N, for a solver whose steps wait on each evaluation; its result may differ from
+// Horner's in the last bits.
+template <std::size_t N>
+double estrin(std::array<double, N> c, double x) {
+    for (std::size_t n = N; n > 1; n = (n + 1) / 2, x *= x) {
+        for (std::size_t i = 0; i < n / 2; ++i) c[i] = c[2 * i] + c[2 * i + 1] * x;
+        if (n % 2 == 1) c[n / 2] = c[n - 1];
+    }
+    return c[0];
+}
+
 template <std::size_t Sets, std::size_t Length>
 struct SetBank {
     // One row a set, in the loader's order, and a last row for a value no set takes: its
     // range holds nothing and its coefficients are NaN.
     std::array<Interval, Sets + 1> ranges{};
     std::array<std::array<double, Length>, Sets + 1> coefficients{};
+    std::array<std::array<double, Length>, Sets + 1> slopes{};      // (i + 1)·c_(i+1)
+    std::array<std::array<double, Length>, Sets + 1> curvatures{};  // (i + 2)(i + 1)·c_(i+2)
     std::array<ExponentialTerm, Sets + 1> exponential{};
     bool withExponential = false;
 
@@ -48,9 +64,21 @@ struct SetBank {
         return withExponential ? sum + exponentialTerm(exponential[row], x) : sum;
     }
 
-    // Each value in place; NaN stays NaN.
-    void evaluate(std::span<double> values) const {
-        for (double& v : values) v = evaluate(v);
+    // The value, its slope and its curvature at once, for Halley's steps: one row, one
+    // exponential, three polynomials side by side in Estrin's form.
+    ValueAndSlope valueAndSlope(double x) const {
+        const std::size_t row = rowFor(x);
+        const double sum = estrin(coefficients[row], x);
+        const double slope = estrin(slopes[row], x);
+        const double curvature = estrin(curvatures[row], x);
+        if (!withExponential) return {sum, slope, curvature};
+        // a0·exp(a1·u²) with u = t − a2: its slope is the term times 2·a1·u, its curvature
+        // the term times (2·a1·u)² + 2·a1.
+        const ExponentialTerm& e = exponential[row];
+        const double term = exponentialTerm(e, x);
+        const double growth = 2 * e.factor * (x - type_k::kExponentialCentre);
+        return {sum + term, slope + term * growth,
+                curvature + term * (growth * growth + 2 * e.factor)};
     }
 };
 
@@ -66,12 +94,17 @@ constexpr SetBank<Sets, Length> makeBank(std::span<const CoefficientSet> sets,
     SetBank<Sets, Length> bank;
     for (std::size_t i = 0; i < Sets; ++i) {
         bank.ranges[i] = sets[i].range;
-        std::copy(sets[i].coefficients.begin(), sets[i].coefficients.end(),
-                  bank.coefficients[i].begin());
+        const std::span<const double> c = sets[i].coefficients;
+        std::copy(c.begin(), c.end(), bank.coefficients[i].begin());
+        for (std::size_t j = 1; j < c.size(); ++j) bank.slopes[i][j - 1] = double(j) * c[j];
+        for (std::size_t j = 2; j < c.size(); ++j)
+            bank.curvatures[i][j - 2] = double(j) * double(j - 1) * c[j];
         bank.exponential[i] = sets[i].exponential;
     }
     bank.ranges[Sets] = {0, false, 0, false};
     bank.coefficients[Sets].fill(std::numeric_limits<double>::quiet_NaN());
+    bank.slopes[Sets].fill(std::numeric_limits<double>::quiet_NaN());
+    bank.curvatures[Sets].fill(std::numeric_limits<double>::quiet_NaN());
     bank.withExponential = withExponential;
     return bank;
 }

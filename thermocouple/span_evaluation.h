@@ -1,16 +1,29 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <kelvora/limits.h>
+
 #include <span>
 
-#include "thermocouple/coefficient_set.h"
+#include "thermocouple/thermocouple_catalogue.h"
 
-// referenceEmf and referenceTemperature over many values at once, in place, bit for bit what
-// each gives one value: the sets of the catalogue's types as banks (set_bank.h), evaluated in
-// a loop the compiler unrolls, with no search per value. NaN where no set covers the value.
+// A catalogue type's reference functions over many values at once, bit for bit what
+// referenceEmf and referenceTemperature give each value: its sets as banks (set_bank.h),
+// evaluated in one pass the compiler unrolls, with no search and no branch per value; and the
+// exact inverse's Newton steps on the same banks, inlined. `out` may be the input itself.
 namespace kelvora::thermocouple {
 
-void referenceEmfs(const TypeTable& table, std::span<double> values);          // °C → mV
-void referenceTemperatures(const TypeTable& table, std::span<double> values);  // mV → °C
+struct BankedFunctions {
+    // E(t) − offset in mV for each t in °C within `within`, NaN for any other.
+    void (*emfs)(std::span<const double> t, Limits within, double offset, std::span<double> out);
+    // t(e + offset) in °C for each e in mV whose e + offset lies within `within`, else NaN.
+    void (*temperatures)(std::span<const double> e, double offset, Limits within,
+                         std::span<double> out);
+    // The t in `range` where E(t) = e, solved from `start` (common/solve.h).
+    double (*solvedTemperature)(double e, Limits range, double start, double tolerance);
+};
+
+// The functions of a row of kThermocoupleTypes.
+const BankedFunctions& bankedFunctions(const ThermocoupleType& type);
 
 }  // namespace kelvora::thermocouple
