@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <limits>
 #include <span>
 
 #include "common/solve.h"
@@ -14,9 +13,12 @@
 
 // One direction's sets of a type laid out for many values at once: each set's coefficients
 // padded with zeros to the longest, so that one fixed-length Horner loop, unrolled, serves
-// every set, and the set a value falls in chosen without a branch. Padding leaves Horner's
-// result as it was bit for bit (0·x + 0 is 0 until the first coefficient), so a value gives
-// what referenceEmf and referenceTemperature give it alone.
+// every set, and the sets in ascending order, so that a value's set is the count of the
+// breakpoints below it, found without a branch. Padding leaves Horner's result as it was bit
+// for bit (0·x + 0 is 0 until the first coefficient), so a value within the sets' outer ends
+// gives what referenceEmf and referenceTemperature give it alone, and NaN gives NaN. The sets
+// must meet end to end, each breakpoint and both outer ends taken by a set (checked where the
+// bank is made, at compile time).
 namespace kelvora::thermocouple {
 
 // The polynomial with coefficients c at x in Estrin's form: pairs of terms joined with x, the
@@ -34,30 +36,31 @@ double estrin(std::array<double, N> c, double x) {
 
 template <std::size_t Sets, std::size_t Length>
 struct SetBank {
-    // One row a set, in the loader's order, and a last row for a value no set takes: its
-    // range holds nothing and its coefficients are NaN.
-    std::array<Interval, Sets + 1> ranges{};
-    std::array<std::array<double, Length>, Sets + 1> coefficients{};
-    std::array<std::array<double, Length>, Sets + 1> slopes{};      // (i + 1)·c_(i+1)
-    std::array<std::array<double, Length>, Sets + 1> curvatures{};  // (i + 2)(i + 1)·c_(i+2)
-    std::array<ExponentialTerm, Sets + 1> exponential{};
+    // The sets from the lowest up, and between each two the breakpoint, in single precision as
+    // the loaders compare, with whether the set above takes the breakpoint itself: the first in
+    // the loader's order of those whose range includes it.
+    std::array<float, Sets - 1> breakpoints{};
+    std::array<bool, Sets - 1> upperTakes{};
+    std::array<std::array<double, Length>, Sets> coefficients{};
+    std::array<std::array<double, Length>, Sets> slopes{};      // (i + 1)·c_(i+1)
+    std::array<std::array<double, Length>, Sets> curvatures{};  // (i + 2)(i + 1)·c_(i+2)
+    std::array<ExponentialTerm, Sets> exponential{};
     bool withExponential = false;
 
-    // The row of the first set holding v, compared in single precision as the loaders do.
     std::size_t rowFor(double value) const {
         const float v = static_cast<float>(value);
-        std::size_t row = Sets;
-        for (std::size_t i = Sets; i-- > 0;) {
-            const Interval& r = ranges[i];
-            const bool holds = (v > r.low || (r.lowIncluded && v == r.low)) &&
-                               (v < r.high || (r.highIncluded && v == r.high));
-            row = holds ? i : row;
-        }
+        std::size_t row = 0;
+        for (std::size_t i = 0; i + 1 < Sets; ++i)
+            row +=
+                std::size_t(v > breakpoints[i]) | std::size_t(upperTakes[i] && v == breakpoints[i]);
         return row;
     }
 
-    double evaluate(double x) const {
-        const std::size_t row = rowFor(x);
+    double evaluate(double x) const { return evaluateIn(rowFor(x), x); }
+
+    // The set of `row` at x. With `row` a constant, its coefficients are constants too, and a
+    // loop of it over many values one the compiler can vectorise.
+    double evaluateIn(std::size_t row, double x) const {
         const std::array<double, Length>& c = coefficients[row];
         double sum = 0.0;
         for (std::size_t i = Length; i-- > 0;) sum = sum * x + c[i];
@@ -91,20 +94,31 @@ constexpr std::size_t longestSet(std::span<const CoefficientSet> sets) {
 template <std::size_t Sets, std::size_t Length>
 constexpr SetBank<Sets, Length> makeBank(std::span<const CoefficientSet> sets,
                                          bool withExponential) {
+    // The loader's indexes from the lowest set up.
+    std::array<std::size_t, Sets> order{};
+    for (std::size_t i = 0; i < Sets; ++i) order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return sets[a].range.low < sets[b].range.low; });
     SetBank<Sets, Length> bank;
-    for (std::size_t i = 0; i < Sets; ++i) {
-        bank.ranges[i] = sets[i].range;
-        const std::span<const double> c = sets[i].coefficients;
-        std::copy(c.begin(), c.end(), bank.coefficients[i].begin());
-        for (std::size_t j = 1; j < c.size(); ++j) bank.slopes[i][j - 1] = double(j) * c[j];
+    for (std::size_t row = 0; row < Sets; ++row) {
+        const CoefficientSet& set = sets[order[row]];
+        const std::span<const double> c = set.coefficients;
+        std::copy(c.begin(), c.end(), bank.coefficients[row].begin());
+        for (std::size_t j = 1; j < c.size(); ++j) bank.slopes[row][j - 1] = double(j) * c[j];
         for (std::size_t j = 2; j < c.size(); ++j)
-            bank.curvatures[i][j - 2] = double(j) * double(j - 1) * c[j];
-        bank.exponential[i] = sets[i].exponential;
+            bank.curvatures[row][j - 2] = double(j) * double(j - 1) * c[j];
+        bank.exponential[row] = set.exponential;
+        if (row == 0) continue;
+        const Interval& below = sets[order[row - 1]].range;
+        const Interval& above = set.range;
+        if (below.high != above.low || !(below.highIncluded || above.lowIncluded))
+            throw "the sets do not meet end to end";
+        bank.breakpoints[row - 1] = above.low;
+        bank.upperTakes[row - 1] =
+            above.lowIncluded && (!below.highIncluded || order[row] < order[row - 1]);
     }
-    bank.ranges[Sets] = {0, false, 0, false};
-    bank.coefficients[Sets].fill(std::numeric_limits<double>::quiet_NaN());
-    bank.slopes[Sets].fill(std::numeric_limits<double>::quiet_NaN());
-    bank.curvatures[Sets].fill(std::numeric_limits<double>::quiet_NaN());
+    if (!sets[order.front()].range.lowIncluded || !sets[order.back()].range.highIncluded)
+        throw "an outer end is left out";
     bank.withExponential = withExponential;
     return bank;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "thermocouple/span_evaluation.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <utility>
 
@@ -12,18 +14,55 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// A value outside the limits goes through the bank as NaN, its row of NaN: no branch.
+// Values are taken in blocks; a block whose values all lie in one set, as in sorted input, is
+// evaluated by that set's own loop, the others value by value on their rows.
+constexpr std::size_t kBlock = 64;
+
+template <const auto& bank, std::size_t row>
+void inOneSet(std::span<double> values) {
+    for (double& v : values) v = bank.evaluateIn(row, v);
+}
+
+template <const auto& bank, std::size_t... rows>
+void inSetOf(std::size_t row, std::span<double> values, std::index_sequence<rows...>) {
+    ((row == rows ? inOneSet<bank, rows>(values) : void()), ...);
+}
+
+// Each value in place through `bank`; NaN stays NaN.
+template <const auto& bank>
+void evaluateBlock(std::span<double> values) {
+    std::array<std::size_t, kBlock> rows{};
+    bool oneSet = true;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        rows[i] = bank.rowFor(values[i]);
+        oneSet = oneSet && rows[i] == rows[0];
+    }
+    if (oneSet)
+        return inSetOf<bank>(rows[0], values, std::make_index_sequence<bank.coefficients.size()>());
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = bank.evaluateIn(rows[i], values[i]);
+}
+
+// A value outside the limits goes through the bank as NaN, which gives NaN.
 template <const TypeTable* table>
 void emfs(std::span<const double> t, Limits within, double offset, std::span<double> out) {
-    for (std::size_t i = 0; i < t.size(); ++i)
-        out[i] = kForwardBank<table>.evaluate(within.contains(t[i]) ? t[i] : kNaN) - offset;
+    for (std::size_t start = 0; start < t.size(); start += kBlock) {
+        const std::span<double> block = out.subspan(start, std::min(kBlock, t.size() - start));
+        for (std::size_t i = 0; i < block.size(); ++i)
+            block[i] = within.contains(t[start + i]) ? t[start + i] : kNaN;
+        evaluateBlock<kForwardBank<table>>(block);
+        for (double& e : block) e -= offset;
+    }
 }
 
 template <const TypeTable* table>
 void temperatures(std::span<const double> e, double offset, Limits within, std::span<double> out) {
-    for (std::size_t i = 0; i < e.size(); ++i) {
-        const double total = e[i] + offset;
-        out[i] = kInverseBank<table>.evaluate(within.contains(total) ? total : kNaN);
+    for (std::size_t start = 0; start < e.size(); start += kBlock) {
+        const std::span<double> block = out.subspan(start, std::min(kBlock, e.size() - start));
+        for (std::size_t i = 0; i < block.size(); ++i) {
+            const double total = e[start + i] + offset;
+            block[i] = within.contains(total) ? total : kNaN;
+        }
+        evaluateBlock<kInverseBank<table>>(block);
     }
 }
 
