@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <span>
@@ -25,13 +26,23 @@ namespace kelvora::thermocouple {
 // pairs with x², and so on. Its operations form a tree of depth log2(N) rather than Horner's
 // chain of N, for a solver whose steps wait on each evaluation; its result may differ from
 // Horner's in the last bits.
-template <std::size_t N>
-double estrin(std::array<double, N> c, double x) {
-    for (std::size_t n = N; n > 1; n = (n + 1) / 2, x *= x) {
-        for (std::size_t i = 0; i < n / 2; ++i) c[i] = c[2 * i] + c[2 * i + 1] * x;
-        if (n % 2 == 1) c[n / 2] = c[n - 1];
+template <std::size_t From, std::size_t Count, std::size_t N>
+double estrinOf(const std::array<double, N>& c, const std::array<double, 4>& powers) {
+    if constexpr (Count == 1) {
+        return c[From];
+    } else {
+        // The first `half` terms, and the rest times x^half: half the largest power of two below.
+        constexpr std::size_t half = std::bit_floor(Count - 1);
+        return estrinOf<From, half>(c, powers) +
+               powers[std::countr_zero(half)] * estrinOf<From + half, Count - half>(c, powers);
     }
-    return c[0];
+}
+
+template <std::size_t N>
+double estrin(const std::array<double, N>& c, double x) {
+    static_assert(N >= 1 && N <= 16, "x, x², x⁴ and x⁸ reach 16 terms");
+    const double x2 = x * x, x4 = x2 * x2;
+    return estrinOf<0, N>(c, {x, x2, x4, x4 * x4});
 }
 
 template <std::size_t Sets, std::size_t Length>
