@@ -68,11 +68,17 @@ public:
     }
     void temperaturesAt(std::span<const double> readings, double offset, Inverse inverse,
                         std::span<double> out) const override {
-        if (inverse == Inverse::Exact) return Model::temperaturesAt(readings, offset, inverse, out);
-        m_banked.temperatures(readings, offset, m_type.emf, out);
+        if (inverse == Inverse::Standard)
+            return m_banked.temperatures(readings, offset, m_type.emf, out);
+        for (std::size_t i = 0; i < readings.size(); ++i) {
+            const double total = readings[i] + offset;
+            out[i] = takes(total, Inverse::Exact) ? total : kNotTaken;
+        }
+        m_banked.solvedTemperatures(out, m_type.temperature, kExactInverseTolerance);
     }
 
 private:
+    static constexpr double kNotTaken = std::numeric_limits<double>::quiet_NaN();
     const ThermocoupleType& m_type;
     const thermocouple::BankedFunctions& m_banked;
     Limits m_exactReadings;  // E over the whole range

@@ -50,6 +50,7 @@ struct SetBank {
     // The sets from the lowest up, and between each two the breakpoint, in single precision as
     // the loaders compare, with whether the set above takes the breakpoint itself: the first in
     // the loader's order of those whose range includes it.
+    float low = 0, high = 0;  // the outer ends, both taken
     std::array<float, Sets - 1> breakpoints{};
     std::array<bool, Sets - 1> upperTakes{};
     std::array<std::array<double, Length>, Sets> coefficients{};
@@ -68,6 +69,12 @@ struct SetBank {
     }
 
     double evaluate(double x) const { return evaluateIn(rowFor(x), x); }
+
+    // Whether a set takes v, as the loaders compare.
+    bool covers(double value) const {
+        const float v = static_cast<float>(value);
+        return v >= low && v <= high;
+    }
 
     // The set of `row` at x. With `row` a constant, its coefficients are constants too, and a
     // loop of it over many values one the compiler can vectorise.
@@ -130,6 +137,8 @@ constexpr SetBank<Sets, Length> makeBank(std::span<const CoefficientSet> sets,
     }
     if (!sets[order.front()].range.lowIncluded || !sets[order.back()].range.highIncluded)
         throw "an outer end is left out";
+    bank.low = sets[order.front()].range.low;
+    bank.high = sets[order.back()].range.high;
     bank.withExponential = withExponential;
     return bank;
 }

@@ -21,6 +21,9 @@ struct BankedFunctions {
                          std::span<double> out);
     // The t in `range` where E(t) = e, solved from `start` (common/solve.h).
     double (*solvedTemperature)(double e, Limits range, double start, double tolerance);
+    // The same for each reading in place, from the standard inverse's t where it has one, as
+    // one reading alone would be solved; NaN stays NaN. The solves advance side by side.
+    void (*solvedTemperatures)(std::span<double> readings, Limits range, double tolerance);
 };
 
 // The functions of a row of kThermocoupleTypes.
