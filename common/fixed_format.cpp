@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 namespace kelvora {
@@ -64,16 +65,21 @@ bool printsOtherwiseWithin(double value, double distance, int decimals) {
     const double scaled = std::fabs(value) * kPowers[decimals];
     constexpr double kLargest = 1e13;
     if (!(scaled < kLargest)) return true;
-    // The step above floor(scaled) and below the next whole unit: halfway, less half a unit
-    // of the halfway point's 15th significant digit. (A conversion, not floor: it is inlined.)
+    // The whole units (a conversion, not floor, which is a call): the step to look at lies
+    // between them and the next.
     const double whole = double(std::int64_t(scaled));
-    double decade = 0.1;  // the halfway point's leading digit's place
-    while (decade * 10 <= whole + 0.5) decade *= 10;
-    const double step = 0.5 - 0.5e-14 * decade;
-    // Room for the rounding of `scaled` and of `step`, a few units of 1e-16 of the value.
+    const double fraction = scaled - whole;
+    // Room for the rounding of `scaled` and of the step, a few units of 1e-16 of the value.
     const double room = distance * kPowers[decimals] * (1 + 1e-15) + 1e-15 * (scaled + 1);
     if (room >= 0.25) return true;  // the steps below and above come into reach
-    return std::fabs((scaled - whole) - step) <= room;
+    // The step lies at most 5e-15 of the halfway point below halfway: most values are far.
+    const double halfway = whole + 0.5;
+    if (std::fabs(fraction - 0.5) > room + 0.5e-14 * halfway) return false;
+    // Exactly: half a unit of the halfway point's 15th significant digit below halfway, the
+    // place of its leading digit being 0.1 to 1e12.
+    double place = 0.1;
+    while (place * 10 <= halfway) place *= 10;
+    return std::fabs(fraction - (0.5 - 0.5e-14 * place)) <= room;
 }
 
 std::string formatFixed(double value, int decimals) {
