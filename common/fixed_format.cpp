@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 namespace kelvora {
@@ -57,6 +58,29 @@ char* farFromHalfway(double value, int decimals, char* text, char* room) {
 }
 
 }  // namespace
+
+bool printsOtherwiseWithin(double value, double distance, int decimals) {
+    constexpr double kPowers[] = {1, 10, 100, 1000, 10000};
+    if (decimals < 0 || decimals > 4 || !std::isfinite(value)) return true;
+    const double scaled = std::fabs(value) * kPowers[decimals];
+    constexpr double kLargest = 1e13;
+    if (!(scaled < kLargest)) return true;
+    // The whole units (a conversion, not floor, which is a call): the step to look at lies
+    // between them and the next.
+    const double whole = double(std::int64_t(scaled));
+    const double fraction = scaled - whole;
+    // Room for the rounding of `scaled` and of the step, a few units of 1e-16 of the value.
+    const double room = distance * kPowers[decimals] * (1 + 1e-15) + 1e-15 * (scaled + 1);
+    if (room >= 0.25) return true;  // the steps below and above come into reach
+    // The step lies at most 5e-15 of the halfway point below halfway: most values are far.
+    const double halfway = whole + 0.5;
+    if (std::fabs(fraction - 0.5) > room + 0.5e-14 * halfway) return false;
+    // Exactly: half a unit of the halfway point's 15th significant digit below halfway, the
+    // place of its leading digit being 0.1 to 1e12.
+    double place = 0.1;
+    while (place * 10 <= halfway) place *= 10;
+    return std::fabs(fraction - (0.5 - 0.5e-14 * place)) <= room;
+}
 
 std::string formatFixed(double value, int decimals) {
     char buffer[64];

@@ -12,7 +12,17 @@ namespace kelvora {
 // to zero has no minus sign.
 std::string formatFixed(double value, int decimals);
 
-inline std::string formatTemperature(double value) { return formatFixed(value, 2); }  // "0.00"
-inline std::string formatSignal(double value) { return formatFixed(value, 3); }       // "0.000"
+inline constexpr int kTemperatureDecimals = 2;  // "0.00"
+inline constexpr int kSignalDecimals = 3;       // "0.000"
+inline std::string formatTemperature(double value) {
+    return formatFixed(value, kTemperatureDecimals);
+}
+inline std::string formatSignal(double value) { return formatFixed(value, kSignalDecimals); }
+
+// Whether some value within `distance` of `value` may print otherwise at `decimals`: whether
+// one of formatFixed's steps lies that near. A step is where the 15 significant digits reach
+// a halfway point, so it lies half a unit of the 15th digit below the halfway point itself
+// (at 1.0005 − 5e-15 for "0.000"); a value beyond 1e13 units is always near.
+bool printsOtherwiseWithin(double value, double distance, int decimals);
 
 }  // namespace kelvora

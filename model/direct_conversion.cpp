@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "model/direct_conversion.h"
 
+#include <utility>
+
 #include "common/field_value.h"
-#include "common/fixed_format.h"
 #include "rtd/rtd_conversion.h"
 #include "rtd/rtd_types.h"
 #include "thermocouple/thermocouple_conversion.h"
@@ -36,18 +37,18 @@ DirectConversion::Shown DirectConversion::convert(std::string_view text) {
     const FieldReading reading = fieldReading(text);
     switch (m_route) {
         case ConversionRoute::TemperatureToEmf:
-            thermocouple::emfOfTemperature(m_engine, m_thermocouple, reading.value, m_messages,
-                                           [&result](double e) {
-                                               result.text = formatSignal(e);
-                                               result.converted = true;
-                                           });
+            thermocouple::emfTextOfTemperature(m_engine, m_thermocouple, reading.value, m_messages,
+                                               [&result](std::string&& e) {
+                                                   result.text = std::move(e);
+                                                   result.converted = true;
+                                               });
             break;
         case ConversionRoute::EmfToTemperature:
-            thermocouple::temperatureOfEmf(m_engine, m_thermocouple, reading.value, m_messages,
-                                           [&result](double t) {
-                                               result.text = formatTemperature(t);
-                                               result.converted = true;
-                                           });
+            thermocouple::temperatureTextOfEmf(m_engine, m_thermocouple, reading.value, m_messages,
+                                               [&result](std::string&& t) {
+                                                   result.text = std::move(t);
+                                                   result.converted = true;
+                                               });
             break;
         case ConversionRoute::TemperatureToResistance:
             result.text = rtd::resistanceText(m_calculator, reading.value);

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "rtd/rtd_formula.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 
@@ -17,6 +20,29 @@ bool allFinite(std::initializer_list<double> values) {
     return true;
 }
 
+// The powers of a set's own coefficients, the same for every resistance. pow is the costliest
+// step of a conversion, so they are kept from the last set asked for (on each thread), the set
+// told apart by its bits.
+struct CoefficientPowers {
+    std::array<std::uint64_t, 3> set;  // A, B, C
+    double squareOfA;
+    double b2, b3, c2;  // ferrari's b = B/C and c = A/C squared, b cubed
+};
+
+const CoefficientPowers& powersOf(const RtdCoefficients& k) {
+    const std::array<std::uint64_t, 3> set{std::bit_cast<std::uint64_t>(k.A),
+                                           std::bit_cast<std::uint64_t>(k.B),
+                                           std::bit_cast<std::uint64_t>(k.C)};
+    thread_local CoefficientPowers kept{};
+    thread_local bool any = false;
+    if (!any || kept.set != set) {
+        const double b = k.B / k.C, c = k.A / k.C;
+        kept = {set, std::pow(k.A, 2), std::pow(b, 2), std::pow(b, 3), std::pow(c, 2)};
+        any = true;
+    }
+    return kept;
+}
+
 // NaN marks a failed step; every intermediate is checked, so no failure hides behind a
 // later division by infinity.
 constexpr double kFailed = NAN;
@@ -25,7 +51,7 @@ constexpr double kFailed = NAN;
 // Its square root fails above about 7.61·R0 (platinum) or 7.73·R0 (BA).
 double quadratic(const RtdCoefficients& k, double R) {
     const double R0 = k.R0, A = k.A, B = k.B;
-    const double radicand = std::pow(A, 2) + (4 * B) * (R / R0 - 1);
+    const double radicand = powersOf(k).squareOfA + (4 * B) * (R / R0 - 1);
     const double t = (std::sqrt(radicand) - A) / (2 * B);
     return allFinite({radicand, t}) ? t : kFailed;
 }
@@ -40,9 +66,10 @@ double ferrari(const RtdCoefficients& k, double R) {
     const double b = B / C;
     const double c = A / C;
     const double d = (R0 - R) / (C * R0);
-    const double P = (-std::pow(b, 2) / 3 + a * c) - 4 * d;
-    const double Q = -2 * std::pow(b, 3) / 27 - (4 * b * d - a * b * c) / 3 - std::pow(a, 2) * d +
-                     4 * b * d - std::pow(c, 2);
+    const CoefficientPowers& powers = powersOf(k);
+    const double P = (-powers.b2 / 3 + a * c) - 4 * d;
+    const double Q = -2 * powers.b3 / 27 - (4 * b * d - a * b * c) / 3 - std::pow(a, 2) * d +
+                     4 * b * d - powers.c2;
     const double D = std::pow(Q / 2, 2) + std::pow(P / 3, 3);
     const double y = cubeRoot(-Q / 2 + std::sqrt(D)) - cubeRoot(Q / 2 + std::sqrt(D)) + b / 3;
     const double e = a / 2.0 - std::sqrt(std::pow(a, 2) / 4 - b + y);

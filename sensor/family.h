@@ -5,12 +5,14 @@
 #include <kelvora/limits.h>
 #include <kelvora/sensor.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "common/offset_reading.h"
 #include "sensor/tolerance_classes.h"
 
 namespace kelvora::sensor {
@@ -73,6 +75,27 @@ public:
     // Whether `reading` has one temperature by `inverse`.
     virtual bool takes(double reading, Inverse inverse) const = 0;
     virtual double temperatureAt(double reading, Inverse inverse) const = 0;  // °C, taken
+
+    // The same over many values, bit for bit what each gives alone, for a family to give its
+    // quicker way. `out` may be the input itself. Each temperature within the range gives its
+    // signal less `offset`, any other NaN:
+    virtual void signalsAt(std::span<const double> celsius, double offset,
+                           std::span<double> out) const {
+        const Limits range = temperatureRange();
+        for (std::size_t i = 0; i < celsius.size(); ++i)
+            out[i] = range.contains(celsius[i]) ? signalAt(celsius[i]) - offset
+                                                : std::numeric_limits<double>::quiet_NaN();
+    }
+    // and each reading plus `offset` its temperature, NaN where `inverse` does not take it.
+    virtual void temperaturesAt(std::span<const double> readings, double offset, Inverse inverse,
+                                std::span<double> out) const {
+        const Limits ends = this->readings(inverse);
+        for (std::size_t i = 0; i < readings.size(); ++i) {
+            const double total = withOffset(readings[i], offset, ends);
+            out[i] = takes(total, inverse) ? temperatureAt(total, inverse)
+                                           : std::numeric_limits<double>::quiet_NaN();
+        }
+    }
 
     virtual bool takesCalibration() const { return false; }
     virtual bool isCalibrated() const { return false; }

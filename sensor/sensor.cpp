@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/offset_reading.h"
 #include "sensor/family.h"
 #include "sensor/messages.h"
 #include "sensor/tolerance.h"
@@ -27,13 +28,9 @@ double junctionSignalAt(const Model& model, double celsius) {
 }
 
 // The reading from a 0 °C junction of `signal`, read with a junction that takes `offset` off:
-// a signal within the readings' ends less the offset (what signalRange says is taken) stays
-// within the ends, though the sum may round a step past one.
+// what signalRange says is taken stays taken.
 double readingFromZero(const Model& model, double signal, double offset, Inverse inverse) {
-    const double total = signal + offset;
-    const Limits ends = model.readings(inverse);
-    if (!(signal >= ends.low - offset && signal <= ends.high - offset)) return total;
-    return std::clamp(total, ends.low, ends.high);
+    return withOffset(signal, offset, model.readings(inverse));
 }
 
 std::string unitSymbol(Unit unit) { return std::string(unitInfo(unit).csvSymbol); }
@@ -221,11 +218,10 @@ void Sensor::signal(std::span<const double> t, std::span<double> out,
                     const Options& options) const {
     const double offset = junctionSignal(options);
     sensor::requireEqualLengths(t.size(), out.size());
+    if (options.unit == Unit::Celsius) return m_model->signalsAt(t, offset, out);
     const Limits range = m_model->temperatureRange();
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const double celsius = toCelsiusWithin(t[i], options.unit, range);
-        out[i] = range.contains(celsius) ? m_model->signalAt(celsius) - offset : kNotConverted;
-    }
+    for (std::size_t i = 0; i < t.size(); ++i) out[i] = toCelsiusWithin(t[i], options.unit, range);
+    m_model->signalsAt(out, offset, out);
 }
 
 void Sensor::signal(std::span<const double> t, std::span<const double> junctions,
@@ -248,12 +244,9 @@ void Sensor::temperature(std::span<const double> signal, std::span<double> out,
                          const Options& options) const {
     const double offset = junctionSignal(options);
     sensor::requireEqualLengths(signal.size(), out.size());
-    for (std::size_t i = 0; i < signal.size(); ++i) {
-        const double total = readingFromZero(*m_model, signal[i], offset, options.inverse);
-        out[i] = m_model->takes(total, options.inverse)
-                     ? fromCelsius(m_model->temperatureAt(total, options.inverse), options.unit)
-                     : kNotConverted;
-    }
+    m_model->temperaturesAt(signal, offset, options.inverse, out);
+    if (options.unit != Unit::Celsius)
+        for (double& t : out) t = fromCelsius(t, options.unit);
 }
 
 void Sensor::temperature(std::span<const double> signal, std::span<const double> junctions,

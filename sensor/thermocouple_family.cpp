@@ -3,9 +3,12 @@
 // standard's inverse polynomials or solved exactly.
 #include "sensor/thermocouple_family.h"
 
-#include "common/solve.h"
+#include <limits>
+#include <span>
+
 #include "sensor/solvable_readings.h"
 #include "thermocouple/reference_function.h"
+#include "thermocouple/span_evaluation.h"
 #include "thermocouple/thermocouple_catalogue.h"
 
 namespace kelvora::sensor {
@@ -22,7 +25,11 @@ constexpr Fold kTypeBFold{0, 42.13};
 class ThermocoupleModel final : public Model {
 public:
     explicit ThermocoupleModel(const ThermocoupleType& type)
-        : Model(kThermocouples), m_type(type) {}
+        : Model(kThermocouples),
+          m_type(type),
+          m_banked(thermocouple::bankedFunctions(type)),
+          m_exactReadings{signalAt(type.temperature.low), signalAt(type.temperature.high)},
+          m_fold(type.letter == "B" ? std::optional(kTypeBFold) : std::nullopt) {}
 
     std::string_view name() const override { return m_type.letter; }
     std::string_view classKey() const override { return m_type.letter; }
@@ -38,32 +45,45 @@ public:
     // The standard inverse's own readings, or E over the whole range. Not beyond it, as a
     // resistance thermometer's are: the reference functions end where their sets do.
     Limits readings(Inverse inverse) const override {
-        if (inverse == Inverse::Standard) return m_type.emf;
-        return {signalAt(m_type.temperature.low), signalAt(m_type.temperature.high)};
+        return inverse == Inverse::Standard ? m_type.emf : m_exactReadings;
     }
     bool standardInverseOwnRange() const override { return true; }
-    std::optional<Fold> fold() const override {
-        if (m_type.letter == "B") return kTypeBFold;
-        return std::nullopt;
-    }
+    std::optional<Fold> fold() const override { return m_fold; }
 
     bool takes(double e, Inverse inverse) const override {
         if (inverse == Inverse::Standard) return m_type.emf.contains(e);
-        if (const auto folded = fold(); folded && e <= folded->reading) return false;
-        return solvableReadings(readings(Inverse::Exact)).contains(e);
+        if (m_fold && e <= m_fold->reading) return false;
+        return solvableReadings(m_exactReadings).contains(e);
     }
 
     double temperatureAt(double e, Inverse inverse) const override {
         const double standard = thermocouple::referenceTemperature(*m_type.coefficients, e);
         if (inverse == Inverse::Standard) return standard;
         // Type B's bracket starts at 0 °C, where E − e is below 0 as everywhere up to 42.14 °C.
-        return solveBracketed([this, e](double t) { return signalAt(t) - e; },
-                              m_type.temperature.low, m_type.temperature.high, standard,
-                              kExactInverseTolerance);
+        return m_banked.solvedTemperature(e, m_type.temperature, standard, kExactInverseTolerance);
+    }
+
+    void signalsAt(std::span<const double> celsius, double offset,
+                   std::span<double> out) const override {
+        m_banked.emfs(celsius, m_type.temperature, offset, out);
+    }
+    void temperaturesAt(std::span<const double> readings, double offset, Inverse inverse,
+                        std::span<double> out) const override {
+        if (inverse == Inverse::Standard)
+            return m_banked.temperatures(readings, offset, m_type.emf, out);
+        for (std::size_t i = 0; i < readings.size(); ++i) {
+            const double total = withOffset(readings[i], offset, m_exactReadings);
+            out[i] = takes(total, Inverse::Exact) ? total : kNotTaken;
+        }
+        m_banked.solvedTemperatures(out, m_type.temperature, kExactInverseTolerance);
     }
 
 private:
+    static constexpr double kNotTaken = std::numeric_limits<double>::quiet_NaN();
     const ThermocoupleType& m_type;
+    const thermocouple::BankedFunctions& m_banked;
+    Limits m_exactReadings;  // E over the whole range
+    std::optional<Fold> m_fold;
 };
 
 std::vector<std::string_view> letters() {

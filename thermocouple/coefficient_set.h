@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -27,11 +28,31 @@ struct ExponentialTerm {
     double factor = 0.0;
 };
 
+// How far Horner's form of a set may lie from the registers' sum of pow terms anywhere in
+// `range` (in mV or °C): for degree n and S = max Σ|c_i·t^i|, Horner is within 2n·u·S of the
+// exact polynomial and the sum within (n + 5)·u·S with each pow within 2 ulps (glibc's are
+// within 1); 4(n + 2)·u·S holds both, the exponential term's few ulps and the last addition.
+constexpr double quickEvaluationError(const Interval& range, std::span<const double> coefficients,
+                                      const ExponentialTerm& exponential) {
+    const double largest = std::max(-double(range.low), double(range.high));
+    double sum = exponential.amplitude < 0 ? -exponential.amplitude : exponential.amplitude;
+    double power = 1;
+    for (const double c : coefficients) {
+        sum += (c < 0 ? -c : c) * power;
+        power *= largest;
+    }
+    const double u = std::numeric_limits<double>::epsilon() / 2;
+    const double degree = double(coefficients.size()) - 1;
+    return 4 * (degree + 2) * u * sum * (1 + 1e-9);  // the last factor: the rounding of `sum`
+}
+
 // One published polynomial: c_i of E(t) or d_i of t(E), from the constant term up.
 struct CoefficientSet {
     Interval range;
     std::span<const double> coefficients;
     ExponentialTerm exponential{};  // read only where the type writes the exponential registers
+    // Computed once from the members above, at compile time.
+    double quickError = quickEvaluationError(range, coefficients, exponential);
 };
 
 // Every set of one type: the coefficient file's whole content.

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <string>
+
+#include "thermocouple/printed_value.h"
 #include "thermocouple/thermocouple_catalogue.h"
 #include "thermocouple/thermocouple_engine.h"
 #include "ui/controls.h"
@@ -12,11 +15,11 @@ namespace kelvora::thermocouple {
 
 // Temperature to EMF: ConvertDirection "t2e", the row's temperature limits (a value outside
 // shows their warning in `messageBox` and ends here), the set loaded for t rounded to single
-// precision, E evaluated at the double t and handed to `show`, ConvertDirection emptied. `type`
-// is the row of the selected letter, nullptr when none is selected.
-template <typename Show>
-void emfOfTemperature(ThermocoupleEngine& engine, const ThermocoupleType* type, double t,
-                      ui::MessageBox& messageBox, Show&& show) {
+// precision, then `evaluate()` (E at the double t), ConvertDirection emptied. `type` is the
+// row of the selected letter, nullptr when none is selected.
+template <typename Evaluate>
+void forwardSteps(ThermocoupleEngine& engine, const ThermocoupleType* type, double t,
+                  ui::MessageBox& messageBox, Evaluate&& evaluate) {
     Registers& registers = engine.registers();
     registers.ConvertDirection = "t2e";
     if (type == nullptr) return;
@@ -25,15 +28,15 @@ void emfOfTemperature(ThermocoupleEngine& engine, const ThermocoupleType* type, 
         return;
     }
     engine.load(*type->coefficients, static_cast<float>(t));
-    show((engine.*type->emfAt)(t));
+    evaluate();
     registers.ConvertDirection.clear();
 }
 
 // EMF to temperature: the same steps with "e2t", type B's ignored readings, the EMF limits
-// and the row's EMF warning title, and GetTe.
-template <typename Show>
-void temperatureOfEmf(ThermocoupleEngine& engine, const ThermocoupleType* type, double e,
-                      ui::MessageBox& messageBox, Show&& show) {
+// and the row's EMF warning title.
+template <typename Evaluate>
+void inverseSteps(ThermocoupleEngine& engine, const ThermocoupleType* type, double e,
+                  ui::MessageBox& messageBox, Evaluate&& evaluate) {
     Registers& registers = engine.registers();
     registers.ConvertDirection = "e2t";
     if (type == nullptr) return;
@@ -43,8 +46,36 @@ void temperatureOfEmf(ThermocoupleEngine& engine, const ThermocoupleType* type, 
         return;
     }
     engine.load(*type->coefficients, static_cast<float>(e));
-    show(engine.GetTe(e));
+    evaluate();
     registers.ConvertDirection.clear();
+}
+
+// The steps handing `show` the value of the type's evaluator (GetE or GetEK), in mV.
+template <typename Show>
+void emfOfTemperature(ThermocoupleEngine& engine, const ThermocoupleType* type, double t,
+                      ui::MessageBox& messageBox, Show&& show) {
+    forwardSteps(engine, type, t, messageBox, [&] { show((engine.*type->emfAt)(t)); });
+}
+
+// The steps handing `show` GetTe's value, in °C.
+template <typename Show>
+void temperatureOfEmf(ThermocoupleEngine& engine, const ThermocoupleType* type, double e,
+                      ui::MessageBox& messageBox, Show&& show) {
+    inverseSteps(engine, type, e, messageBox, [&] { show(engine.GetTe(e)); });
+}
+
+// The steps handing `show` what the EMF field prints: formatSignal of the evaluator's value.
+template <typename Show>
+void emfTextOfTemperature(ThermocoupleEngine& engine, const ThermocoupleType* type, double t,
+                          ui::MessageBox& messageBox, Show&& show) {
+    forwardSteps(engine, type, t, messageBox, [&] { show(printedEmf(engine, *type, t)); });
+}
+
+// The steps handing `show` what the temperature field prints: formatTemperature of GetTe's.
+template <typename Show>
+void temperatureTextOfEmf(ThermocoupleEngine& engine, const ThermocoupleType* type, double e,
+                          ui::MessageBox& messageBox, Show&& show) {
+    inverseSteps(engine, type, e, messageBox, [&] { show(printedTemperature(engine, e)); });
 }
 
 }  // namespace kelvora::thermocouple

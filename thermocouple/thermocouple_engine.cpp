@@ -40,9 +40,11 @@ void ThermocoupleEngine::load(const TypeTable& table, float value) {
     const CoefficientSet& set = sets[*index];
     if (!forward) {
         write(m_registers.InverseCoef, set.coefficients);
+        m_loadedInverse = &set;
         return;
     }
     write(m_registers.ForwardCoef, set.coefficients);
+    m_loadedForward = &set;
     if (table.writesExponential) {
         m_registers.KExpAmplitude = set.exponential.amplitude;
         m_registers.KExpFactor = set.exponential.factor;

@@ -44,8 +44,15 @@ public:
     double GetEK(double t) const;  // type K, with its exponential term
     double GetTe(double e) const;  // every type
 
+    // The set load() last wrote into each direction's registers, nullptr before any: what
+    // the printed texts evaluate quickly (printed_value.h).
+    const CoefficientSet* loadedForward() const { return m_loadedForward; }
+    const CoefficientSet* loadedInverse() const { return m_loadedInverse; }
+
 private:
     Registers m_registers;
+    const CoefficientSet* m_loadedForward = nullptr;
+    const CoefficientSet* m_loadedInverse = nullptr;
 };
 
 }  // namespace kelvora::thermocouple

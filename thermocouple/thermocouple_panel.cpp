@@ -4,7 +4,6 @@
 #include <string>
 
 #include "common/field_value.h"
-#include "common/fixed_format.h"
 #include "thermocouple/thermocouple_catalogue.h"
 #include "thermocouple/thermocouple_conversion.h"
 
@@ -47,18 +46,18 @@ void ThermocouplePanel::Text3_Change() {
     if (TcEmfIsInput) return;
     const std::string text = m_controls.Text3.text();
     if (text.empty()) return;
-    emfOfTemperature(m_engine, findThermocoupleType(m_controls.Combo1.text()), fieldValue(text),
-                     m_controls.messageBox,
-                     [this](double e) { m_controls.Text4.setText(formatSignal(e)); });
+    emfTextOfTemperature(m_engine, findThermocoupleType(m_controls.Combo1.text()), fieldValue(text),
+                         m_controls.messageBox,
+                         [this](const std::string& e) { m_controls.Text4.setText(e); });
 }
 
 void ThermocouplePanel::Text4_Change() {
     if (TcTempIsInput) return;
     const std::string text = m_controls.Text4.text();
     if (text.empty()) return;
-    temperatureOfEmf(m_engine, findThermocoupleType(m_controls.Combo1.text()), fieldValue(text),
-                     m_controls.messageBox,
-                     [this](double t) { m_controls.Text3.setText(formatTemperature(t)); });
+    temperatureTextOfEmf(m_engine, findThermocoupleType(m_controls.Combo1.text()), fieldValue(text),
+                         m_controls.messageBox,
+                         [this](const std::string& t) { m_controls.Text3.setText(t); });
 }
 
 }  // namespace kelvora::thermocouple

@@ -192,15 +192,16 @@ private:
                           "column");
     }
 
-    // The line as it came, the delimiter, the new cell and the line's own ending.
+    // The line as it came, the delimiter, the new cell and the line's own ending, written at
+    // once.
     void convertRow(const Line& line) {
         const std::string cell = convertedCell(line.content);
-        std::streambuf& out = *m_out.rdbuf();
-        const auto put = [&out](std::string_view text) {
-            return out.sputn(text.data(), std::streamsize(text.size())) ==
-                   std::streamsize(text.size());
-        };
-        if (!put(line.content) || out.sputc(*m_delimiter) == EOF || !put(cell) || !put(line.ending))
+        m_row.assign(line.content);
+        m_row += *m_delimiter;
+        m_row += cell;
+        m_row += line.ending;
+        if (m_out.rdbuf()->sputn(m_row.data(), std::streamsize(m_row.size())) !=
+            std::streamsize(m_row.size()))
             m_out.setstate(std::ios::badbit);
     }
 
@@ -209,9 +210,10 @@ private:
         const std::optional<std::string_view> value =
             csvField(content, *m_delimiter, *m_column, m_unquoted);
         if (!value) return refuse("it has no column " + std::to_string(*m_column + 1));
-        if (!readsWhole(*value)) return refuse(inQuotes(*value) + " is not a number");
+        const auto notANumber = [&] { return refuse(inQuotes(*value) + " is not a number"); };
         std::optional<double> junction;
         if (m_junctionColumn) {
+            if (!readsWhole(*value)) return notANumber();  // said before the junction's cell
             std::string unquoted;
             const std::optional<std::string_view> cell =
                 csvField(content, *m_delimiter, *m_junctionColumn, unquoted);
@@ -220,7 +222,9 @@ private:
                               " is not a number");
             junction = fieldValue(*cell);
         }
+        // The converter reads the value once, and says whether it read all of it.
         Conversion conversion = m_converter->convert(*value, junction);
+        if (!conversion.readWhole) return notANumber();
         if (const auto reasons = conversion.reasons(*value); !reasons.empty())
             return refuse(reasons.front());
         return std::move(conversion.text);
@@ -239,6 +243,7 @@ private:
     std::ostream& m_err;
     std::istream& m_in;
     std::string m_unquoted;  // a quoted cell's text
+    std::string m_row;       // the row being written
     std::optional<char> m_delimiter;
     std::optional<std::size_t> m_column;
     std::optional<std::size_t> m_junctionColumn;

@@ -96,5 +96,43 @@ TEST(FixedFormat, gives_its_definition_for_values_anywhere_and_beside_every_half
     for (int k = -4096; k <= 4096; ++k) agree(k / 32.0);  // exact binary halves and quarters
 }
 
+struct StepCase {
+    double halfway;  // a halfway point of the last decimal
+    int decimals;
+};
+
+std::ostream& operator<<(std::ostream& os, const StepCase& c) {
+    return os << std::setprecision(17) << c.halfway << " at " << c.decimals << " decimals";
+}
+
+class PrintedStepTest : public testing::TestWithParam<StepCase> {};
+
+// The doubles where the text really changes lie half a unit of the 15th digit below the
+// halfway point (1.0005 − 5e-15): both of them are near it even at no distance, and a value
+// farther away is near only when the distance reaches the step.
+TEST_P(PrintedStepTest, finds_the_step_where_the_15_digits_round_not_the_halfway_point) {
+    const StepCase c = GetParam();
+    const auto text = [&](double v) { return formatFixed(v, c.decimals); };
+    const double outside = c.halfway - std::copysign(1e-9, c.halfway);
+    double below = outside, above = c.halfway + std::copysign(1e-9, c.halfway);
+    const std::string first = text(below);
+    ASSERT_NE(first, text(above));
+    while (std::nextafter(below, above) != above) {
+        const double middle = below + (above - below) / 2;
+        (text(middle) == first ? below : above) = middle;
+    }
+    EXPECT_TRUE(printsOtherwiseWithin(below, 0, c.decimals));
+    EXPECT_TRUE(printsOtherwiseWithin(above, 0, c.decimals));
+    EXPECT_FALSE(printsOtherwiseWithin(outside, 0.9e-9, c.decimals));
+    EXPECT_TRUE(printsOtherwiseWithin(outside, 1.1e-9, c.decimals));
+}
+
+INSTANTIATE_TEST_SUITE_P(HalfwayPoints, PrintedStepTest,
+                         testing::Values(StepCase{0.0005, 3}, StepCase{1.0005, 3},
+                                         StepCase{-6.2575, 3}, StepCase{9.9995, 3},
+                                         StepCase{54.8865, 3}, StepCase{0.005, 2},
+                                         StepCase{-269.995, 2}, StepCase{1767.995, 2},
+                                         StepCase{123.455, 2}));
+
 }  // namespace
 }  // namespace kelvora

@@ -84,6 +84,12 @@ TEST(Junction, the_signal_range_is_what_the_inverse_takes) {
                     refusal<OutOfRange>([&] { s.temperature(range.low, o); });
                 EXPECT_EQ(low.has_value(), s.name() == "B" && inverse == Inverse::Exact) << where;
                 EXPECT_FALSE(low && low->lowEndTaken()) << where;
+                // A span takes its ends as the scalar function does.
+                const double ends[] = {range.low, range.high};
+                double temperatures[2];
+                s.temperature(ends, temperatures, o);
+                EXPECT_EQ(std::isnan(temperatures[0]), low.has_value()) << where;
+                EXPECT_FALSE(std::isnan(temperatures[1])) << where;
             }
         }
 }

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: MIT
+#include "thermocouple/span_evaluation.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include "common/offset_reading.h"
+#include "common/solve.h"
+#include "thermocouple/set_bank.h"
+
+namespace kelvora::thermocouple {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Values are taken in blocks; a block whose values all lie in one set, as in sorted input, is
+// evaluated by that set's own loop, the others value by value on their rows.
+constexpr std::size_t kBlock = 64;
+
+template <const auto& bank, std::size_t row>
+void inOneSet(std::span<double> values) {
+    for (double& v : values) v = bank.evaluateIn(row, v);
+}
+
+template <const auto& bank, std::size_t... rows>
+void inSetOf(std::size_t row, std::span<double> values, std::index_sequence<rows...>) {
+    ((row == rows ? inOneSet<bank, rows>(values) : void()), ...);
+}
+
+// Each value in place through `bank`; NaN stays NaN.
+template <const auto& bank>
+void evaluateBlock(std::span<double> values) {
+    std::array<std::size_t, kBlock> rows{};
+    bool oneSet = true;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        rows[i] = bank.rowFor(values[i]);
+        oneSet = oneSet && rows[i] == rows[0];
+    }
+    if (oneSet)
+        return inSetOf<bank>(rows[0], values, std::make_index_sequence<bank.coefficients.size()>());
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = bank.evaluateIn(rows[i], values[i]);
+}
+
+// A value outside the limits goes through the bank as NaN, which gives NaN.
+template <const TypeTable* table>
+void emfs(std::span<const double> t, Limits within, double offset, std::span<double> out) {
+    for (std::size_t start = 0; start < t.size(); start += kBlock) {
+        const std::span<double> block = out.subspan(start, std::min(kBlock, t.size() - start));
+        for (std::size_t i = 0; i < block.size(); ++i)
+            block[i] = within.contains(t[start + i]) ? t[start + i] : kNaN;
+        evaluateBlock<kForwardBank<table>>(block);
+        for (double& e : block) e -= offset;
+    }
+}
+
+template <const TypeTable* table>
+void temperatures(std::span<const double> e, double offset, Limits within, std::span<double> out) {
+    for (std::size_t start = 0; start < e.size(); start += kBlock) {
+        const std::span<double> block = out.subspan(start, std::min(kBlock, e.size() - start));
+        for (std::size_t i = 0; i < block.size(); ++i) {
+            const double total = withOffset(e[start + i], offset, within);
+            block[i] = within.contains(total) ? total : kNaN;
+        }
+        evaluateBlock<kInverseBank<table>>(block);
+    }
+}
+
+// E(t) − e with its slope and curvature.
+template <const TypeTable* table>
+ValueAndSlope offBy(double e, double t) {
+    const ValueAndSlope emf = kForwardBank<table>.valueAndSlope(t);
+    return {emf.value - e, emf.slope, emf.curvature};
+}
+
+template <const TypeTable* table>
+double solvedTemperature(double e, Limits range, double start, double tolerance) {
+    return solveBracketed([e](double t) { return offBy<table>(e, t); }, range.low, range.high,
+                          start, tolerance);
+}
+
+// A block's solves a step each in turn, so that their evaluations overlap.
+template <const TypeTable* table>
+void solvedTemperatures(std::span<double> readings, Limits range, double tolerance) {
+    constexpr auto& inverse = kInverseBank<table>;
+    for (std::size_t start = 0; start < readings.size(); start += kBlock) {
+        const std::span<double> block =
+            readings.subspan(start, std::min(kBlock, readings.size() - start));
+        std::array<std::optional<BracketedSolve>, kBlock> solves;
+        for (std::size_t i = 0; i < block.size(); ++i)
+            if (!std::isnan(block[i]))
+                solves[i].emplace(range.low, range.high,
+                                  inverse.covers(block[i]) ? inverse.evaluate(block[i]) : kNaN,
+                                  tolerance);
+        for (bool open = true; open;) {
+            open = false;
+            for (std::size_t i = 0; i < block.size(); ++i) {
+                if (!solves[i] || solves[i]->done()) continue;
+                solves[i]->step(offBy<table>(block[i], solves[i]->x()));
+                open = open || !solves[i]->done();
+            }
+        }
+        for (std::size_t i = 0; i < block.size(); ++i)
+            if (solves[i]) block[i] = solves[i]->x();
+    }
+}
+
+template <std::size_t... rows>
+constexpr std::array<BankedFunctions, sizeof...(rows)> everyType(std::index_sequence<rows...>) {
+    return {BankedFunctions{&emfs<kThermocoupleTypes[rows].coefficients>,
+                            &temperatures<kThermocoupleTypes[rows].coefficients>,
+                            &solvedTemperature<kThermocoupleTypes[rows].coefficients>,
+                            &solvedTemperatures<kThermocoupleTypes[rows].coefficients>}...};
+}
+
+constexpr auto kBanked = everyType(std::make_index_sequence<kThermocoupleTypes.size()>());
+
+}  // namespace
+
+const BankedFunctions& bankedFunctions(const ThermocoupleType& type) {
+    return kBanked.at(std::size_t(&type - kThermocoupleTypes.data()));
+}
+
+}  // namespace kelvora::thermocouple
