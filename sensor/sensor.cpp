@@ -93,10 +93,16 @@ void requireJunction(const Model& model) {
         throw std::invalid_argument(std::string(model.name()) + " has no reference junction");
 }
 
-void refuseTwoJunctions(const Options& options) {
+// What a span with a junction per value needs: a sensor with a junction, not given one in the
+// options too, and as many values, junctions and places for the results.
+void requireJunctionPerValue(const Model& model, const Options& options, std::size_t values,
+                             std::size_t junctions, std::size_t out) {
     if (options.junction)
         throw std::invalid_argument(
             "the reference junction is given once and per value: give it one way only");
+    sensor::requireEqualLengths(values, out);
+    sensor::requireEqualLengths(junctions, out);
+    requireJunction(model);
 }
 
 }  // namespace
@@ -226,10 +232,7 @@ void Sensor::signal(std::span<const double> t, std::span<double> out,
 
 void Sensor::signal(std::span<const double> t, std::span<const double> junctions,
                     std::span<double> out, const Options& options) const {
-    refuseTwoJunctions(options);
-    sensor::requireEqualLengths(t.size(), out.size());
-    sensor::requireEqualLengths(junctions.size(), out.size());
-    requireJunction(*m_model);
+    requireJunctionPerValue(*m_model, options, t.size(), junctions.size(), out.size());
     const Limits range = m_model->temperatureRange();
     for (std::size_t i = 0; i < t.size(); ++i) {
         const double celsius = toCelsiusWithin(t[i], options.unit, range);
@@ -251,10 +254,7 @@ void Sensor::temperature(std::span<const double> signal, std::span<double> out,
 
 void Sensor::temperature(std::span<const double> signal, std::span<const double> junctions,
                          std::span<double> out, const Options& options) const {
-    refuseTwoJunctions(options);
-    sensor::requireEqualLengths(signal.size(), out.size());
-    sensor::requireEqualLengths(junctions.size(), out.size());
-    requireJunction(*m_model);
+    requireJunctionPerValue(*m_model, options, signal.size(), junctions.size(), out.size());
     const Limits range = m_model->temperatureRange();
     for (std::size_t i = 0; i < signal.size(); ++i) {
         const double junction = toCelsiusWithin(junctions[i], options.unit, range);
