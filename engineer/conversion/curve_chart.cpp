@@ -131,12 +131,7 @@ void CurveChart::draw(const Curve& curve) {
 }
 
 void CurveChart::mark(const std::optional<CurvePoint>& point) {
-    m_point->clear();
-    m_pointValues->setVisible(point.has_value());
-    if (!point) return;
-    m_point->append(point->t, point->signal);
-    m_pointValues->setPlainText(QString::fromStdString(point->text));
-    place(m_pointValues, {point->t, point->signal});
+    showPoint(m_point, m_pointValues, point);
 }
 
 void CurveChart::mouseMoveEvent(QMouseEvent* event) {
@@ -152,12 +147,17 @@ void CurveChart::leaveEvent(QEvent* event) {
 }
 
 void CurveChart::showHover(const std::optional<CurvePoint>& point) {
-    m_hover->clear();
-    m_hoverValues->setVisible(point.has_value());
+    showPoint(m_hover, m_hoverValues, point);
+}
+
+void CurveChart::showPoint(QScatterSeries* marker, QGraphicsTextItem* values,
+                           const std::optional<CurvePoint>& point) {
+    marker->clear();
+    values->setVisible(point.has_value());
     if (!point) return;
-    m_hover->append(point->t, point->signal);
-    m_hoverValues->setPlainText(QString::fromStdString(point->text));
-    place(m_hoverValues, {point->t, point->signal});
+    marker->append(point->t, point->signal);
+    values->setPlainText(QString::fromStdString(point->text));
+    place(values, {point->t, point->signal});
 }
 
 void CurveChart::placeValues() {

@@ -33,6 +33,9 @@ protected:
 
 private:
     void showHover(const std::optional<CurvePoint>& point);
+    // A point on `marker` with its values beside it; nothing shown for none.
+    void showPoint(QScatterSeries* marker, QGraphicsTextItem* values,
+                   const std::optional<CurvePoint>& point);
     void placeValues();  // the texts beside their points, inside the plot
     void place(QGraphicsTextItem* values, QPointF point);
 
