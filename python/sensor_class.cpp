@@ -48,6 +48,17 @@ std::string classFor(const Sensor& sensor, py::handle cls) {
     return name;
 }
 
+// A tolerance of class `cls` at t, in degrees or in the signal's unit as `of` gives it.
+auto toleranceOf(double (Sensor::*of)(double, std::string_view, Unit) const) {
+    return [of](const Sensor& sensor, py::object t, py::object cls, py::object unit,
+                py::object errors) {
+        const Unit u = unitOf(unit);
+        const std::string c = classFor(sensor, cls);
+        const auto scalar = [&](double v) { return (sensor.*of)(v, c, u); };
+        return convert(t, errorsOf(errors), scalar, eachOf(scalar));
+    };
+}
+
 }  // namespace
 
 Sensor sensorNamed(const std::string& name, py::handle cvd, const std::vector<Sensor>& sensors,
@@ -124,28 +135,10 @@ void bindSensor(py::module_& m) {
             },
             py::kw_only(), "junction"_a = py::none(), "exact"_a = false, "unit"_a = "C",
             docs::signalRange.c_str())
-        .def(
-            "tolerance",
-            [](const Sensor& sensor, py::object t, py::object cls, py::object unit,
-               py::object errors) {
-                const Unit u = unitOf(unit);
-                const std::string c = classFor(sensor, cls);
-                const auto scalar = [&](double v) { return sensor.tolerance(v, c, u); };
-                return convert(t, errorsOf(errors), scalar, eachOf(scalar));
-            },
-            "t"_a, "cls"_a, py::kw_only(), "unit"_a = "C", "errors"_a = py::none(),
-            docs::tolerance.c_str())
-        .def(
-            "signal_tolerance",
-            [](const Sensor& sensor, py::object t, py::object cls, py::object unit,
-               py::object errors) {
-                const Unit u = unitOf(unit);
-                const std::string c = classFor(sensor, cls);
-                const auto scalar = [&](double v) { return sensor.signalTolerance(v, c, u); };
-                return convert(t, errorsOf(errors), scalar, eachOf(scalar));
-            },
-            "t"_a, "cls"_a, py::kw_only(), "unit"_a = "C", "errors"_a = py::none(),
-            docs::signalTolerance.c_str())
+        .def("tolerance", toleranceOf(&Sensor::tolerance), "t"_a, "cls"_a, py::kw_only(),
+             "unit"_a = "C", "errors"_a = py::none(), docs::tolerance.c_str())
+        .def("signal_tolerance", toleranceOf(&Sensor::signalTolerance), "t"_a, "cls"_a,
+             py::kw_only(), "unit"_a = "C", "errors"_a = py::none(), docs::signalTolerance.c_str())
         .def(
             "tolerance_range",
             [](const Sensor& sensor, py::object cls) {
