@@ -45,6 +45,7 @@ public:
           m_type(type),
           m_set(set),
           m_formula(formulaOf(type, set)),
+          m_readings(readingsOf(m_formula, readingTemperatures(type.group->temperature))),
           m_calibrated(calibrated) {}
 
     std::string_view name() const override { return m_type.caption; }
@@ -60,12 +61,9 @@ public:
     }
 
     // Both inverses take R over the whole range and its allowance.
-    Limits readings(Inverse) const override {
-        const Limits range = readingTemperatures(temperatureRange());
-        return {signalAt(range.low), signalAt(range.high)};
-    }
+    Limits readings(Inverse) const override { return m_readings; }
     bool takes(double R, Inverse) const override {
-        return solvableReadings(readings(Inverse::Exact)).contains(R);
+        return solvableReadings(m_readings).contains(R);
     }
 
     // The standard inverse is the window's: the closed form refined against R(t). Where the
@@ -97,9 +95,15 @@ private:
                               range.high, start, kExactInverseTolerance);
     }
 
+    // R at the ends of `range` (°C), found once a sensor rather than once a value.
+    static Limits readingsOf(const rtd::RtdCoefficients& formula, Limits range) {
+        return {rtd::resistanceAt(formula, range.low), rtd::resistanceAt(formula, range.high)};
+    }
+
     const RtdType& m_type;
     Calibration m_set;
     rtd::RtdCoefficients m_formula;
+    Limits m_readings;  // Ω: what both inverses take
     bool m_calibrated;
 };
 
