@@ -155,6 +155,12 @@ std::optional<Sensor> otherOf(const Mistake& mistake, const Sensor& believed) {
     return Sensor::find(mistake.other);
 }
 
+// The wire a row names: the wrong extension wire's type, or plain copper.
+std::string_view wireOf(const Mistake& mistake) {
+    if (mistake.reading == Reading::ExtensionWire) return mistake.other;
+    return mistake.reading == Reading::CopperWire ? "Cu" : "";
+}
+
 }  // namespace
 
 std::vector<DiagnosisRow> diagnose(const Sensor& believed, double reading,
@@ -169,12 +175,8 @@ std::vector<DiagnosisRow> diagnose(const Sensor& believed, double reading,
         const bool otherSensor = mistake.reading == Reading::OtherSensor;
         if (otherSensor && other->name() == believed.name()) continue;
         const std::optional<double> t = diagnosis.within(mistake, *other);
-        const bool wire = mistake.reading == Reading::ExtensionWire;
         rows.push_back({keyOf(mistake.reading),
-                        std::string((otherSensor ? *other : believed).name()),
-                        wire                                     ? mistake.other
-                        : mistake.reading == Reading::CopperWire ? "Cu"
-                                                                 : "",
+                        std::string((otherSensor ? *other : believed).name()), wireOf(mistake),
                         mistake.explanation.source, t, diagnosis.plausible(t)});
     }
     return rows;
