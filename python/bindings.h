@@ -12,7 +12,7 @@ namespace kelvora::python {
 namespace py = pybind11;
 
 void bindSensor(py::module_& m);     // kelvora.Sensor
-void bindFunctions(py::module_& m);  // the loop check, units, evenly spaced points
+void bindFunctions(py::module_& m);  // the loop check, the diagnosis, units, evenly spaced points
 
 // The sensor `name` among `sensors`, with its standard set or the calibrated set `cvd` (None:
 // the standard one); `kind` says what they are when `name` is none of them.

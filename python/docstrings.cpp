@@ -92,8 +92,8 @@ Thermocouples S R B K N E J T (ITS-90, IEC 60584-1) and eleven resistance-thermo
 (IEC 60751 and the copper and BA curves) in one class, `Sensor`, with reference junctions,
 units, calibrated sets, exact inverses and tolerance classes. Every conversion takes a number
 or an array of any shape; sensors compare by type and calibration and pickle, so that they go
-to worker processes. Besides: `loop_check`, `convert_temperature`, `convert_range` and
-`evenly_spaced`.
+to worker processes. Besides: `loop_check`, `diagnose`, `convert_temperature`, `convert_range`
+and `evenly_spaced`.
 
 Examples
 --------
@@ -124,6 +124,17 @@ temperature : the temperature there, in the request's unit
 signal : the sensor's signal at it, the reference junction at 0 °C (mV or Ω)
 source : what the calibrator sources, E(t) − E(junction) in mV; None without a junction
 output : the output the transmitter must show, in the output's unit
+)";
+
+const std::string diagnosisRow = R"(What a reading means under one mistake, from kelvora.diagnose.
+
+mistake : for scripts: "as-believed", "other-sensor", "reversed-polarity", "junction-at-0",
+    "compensated-twice", "extension-wire", "copper-wire", "leads-left-on" or "r0-at-25"
+sensor : the type the reading is taken for, "J", "Pt1000"
+wire : an extension wire's type, "Cu" for plain copper; None for none
+explanation : what the mistake is, in Chinese
+temperature : in the call's unit, by the exact inverse; None where the reading is out of range
+plausible : whether the temperature lies within `expect`
 )";
 
 const std::string signal = text({
@@ -322,6 +333,45 @@ ValueError
 )",
     .examples = ">>> rows = kelvora.loop_check(kelvora.thermocouple(\"K\"), 0, 400)\n"
                 ">>> rows[2].percent, rows[2].temperature, rows[2].output\n(50.0, 200.0, 12.0)",
+});
+
+const std::string diagnose = text({
+    .signature = "diagnose(sensor, reading, *, junction=None, cable=None, leads=None, "
+                 "expect=None, unit='C')",
+    .summary = "What one reading would mean under each common wiring or setup mistake: the "
+               "sensor believed first, then another type, reversed polarity, the junction "
+               "taken as 0 °C or compensated twice, a wrong extension wire, another R0, leads "
+               "left on, copper's R0 stated at 25 °C; each by the exact inverse.",
+    .parameters = R"(sensor : Sensor
+    The sensor believed to be connected.
+reading : float
+    The EMF in mV at the instrument's terminals, or the resistance in Ω as measured.
+junction : float, optional
+    For a sensor with a reference junction: the instrument's terminals, which it compensates;
+    None for 0 °C and no rows of a junction mistaken.
+cable : float, optional
+    For a sensor with a reference junction: the head, where an extension wire begins; None for
+    no rows of a wrong wire.
+leads : float, optional
+    For a sensor without one: each lead's resistance, Ω; None for no row of leads left on.
+expect : tuple of float, optional
+    (low, high): the process's temperatures; a row within is plausible.
+unit : {"C", "F", "K"}, default "C"
+    Of every temperature given and returned.
+)",
+    .returns = "list of DiagnosisRow\n    The sensor believed first.\n",
+    .raises = R"(kelvora.OutOfRange
+    The junction or the cable's temperature leaves the sensor's range.
+TypeError
+    What is no real number, or a junction per value.
+ValueError
+    An input the sensor has none of (a junction or a cable without a reference junction,
+    leads with one), leads below 0 Ω, or `expect` whose low end is above its high end.
+)",
+    .examples = ">>> rows = kelvora.diagnose(kelvora.thermocouple(\"K\"), 4.096, junction=25,\n"
+                "...                         expect=(80, 120))\n"
+                ">>> [(r.sensor, round(r.temperature, 2)) for r in rows if r.plausible]\n"
+                "[('J', 101.92), ('E', 89.15), ('T', 117.08), ('K', 99.99)]",
 });
 
 const std::string convertTemperature = text({

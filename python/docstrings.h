@@ -7,10 +7,10 @@
 // the text signature, so that inspect.signature and help() see the keywords.
 namespace kelvora::python::docs {
 
-extern const std::string module, sensorClass, outOfRange, loopCheckRow;
+extern const std::string module, sensorClass, outOfRange, loopCheckRow, diagnosisRow;
 extern const std::string signal, temperature, sensitivity, junctionSignal, signalRange, tolerance,
     signalTolerance, toleranceRange, init, repr, eq, hash, reduce;
-extern const std::string sensor, thermocouple, rtd, cvdFromAlpha, types, loopCheck,
+extern const std::string sensor, thermocouple, rtd, cvdFromAlpha, types, loopCheck, diagnose,
     convertTemperature, convertRange, evenlySpaced;
 
 }  // namespace kelvora::python::docs

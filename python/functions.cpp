@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The library's functions beside the sensor: the loop-check sheet, temperatures said in another
-// unit, a curve's evenly spaced points.
+// The library's functions beside the sensor: the loop-check sheet, the diagnosis of a reading,
+// temperatures said in another unit, a curve's evenly spaced points.
+#include <kelvora/diagnosis.h>
 #include <kelvora/loop_check.h>
 #include <kelvora/temperatures.h>
 #include <pybind11/numpy.h>
@@ -40,6 +41,43 @@ py::object optionalNumber(const std::optional<double>& value) {
     return value ? py::object(py::float_(*value)) : py::none();
 }
 
+std::optional<double> optionalNumberOf(py::handle x, const char* what) {
+    if (x.is_none()) return std::nullopt;
+    return numberOf(x, what);
+}
+
+void bindDiagnosis(py::module_& m) {
+    const py::object row =
+        py::module_::import("collections")
+            .attr("namedtuple")("DiagnosisRow",
+                                py::make_tuple("mistake", "sensor", "wire", "explanation",
+                                               "temperature", "plausible"),
+                                "module"_a = "kelvora");
+    row.attr("__doc__") = docs::diagnosisRow;
+    m.attr("DiagnosisRow") = row;
+    m.def(
+        "diagnose",
+        [row](const Sensor& sensor, py::object reading, py::object junction, py::object cable,
+              py::object leads, py::object expect, py::object unit) {
+            const Given given = junctionOf(junction, py::none());
+            if (given.each) throw py::type_error("diagnose takes one junction temperature");
+            const DiagnosisInput input{
+                .junction = given.one,
+                .cable = optionalNumberOf(cable, "the cable's temperature"),
+                .leads = optionalNumberOf(leads, "the leads' resistance"),
+                .expect = expect.is_none() ? std::nullopt : std::optional(rangeOf(expect)),
+                .unit = unitOf(unit)};
+            py::list rows;
+            for (const DiagnosisRow& r : diagnose(sensor, numberOf(reading, "the reading"), input))
+                rows.append(row(r.mistake, r.sensor,
+                                r.wire.empty() ? py::object(py::none()) : py::str(r.wire),
+                                r.explanation, optionalNumber(r.temperature), r.plausible));
+            return rows;
+        },
+        "sensor"_a, "reading"_a, py::kw_only(), "junction"_a = py::none(), "cable"_a = py::none(),
+        "leads"_a = py::none(), "expect"_a = py::none(), "unit"_a = "C", docs::diagnose.c_str());
+}
+
 }  // namespace
 
 void bindFunctions(py::module_& m) {
@@ -72,6 +110,7 @@ void bindFunctions(py::module_& m) {
         "sensor"_a, "low"_a = 0.0, "high"_a = 100.0, py::kw_only(), "output_low"_a = 4.0,
         "output_high"_a = 20.0, "points"_a = py::make_tuple(0.0, 25.0, 50.0, 75.0, 100.0),
         "junction"_a = py::none(), "unit"_a = "C", docs::loopCheck.c_str());
+    bindDiagnosis(m);
     m.def(
         "convert_temperature",
         [](py::object t, py::object fromUnit, py::object toUnit) {

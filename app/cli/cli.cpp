@@ -22,7 +22,7 @@ namespace kelvora::cli {
 namespace {
 
 using Arguments = std::variant<ConvertArguments, TableArguments, ColumnArguments, LoopArguments,
-                               TypesArguments, VerifyArguments>;
+                               DiagnoseArguments, TypesArguments, VerifyArguments>;
 
 // The table's row for an option or operand of `command`: the parser takes no option the help
 // does not describe.
@@ -97,9 +97,11 @@ struct Parser {
     TableArguments table;
     ColumnArguments column;
     LoopArguments loop;
+    DiagnoseArguments diagnose;
     VerifyArguments verify;
     bool temperature = false, emf = false, resistance = false, signal = false;
     std::optional<std::string> columnTemperature, columnEmf, columnResistance, columnSignal;
+    std::optional<std::string> diagnosedEmf, diagnosedResistance, diagnosedSignal;
     std::string format = "gbk", loopFormat = "csv", verifyFormat = "text";
 
     Parser() {
@@ -112,6 +114,7 @@ struct Parser {
             if (c.name == "table") addTable(command);
             if (c.name == "column") addColumn(command);
             if (c.name == "loop") addLoop(command);
+            if (c.name == "diagnose") addDiagnose(command);
             if (c.name == "verify") addVerify(command);
         }
     }
@@ -157,6 +160,17 @@ struct Parser {
         addConversionOptions(l, loop.options);
     }
 
+    void addDiagnose(CLI::App& d) {
+        addType(d, diagnose.type);
+        oneOf({option(d, "--emf", diagnosedEmf), option(d, "--res", diagnosedResistance),
+               option(d, "--signal", diagnosedSignal)});
+        option(d, "--junction,--cj", diagnose.options.junction);
+        option(d, "--cable", diagnose.cable);
+        option(d, "--leads", diagnose.leads);
+        option(d, "--expect", diagnose.expect);
+        option(d, "--unit", diagnose.options.unit);
+    }
+
     void addVerify(CLI::App& v) { choice(v, "--format", verifyFormat); }
 
     // The command given, with its arguments; a problem goes to `problem`.
@@ -187,6 +201,14 @@ struct Parser {
         if (name == "loop") {
             loop.tsv = loopFormat == "tsv";
             return loop;
+        }
+        if (name == "diagnose") {
+            for (const auto& [option, given] : {std::pair{"--emf", &diagnosedEmf},
+                                                {"--res", &diagnosedResistance},
+                                                {"--signal", &diagnosedSignal}})
+                if (*given) diagnose.direction = option, diagnose.value = **given;
+            if (diagnose.direction.empty()) problem = "give one of --emf VALUE, --res VALUE";
+            return diagnose;
         }
         if (name == "verify") {
             verify.csv = verifyFormat == "csv";
@@ -239,6 +261,7 @@ int run(std::span<const std::string> args, std::istream& in, std::ostream& out, 
     if (const auto* a = std::get_if<TableArguments>(&arguments)) return table(*a, streams);
     if (const auto* a = std::get_if<ColumnArguments>(&arguments)) return column(*a, streams);
     if (const auto* a = std::get_if<LoopArguments>(&arguments)) return loop(*a, streams);
+    if (const auto* a = std::get_if<DiagnoseArguments>(&arguments)) return diagnose(*a, streams);
     if (const auto* a = std::get_if<VerifyArguments>(&arguments)) return verify(*a, streams);
     return types(std::get<TypesArguments>(arguments), streams);
 }

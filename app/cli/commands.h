@@ -71,6 +71,18 @@ struct LoopArguments {
 };
 int loop(const LoopArguments& arguments, Streams streams);
 
+// One reading, what is known beside it and the range expected, as typed.
+struct DiagnoseArguments {
+    std::string type;
+    std::string direction;  // "--emf", "--res" or "--signal"
+    std::string value;
+    std::optional<std::string> cable;
+    std::optional<std::string> leads;
+    std::optional<std::string> expect;  // "80,120"
+    OptionTexts options;                // --cj and --unit
+};
+int diagnose(const DiagnoseArguments& arguments, Streams streams);
+
 struct TypesArguments {};
 int types(const TypesArguments& arguments, Streams streams);
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/delimited_fields.h"
+#include "common/quoted_field.h"
 
 namespace kelvora::cli {
 
@@ -44,6 +45,16 @@ char likelyDelimiter(std::string_view record) {
         if (fields - 1 > most) most = fields - 1, best = candidate;
     }
     return best;
+}
+
+std::string csvRecord(const std::vector<std::string>& fields, char delimiter) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) line += delimiter;
+        line += quotedField(fields[i], delimiter);
+    }
+    line += '\n';
+    return line;
 }
 
 }  // namespace kelvora::cli

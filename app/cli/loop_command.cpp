@@ -13,12 +13,12 @@
 #include "app/cli/commands.h"
 #include "app/cli/conversion_options.h"
 #include "app/cli/converter.h"
+#include "app/cli/csv_fields.h"
 #include "app/cli/printable.h"
 #include "app/cli/signal_words.h"
 #include "app/cli/usage.h"
 #include "common/delimited_fields.h"
 #include "common/field_value.h"
-#include "common/quoted_field.h"
 #include "engineer/loop_check/loop_cells.h"
 #include "export/table_file.h"
 #include "export/table_writer.h"
@@ -79,16 +79,6 @@ std::vector<std::string> header(const Sensor& sensor, const ConversionOptions& o
     return names;
 }
 
-std::string record(const std::vector<std::string>& fields, char delimiter) {
-    std::string line;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) line += delimiter;
-        line += quotedField(fields[i], delimiter);
-    }
-    line += '\n';
-    return line;
-}
-
 }  // namespace
 
 // The loop-check sheet of a transmitter ranged LOW…HIGH on TYPE, from libkelvora's builder as
@@ -133,9 +123,9 @@ int loop(const LoopArguments& arguments, Streams streams) {
     }
 
     const char delimiter = arguments.tsv ? '\t' : ',';
-    std::string sheet = record(header(std::get<Sensor>(sensor), options, output), delimiter);
+    std::string sheet = csvRecord(header(std::get<Sensor>(sensor), options, output), delimiter);
     for (const LoopCheckRow& row : rows) {
-        sheet += record(engineer::loopCells(row), delimiter);
+        sheet += csvRecord(engineer::loopCells(row), delimiter);
     }
 
     // A file takes the sheet whole or keeps what it held.

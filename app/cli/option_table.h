@@ -18,9 +18,9 @@ struct OptionRow {
 
 // clang-format off
 inline constexpr auto kOptions = std::to_array<OptionRow>({
-    {"kelvora-cli convert table column loop types verify", "--help,-h", "", "prints the help; after a command, the command's"},
+    {"kelvora-cli convert table column loop diagnose types verify", "--help,-h", "", "prints the help; after a command, the command's"},
     {"kelvora-cli", "--version", "", "prints the version"},
-    {"convert table column loop", "TYPE", "", "a thermocouple letter (S R B K N E J T) or a resistance thermometer (Pt10 Pt100 Pt1000 Pt500 Pt800 Cu10 Cu50 Cu100 BA1 BA2 G53)"},
+    {"convert table column loop diagnose", "TYPE", "", "a thermocouple letter (S R B K N E J T) or a resistance thermometer (Pt10 Pt100 Pt1000 Pt500 Pt800 Cu10 Cu50 Cu100 BA1 BA2 G53)"},
     {"convert", "VALUE", "", "a value as the field takes it; - reads values from standard input, a line each"},
     {"convert", "--temp", "", "each VALUE is a temperature; one of --temp, --emf, --res and --signal is given"},
     {"convert", "--emf", "", "each VALUE is an EMF in mV (thermocouples)"},
@@ -51,6 +51,14 @@ inline constexpr auto kOptions = std::to_array<OptionRow>({
     {"convert table column loop", "--unit", "C|F|K", "the unit of every temperature read and written, T of --junction among them; the limits are checked in °C"},
     {"convert table column loop", "--cvd", "R0,A,B,C", "platinum types: a calibrated sensor's Callendar–Van Dusen coefficients from its certificate, in place of the type's; its range stays"},
     {"convert table column loop", "--exact", "", "EMF or resistance to temperature solves the forward function itself, to 1e-9 mV or Ω, instead of the standard's inverse"},
+    {"diagnose", "--emf", "VALUE", "the EMF in mV at the instrument's terminals (thermocouples); one of --emf, --res and --signal is given"},
+    {"diagnose", "--res", "VALUE", "the resistance in Ω as the instrument measures it (resistance thermometers)"},
+    {"diagnose", "--signal", "VALUE", "the sensor's signal, whichever it is"},
+    {"diagnose", "--junction,--cj", "T", "thermocouples: the instrument's terminals, which it compensates, at T (in --unit) instead of 0 °C; adds the rows of a junction taken as 0 °C or compensated twice"},
+    {"diagnose", "--cable", "T", "thermocouples: the sensor's head, where the extension wire begins, at T (in --unit); adds the rows of a wrong wire"},
+    {"diagnose", "--leads", "Ω", "resistance thermometers: each lead's resistance; adds the row of two wires whose leads are not taken off"},
+    {"diagnose", "--expect", "LOW,HIGH", "the process is known to lie from LOW to HIGH (in --unit): the rows within are marked plausible"},
+    {"diagnose", "--unit", "C|F|K", "the unit of every temperature read and written"},
     {"verify", "--format", "text|csv", "text (the default), or csv: one line a figure, for a lab's records"},
 });
 // clang-format on

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engineer/window/engineer_window.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QTabBar>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include "engineer/conversion/conversion_tab.h"
+#include "engineer/diagnosis/diagnosis_tab.h"
 #include "engineer/engineer_texts.h"
 #include "engineer/loop_check/loop_check_tab.h"
 #include "engineer/paste/paste_tab.h"
@@ -49,14 +51,17 @@ EngineerWindow::EngineerWindow(QWidget* parent, std::string_view thermocouple)
     // The other tabs work on what the settings of 换算 make, and follow each change of them.
     auto* loop = new LoopCheckTab(pageSize, controller.shared());
     auto* paste = m_paste = new PasteTab(pageSize, controller.shared());
-    controller.onSharedChange([&controller, loop, paste] {
+    auto* diagnosis = new DiagnosisTab(pageSize, controller.shared());
+    controller.onSharedChange([&controller, loop, paste, diagnosis] {
         const SharedSettings settings = controller.shared();
         loop->settingsChanged(settings);
         paste->settingsChanged(settings);
+        diagnosis->settingsChanged(settings);
     });
     tabs->addTab(conversion, QString::fromUtf8(kConvertTab));
     tabs->addTab(loop, QString::fromUtf8(kLoopTab));
     tabs->addTab(paste, QString::fromUtf8(kPasteTab));
+    tabs->addTab(diagnosis, QCoreApplication::translate("EngineerWindow", "接线诊断"));
     tabs->setGeometry(QRect(QPoint(0, 0), tabs->sizeHint()));
     // As in browsers and editors, beside the tab widget's own Ctrl+Tab.
     const auto switchTabs = [tabs](int step) {

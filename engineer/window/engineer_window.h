@@ -13,8 +13,8 @@ namespace kelvora::engineer {
 class ConversionTab;
 class PasteTab;
 
-// 工程计算: its tabs 换算, 回路校验 and 批量转换, the last two working on the settings of the
-// first. Modeless; closing it hides it, and it keeps what it showed. It keeps what 换算
+// 工程计算: its tabs 换算, 回路校验, 批量转换 and 接线诊断, the last three working on the settings
+// of the first. Modeless; closing it hides it, and it keeps what it showed. It keeps what 换算
 // remembers, and where the window was, in its settings file.
 class EngineerWindow : public QWidget {
 public:

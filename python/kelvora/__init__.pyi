@@ -25,6 +25,14 @@ class LoopCheckRow(NamedTuple):
     source: Optional[float]
     output: float
 
+class DiagnosisRow(NamedTuple):
+    mistake: str
+    sensor: str
+    wire: Optional[str]
+    explanation: str
+    temperature: Optional[float]
+    plausible: bool
+
 class Sensor:
     def __init__(self, name: str, cvd: Optional[Sequence[float]] = None) -> None: ...
     @property
@@ -104,6 +112,10 @@ def loop_check(sensor: Sensor, low: float = 0.0, high: float = 100.0, *,
                output_low: float = 4.0, output_high: float = 20.0,
                points: ArrayLike = (0.0, 25.0, 50.0, 75.0, 100.0),
                junction: Optional[Number] = None, unit: Unit = "C") -> list[LoopCheckRow]: ...
+def diagnose(sensor: Sensor, reading: Number, *, junction: Optional[Number] = None,
+             cable: Optional[Number] = None, leads: Optional[Number] = None,
+             expect: Optional[Tuple[float, float]] = None,
+             unit: Unit = "C") -> list[DiagnosisRow]: ...
 @overload
 def convert_temperature(t: Number, from_unit: Unit, to_unit: Unit) -> float: ...
 @overload

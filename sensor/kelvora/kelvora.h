@@ -3,13 +3,14 @@
 
 // Kelvora's conversions for C++ programs: thermocouples (ITS-90) and resistance thermometers,
 // with reference junctions, units, calibrated sets, exact inverses, tolerance classes and
-// loop-check sheets.
+// loop-check sheets, and what a reading would mean had the sensor been wired or set up wrong.
 
 // Before anything else fails, a compiler short of C++20 is told what is missing.
 #if __cplusplus < 202002L
 #error "Kelvora's headers need C++20 (-std=c++20 or later)"
 #endif
 
+#include <kelvora/diagnosis.h>
 #include <kelvora/errors.h>
 #include <kelvora/export.h>
 #include <kelvora/limits.h>

@@ -31,6 +31,18 @@ TEST(MadeUpFamily, is_a_sensor_of_the_library_like_any_other) {
     }
 }
 
+// The catalogue of mistakes names none of its types: the rows for any sensor without a
+// reference junction are looked for on it, and the others are left out.
+TEST(MadeUpFamily, is_diagnosed_by_the_mistakes_of_every_sensor_without_a_junction) {
+    const Sensor q = *Sensor::find("Q10");
+    const auto rows = diagnose(q, 1010, {.leads = 5});
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].mistake, "as-believed");
+    EXPECT_NEAR(*rows[0].temperature, 100, 1e-9);
+    EXPECT_EQ(rows[1].mistake, "leads-left-on");
+    EXPECT_NEAR(q.signal(*rows[1].temperature), 1010 - 2 * 5, 1e-9);
+}
+
 TEST_F(EngineerControllerTest, converts_a_made_up_family_both_ways) {
     open({}, "Q10");
     EXPECT_EQ(w->typeList.text(), "Q10");
