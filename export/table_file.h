@@ -53,11 +53,12 @@ int systemOpenUnnamed(const char* directory);
 // writing (it holds the earlier table's lock) is left to it. A cancel, a failure, an interrupt
 // (SIGINT, SIGTERM, SIGHUP) or a kill leaves an earlier table as it was and no file beside it.
 // The last component of the path is never a link (on Windows no reparse point) and never a
-// special file; the directories on the way are the user's to choose. On Windows the new table
-// takes the permissions the folder gives, an interrupt may leave the records' file behind, and
-// the earlier table's lock is let go just before the new one takes its name. A table that would not
-// fit in the free space beside an earlier one is refused before anything is written. Records wait
-// in memory and are handed over in batches.
+// special file; the directories on the way are the user's to choose. A table that would not fit
+// in the free space beside an earlier one is refused before anything is written. Records wait in
+// memory and are handed over in batches. On Windows, which has no unnamed files, the records'
+// file is named from the start; the new table takes the permissions its folder gives; an
+// interrupt may leave the records' file behind; and the earlier table's lock is let go just
+// before the new one takes its name, as Windows replaces no open file.
 class DiskTableFile : public TableFile {
 public:
     explicit DiskTableFile(std::filesystem::path path, TextEncoding encoding = TextEncoding::Gbk,
