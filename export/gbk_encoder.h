@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <iconv.h>
-
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace kelvora::table {
 
-// UTF-8 to GBK, the export window's tables' encoding, through the C library's iconv, so that the
-// table files need no Qt: "℃" is A1 E6, "Ω" A6 B8, ASCII stays as it is.
+// UTF-8 to GBK, the export window's tables' encoding, so that the table files need no Qt: the C
+// library's iconv, or on Windows its code page 936, which agrees with GBK on every character the
+// tables hold. "℃" is A1 E6, "Ω" A6 B8, ASCII stays as it is.
 class GbkEncoder {
 public:
     GbkEncoder();
@@ -22,7 +22,8 @@ public:
     bool append(std::string_view utf8, std::string& bytes);
 
 private:
-    iconv_t m_converter;
+    struct Converter;  // the system's
+    std::unique_ptr<Converter> m_converter;
 };
 
 }  // namespace kelvora::table

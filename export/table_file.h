@@ -38,7 +38,7 @@ using WriteAt = std::function<long(int fd, const char* bytes, std::size_t size, 
 long systemWriteAt(int fd, const char* bytes, std::size_t size, std::int64_t at);
 
 // Opens an unnamed file in `directory` for writing (O_TMPFILE), as open does, errno included:
-// the system's, or one the tests make fail to reach the fallback below.
+// the system's, or one the tests make fail to reach the fallback below. Windows has none.
 using OpenUnnamed = std::function<int(const char* directory)>;
 int systemOpenUnnamed(const char* directory);
 
@@ -52,10 +52,13 @@ int systemOpenUnnamed(const char* directory);
 // it, its group; a table the user may not write is refused, and one that another export is
 // writing (it holds the earlier table's lock) is left to it. A cancel, a failure, an interrupt
 // (SIGINT, SIGTERM, SIGHUP) or a kill leaves an earlier table as it was and no file beside it.
-// The last component of the path is never a link and never a special file; the directories on
-// the way are the user's to choose. A table that would not fit in the free space beside an
-// earlier one is refused before anything is written. Records wait in memory and are handed over
-// in batches.
+// The last component of the path is never a link (on Windows no reparse point) and never a
+// special file; the directories on the way are the user's to choose. A table that would not fit
+// in the free space beside an earlier one is refused before anything is written. Records wait in
+// memory and are handed over in batches. On Windows, which has no unnamed files, the records'
+// file is named from the start; the new table takes the permissions its folder gives; an
+// interrupt may leave the records' file behind; and the earlier table's lock is let go just
+// before the new one takes its name, as Windows replaces no open file.
 class DiskTableFile : public TableFile {
 public:
     explicit DiskTableFile(std::filesystem::path path, TextEncoding encoding = TextEncoding::Gbk,
@@ -85,6 +88,7 @@ private:
     bool makeNamed();
     bool nameUnnamed();
     bool withFreshName(const std::function<bool(const std::filesystem::path&)>& make);
+    bool replaceTable();
     bool handOver();
     bool unchanged();
     bool stillOurs(const std::filesystem::path& name) const;
@@ -155,7 +159,7 @@ struct TableDirectory {
 TableDirectory tableDirectory(const std::filesystem::path& programDirectory,
                               const std::filesystem::path& documents);
 
-// The same for this program: its own directory (/proc/self/exe), else the user's documents
+// The same for this program: its own directory (programPath), else the user's documents
 // folder (documentsFolder). Both keep their names byte for byte; a documents folder that is no
 // absolute path is refused.
 TableDirectory tableDirectory();

@@ -21,6 +21,7 @@
 #include "app/cli/usage.h"
 #include "common/delimited_fields.h"
 #include "common/field_value.h"
+#include "common/path_text.h"
 #include "common/quoted_field.h"
 
 namespace kelvora::cli {
@@ -107,7 +108,7 @@ public:
         const std::string inputName =
             standardInput ? "standard input" : printable(m_arguments.file);
         if (!standardInput) {
-            file.open(m_arguments.file, std::ios::binary);
+            file.open(pathFromUtf8(m_arguments.file), std::ios::binary);
             if (!file) return readError(m_err, inputName, errno);
             input = &file;
         }

@@ -19,6 +19,7 @@
 #include "app/cli/usage.h"
 #include "common/delimited_fields.h"
 #include "common/field_value.h"
+#include "common/path_text.h"
 #include "engineer/loop_check/loop_cells.h"
 #include "export/table_file.h"
 #include "export/table_writer.h"
@@ -136,7 +137,7 @@ int loop(const LoopArguments& arguments, Streams streams) {
         stream.emplace(streams.out, table::TextEncoding::Utf8,
                        &streams.out == &std::cout ? STDOUT_FILENO : -1);
     else
-        disk.emplace(*arguments.out, table::TextEncoding::Utf8);
+        disk.emplace(pathFromUtf8(*arguments.out), table::TextEncoding::Utf8);
     table::TableFile& file = toOutput ? static_cast<table::TableFile&>(*stream) : *disk;
     if (!file.begin([&sheet] { return sheet.size(); }) || !file.write(sheet) || !file.finish()) {
         if (toOutput) return outputError(err);

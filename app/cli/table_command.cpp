@@ -13,6 +13,7 @@
 #include "app/cli/printable.h"
 #include "app/cli/usage.h"
 #include "common/field_value.h"
+#include "common/path_text.h"
 #include "export/export_checks.h"
 #include "export/table_file.h"
 #include "model/converter_model.h"
@@ -235,8 +236,8 @@ int table(const TableArguments& arguments, Streams streams) {
                              csv ? table::TableFormat::Csv : table::TableFormat::Gbk);
     const auto& outPath = arguments.out;
     const std::filesystem::path path =
-        outPath ? std::filesystem::path(*outPath)
-                : std::filesystem::path(arguments.directory.value_or(".")) / name;
+        outPath ? pathFromUtf8(*outPath)
+                : pathFromUtf8(arguments.directory.value_or(".")) / pathFromUtf8(name);
     const bool toOutput = outPath && *outPath == "-";
     const table::TextEncoding encoding = csv ? table::TextEncoding::Utf8 : table::TextEncoding::Gbk;
     table::DiskTableFile disk(path, encoding);
@@ -264,7 +265,7 @@ int table(const TableArguments& arguments, Streams streams) {
     progress.finish(outcome.rows);
     messages.report(err);
     const std::string shownPath =
-        toOutput ? std::string("standard output") : printable(path.native());
+        toOutput ? std::string("standard output") : printable(utf8Path(path));
     switch (outcome.status) {
         case table::TableOutcome::Status::Completed:
             break;

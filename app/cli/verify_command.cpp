@@ -18,6 +18,7 @@
 #include "app/cli/printable.h"
 #include "app/cli/usage.h"
 #include "common/number_text.h"
+#include "common/path_text.h"
 #include "common/version.h"
 
 namespace kelvora::cli {
@@ -182,14 +183,14 @@ int verify(const VerifyArguments& arguments, Streams streams) {
         file[5] = char(file[5] - 'A' + 'a');
         const std::filesystem::path path = directory / file;
         std::ifstream in(path, std::ios::binary);
-        if (!in) return readError(streams.err, printable(path.native()), errno);
+        if (!in) return readError(streams.err, printable(utf8Path(path)), errno);
         const auto read = readNistTable(in);
         if (const auto* problem = std::get_if<std::string>(&read))
-            return readError(streams.err, printable(path.native()), *problem);
+            return readError(streams.err, printable(utf8Path(path)), *problem);
         const NistTable& table = std::get<NistTable>(read);
         if (table.type != type.letter)
             return readError(
-                streams.err, printable(path.native()),
+                streams.err, printable(utf8Path(path)),
                 "it holds type " + printable(table.type) + ", not " + std::string(type.letter));
         checks.push_back(checkAgainstNist(type, table));
         printedPoints += table.points.size();
@@ -199,7 +200,7 @@ int verify(const VerifyArguments& arguments, Streams streams) {
         out << "type,figure,from_C,to_C,points,lowest,highest,band_low,band_high,unit,within\n";
     else
         out << "kelvora-cli " << kVersionText << " against NIST SRD 60, the ITS-90 thermocouple "
-            << "tables of NIST Monograph 175\n(" << printable(directory.native()) << ").\n"
+            << "tables of NIST Monograph 175\n(" << printable(utf8Path(directory)) << ").\n"
             << "A deviation lies within NIST's band when it rounds into it at the band's last "
                "stated digit.\n"
             << "The library's own figures: its E(t) against the printed digits, its t(E) against "

@@ -121,7 +121,7 @@ TEST(ColumnCommand, a_line_over_1_mib_passes_through_unconverted_and_the_rest_co
 TEST(ColumnCommand, reads_a_file_or_says_why_it_cannot) {
     test::TemporaryDirectory directory;
     const std::string path = directory.filePath("log.csv");
-    std::ofstream(path) << "t\n100\n";
+    std::ofstream(path, std::ios::binary) << "t\n100\n";
     const Result r = column({"K", "--temp", "t", path}, "");
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "t,E/mV\n100,4.096\n");

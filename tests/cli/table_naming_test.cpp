@@ -3,7 +3,6 @@
 // that say which options made it, and ranges checked before anything is written: the
 // window's without options, the library's with them.
 #include <gtest/gtest.h>
-#include <iconv.h>
 #include <kelvora/kelvora.h>
 
 #include <algorithm>
@@ -13,24 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "common/path_text.h"
 #include "tests/cli/run_cli.h"
+#include "tests/support/gbk_text.h"
 #include "tests/support/temporary_directory.h"
 
 namespace kelvora::cli {
 namespace {
-
-std::string fromGbk(std::string bytes) {
-    const iconv_t gbk = iconv_open("UTF-8", "GBK");
-    std::string text(bytes.size() * 2, '\0');
-    char* in = bytes.data();
-    std::size_t inLeft = bytes.size();
-    char* out = text.data();
-    std::size_t outLeft = text.size();
-    EXPECT_NE(iconv(gbk, &in, &inLeft, &out, &outLeft), std::size_t(-1)) << "GBK throughout";
-    iconv_close(gbk);
-    text.resize(text.size() - outLeft);
-    return text;
-}
 
 std::vector<std::string> withArgs(std::vector<std::string> args, std::vector<std::string> more) {
     args.insert(args.begin(), "table");
@@ -48,7 +36,7 @@ std::string shortest(double value) {
 std::string titleOf(const std::vector<std::string>& args) {
     const Result r = runCli(withArgs(args, {"--out", "-"}));
     EXPECT_EQ(r.code, 0) << r.err;
-    const std::string text = fromGbk(r.out);
+    const std::string text = test::fromGbk(r.out);
     return text.substr(2, text.find("\r\n", 2) - 2);
 }
 
@@ -121,7 +109,7 @@ TEST(TableNames, say_which_options_made_the_table_so_the_windows_table_stays) {
         EXPECT_EQ(r.code, 0) << r.err;
         const std::string path = directory.path() + "/" + c.name;
         EXPECT_EQ(r.out, path + "\n");
-        EXPECT_TRUE(std::filesystem::is_regular_file(path)) << c.name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(pathFromUtf8(path))) << c.name;
     }
 }
 
@@ -139,7 +127,7 @@ TEST(TableChecks, the_junction_is_checked_before_anything_is_written) {
     const Result shifted =
         runCli({"table", "K", "t(E)", "-6.4", "-6", "0.1", "--cj", "25", "--out", "-"});
     EXPECT_EQ(shifted.code, 0) << shifted.err;
-    EXPECT_NE(fromGbk(shifted.out).find(" -6.400\t -172.25"), std::string::npos);
+    EXPECT_NE(test::fromGbk(shifted.out).find(" -6.400\t -172.25"), std::string::npos);
     const Result beyond =
         runCli({"table", "K", "t(E)", "53", "54.5", "0.1", "--cj", "25", "--dir", dir});
     EXPECT_EQ(beyond.code, kExitMessage);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "export/gbk_encoder.h"
+#include <iconv.h>
 
 #include <cerrno>
+
+#include "export/gbk_encoder.h"
 
 namespace kelvora::table {
 namespace {
@@ -10,14 +12,19 @@ const iconv_t kNoConverter = iconv_t(-1);
 
 }  // namespace
 
-GbkEncoder::GbkEncoder() : m_converter(iconv_open("GBK", "UTF-8")) {}
+struct GbkEncoder::Converter {
+    iconv_t iconv;
+};
+
+GbkEncoder::GbkEncoder() : m_converter(new Converter{iconv_open("GBK", "UTF-8")}) {}
 
 GbkEncoder::~GbkEncoder() {
-    if (m_converter != kNoConverter) iconv_close(m_converter);
+    if (m_converter->iconv != kNoConverter) iconv_close(m_converter->iconv);
 }
 
 bool GbkEncoder::append(std::string_view utf8, std::string& bytes) {
-    if (m_converter == kNoConverter) return false;
+    const iconv_t converter = m_converter->iconv;
+    if (converter == kNoConverter) return false;
     const std::size_t start = bytes.size();
     // No character takes more bytes in GBK than in UTF-8.
     bytes.resize(start + utf8.size());
@@ -25,9 +32,9 @@ bool GbkEncoder::append(std::string_view utf8, std::string& bytes) {
     std::size_t inLeft = utf8.size();
     char* out = bytes.data() + start;
     std::size_t outLeft = utf8.size();
-    const bool whole = iconv(m_converter, &in, &inLeft, &out, &outLeft) != std::size_t(-1);
+    const bool whole = iconv(converter, &in, &inLeft, &out, &outLeft) != std::size_t(-1);
     // A refusal leaves the converter where it stopped: back to its initial state.
-    if (!whole) iconv(m_converter, nullptr, nullptr, nullptr, nullptr);
+    if (!whole) iconv(converter, nullptr, nullptr, nullptr, nullptr);
     bytes.resize(whole ? bytes.size() - outLeft : start);
     return whole;
 }

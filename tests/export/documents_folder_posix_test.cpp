@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "export/documents_folder.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "export/documents_folder.h"
 #include "tests/support/temporary_directory.h"
 
 namespace kelvora::table {

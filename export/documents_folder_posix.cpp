@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "export/documents_folder.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "export/documents_folder.h"
 
 namespace kelvora::table {
 namespace {
