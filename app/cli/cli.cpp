@@ -69,6 +69,17 @@ void addConversionOptions(CLI::App& command, OptionTexts& options) {
     flag(command, "--exact", options.exact);
 }
 
+// A resistance thermometer's leads: the wiring, and each lead's resistance or its cable.
+void addLeadOptions(CLI::App& command, LeadTexts& leads) {
+    choice(command, "--wires", leads.wires);
+    CLI::Option* perWire = option(command, "--leads", leads.perWire);
+    CLI::Option* length = option(command, "--lead-length", leads.length);
+    CLI::Option* perMetre = option(command, "--lead-ohm-per-m", leads.perMetre);
+    length->needs(perMetre)->excludes(perWire);
+    perMetre->needs(length);
+    option(command, "--mismatch", leads.mismatch);
+}
+
 // A command with its summary; its help comes from the tables (commandHelp).
 CLI::App& addCommand(CLI::App& app, const Command& c) {
     CLI::App& command = *app.add_subcommand(std::string(c.name), std::string(c.summary));
@@ -122,6 +133,7 @@ struct Parser {
         oneOf({flag(c, "--temp", temperature), flag(c, "--emf", emf), flag(c, "--res", resistance),
                flag(c, "--signal", signal)});
         addConversionOptions(c, convert.options);
+        addLeadOptions(c, convert.options.leads);
         flag(c, "--as-window", convert.asWindow);
     }
 
@@ -142,6 +154,7 @@ struct Parser {
         oneOf({option(c, "--temp", columnTemperature), option(c, "--emf", columnEmf),
                option(c, "--res", columnResistance), option(c, "--signal", columnSignal)});
         addConversionOptions(c, column.options);
+        addLeadOptions(c, column.options.leads);
         option(c, "--cj-column", column.junctionColumn)->excludes(c.get_option("--junction"));
         option(c, "--delimiter", column.delimiter);
     }
@@ -155,6 +168,7 @@ struct Parser {
         choice(l, "--format", loopFormat);
         option(l, "--out", loop.out);
         addConversionOptions(l, loop.options);
+        addLeadOptions(l, loop.options.leads);
     }
 
     void addVerify(CLI::App& v) { choice(v, "--format", verifyFormat); }

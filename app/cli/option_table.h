@@ -51,6 +51,11 @@ inline constexpr auto kOptions = std::to_array<OptionRow>({
     {"convert table column loop", "--unit", "C|F|K", "the unit of every temperature read and written, T of --junction among them; the limits are checked in °C"},
     {"convert table column loop", "--cvd", "R0,A,B,C", "platinum types: a calibrated sensor's Callendar–Van Dusen coefficients from its certificate, in place of the type's; its range stays"},
     {"convert table column loop", "--exact", "", "EMF or resistance to temperature solves the forward function itself, to 1e-9 mV or Ω, instead of the standard's inverse"},
+    {"convert column loop", "--wires", "2|3|4", "resistance thermometers: the reading comes through 2, 3 or 4 wires, and what the leads add is taken off it (2: both leads, 3: --mismatch, 4: nothing); beside each conversion comes the error the leads would cause uncorrected, in degrees of --unit (convert: after a tab)"},
+    {"convert column loop", "--leads", "OHMS", "with --wires: each lead's resistance in Ω (default 0)"},
+    {"convert column loop", "--lead-length", "METRES", "with --wires, in place of --leads: each lead's length of cable in m, with --lead-ohm-per-m"},
+    {"convert column loop", "--lead-ohm-per-m", "OHMS", "the cable's resistance per metre of one conductor, in Ω/m"},
+    {"convert column loop", "--mismatch", "OHMS", "with --wires 3: how much higher the measuring side's lead is than the compensating one, in Ω (default 0; below 0 when lower)"},
     {"verify", "--format", "text|csv", "text (the default), or csv: one line a figure, for a lab's records"},
 });
 // clang-format on
