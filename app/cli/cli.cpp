@@ -22,7 +22,7 @@ namespace kelvora::cli {
 namespace {
 
 using Arguments = std::variant<ConvertArguments, TableArguments, ColumnArguments, LoopArguments,
-                               TypesArguments, VerifyArguments>;
+                               ToleranceArguments, TypesArguments, VerifyArguments>;
 
 // The table's row for an option or operand of `command`: the parser takes no option the help
 // does not describe.
@@ -108,10 +108,12 @@ struct Parser {
     TableArguments table;
     ColumnArguments column;
     LoopArguments loop;
+    ToleranceArguments tolerance;
     VerifyArguments verify;
     bool temperature = false, emf = false, resistance = false, signal = false;
     std::optional<std::string> columnTemperature, columnEmf, columnResistance, columnSignal;
     std::string format = "gbk", loopFormat = "csv", verifyFormat = "text";
+    std::string element = "wire-wound";
 
     Parser() {
         app.set_version_flag("--version", std::string("kelvora-cli ") + kVersionText,
@@ -123,6 +125,7 @@ struct Parser {
             if (c.name == "table") addTable(command);
             if (c.name == "column") addColumn(command);
             if (c.name == "loop") addLoop(command);
+            if (c.name == "tolerance") addTolerance(command);
             if (c.name == "verify") addVerify(command);
         }
     }
@@ -171,6 +174,14 @@ struct Parser {
         addLeadOptions(l, loop.options.leads);
     }
 
+    void addTolerance(CLI::App& t) {
+        addType(t, tolerance.type);
+        positional(t, "CLASS", tolerance.cls);
+        positional(t, "T", tolerance.temperatures);
+        choice(t, "--element", element);
+        option(t, "--unit", tolerance.options.unit);
+    }
+
     void addVerify(CLI::App& v) { choice(v, "--format", verifyFormat); }
 
     // The command given, with its arguments; a problem goes to `problem`.
@@ -201,6 +212,10 @@ struct Parser {
         if (name == "loop") {
             loop.tsv = loopFormat == "tsv";
             return loop;
+        }
+        if (name == "tolerance") {
+            tolerance.film = element == "film";
+            return tolerance;
         }
         if (name == "verify") {
             verify.csv = verifyFormat == "csv";
@@ -253,6 +268,7 @@ int run(std::span<const std::string> args, std::istream& in, std::ostream& out, 
     if (const auto* a = std::get_if<TableArguments>(&arguments)) return table(*a, streams);
     if (const auto* a = std::get_if<ColumnArguments>(&arguments)) return column(*a, streams);
     if (const auto* a = std::get_if<LoopArguments>(&arguments)) return loop(*a, streams);
+    if (const auto* a = std::get_if<ToleranceArguments>(&arguments)) return tolerance(*a, streams);
     if (const auto* a = std::get_if<VerifyArguments>(&arguments)) return verify(*a, streams);
     return types(std::get<TypesArguments>(arguments), streams);
 }

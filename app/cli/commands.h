@@ -83,6 +83,16 @@ struct LoopArguments {
 };
 int loop(const LoopArguments& arguments, Streams streams);
 
+// A tolerance class of a type at temperatures, as typed; --unit is the only option read.
+struct ToleranceArguments {
+    std::string type;
+    std::string cls;
+    std::vector<std::string> temperatures;
+    bool film = false;  // --element film: the class as for a film element
+    OptionTexts options;
+};
+int tolerance(const ToleranceArguments& arguments, Streams streams);
+
 struct TypesArguments {};
 int types(const TypesArguments& arguments, Streams streams);
 

@@ -18,7 +18,7 @@ struct Command {
 };
 
 // clang-format off
-inline constexpr std::array<Command, 6> kCommands{{
+inline constexpr std::array<Command, 7> kCommands{{
     {"convert", "convert TYPE --temp|--emf|--res|--signal VALUE... [--junction T] [--unit C|F|K] [--cvd R0,A,B,C] [--exact] [--as-window] [--wires 2|3|4 [--leads OHMS | --lead-length METRES --lead-ohm-per-m OHMS] [--mismatch OHMS]]",
      "converts each VALUE as the window does and prints what the other field shows, a line each; a value it does not convert, or one that is no whole number, leaves its line empty and standard error says why (--as-window: the line holds what the field shows then too); a VALUE of - reads values from standard input, a line each",
      "像在主窗口中一样换算每个值，每个值输出一行另一个框显示的内容；不能换算的值或不完全是数的值输出空行，原因写到标准错误（使用 --as-window 时仍输出该框显示的内容）；值为 - 时从标准输入逐行读取"},
@@ -31,6 +31,9 @@ inline constexpr std::array<Command, 6> kCommands{{
     {"loop", "loop TYPE LOW HIGH [--points 0,25,50,75,100] [--output 4,20] [--junction T] [--unit C|F|K] [--exact] [--cvd R0,A,B,C] [--format csv|tsv] [--out FILE|-] [--wires 2|3|4 [--leads OHMS | --lead-length METRES --lead-ohm-per-m OHMS] [--mismatch OHMS]]",
      "prints the loop-check sheet of a transmitter ranged LOW to HIGH, as the engineer's window makes it: at each check point the temperature, the signal at a 0 °C reference, for a thermocouple the EMF to source with the terminals at --junction, and the output to expect",
      "输出量程为 LOW 至 HIGH 的变送器的回路校验单，与工程计算窗口的相同：每个校验点的温度、参考端为 0 ℃ 时的信号、热电偶在端子温度为 --junction 时应输入的电势，以及应有的输出"},
+    {"tolerance", "tolerance TYPE CLASS T... [--element wire-wound|film] [--unit C|F|K]",
+     "prints the tolerance of class CLASS at each temperature T, in degrees and in the signal's unit, as CSV whose header names the class and, for platinum, the element's construction",
+     "以 CSV 输出 CLASS 级允差在每个温度 T 下的值（以温度和信号的单位表示），表头注明等级，铂电阻还注明元件的结构"},
     {"types", "types",
      "lists every type, a tab-separated line each: name, kind, temperature range, signal range, table title",
      "列出每个分度号，每行一个，用制表符分隔：名称、种类、温度范围、信号范围、分度表标题"},
@@ -46,7 +49,7 @@ struct Example {
     std::string_view output;  // what it prints on standard output, exactly
 };
 
-inline constexpr std::array<Example, 17> kExamples{{
+inline constexpr std::array<Example, 18> kExamples{{
     {"kelvora-cli convert K --temp 100", "type K's EMF at 100 °C, in mV", "K 型热电偶 100 ℃ 时的热电势（mV）", "4.096\n"},
     {"kelvora-cli convert K --emf 4.096", "the temperature the window shows for 4.096 mV", "主窗口对 4.096 mV 显示的温度", "99.96\n"},
     {"kelvora-cli convert Pt100 --res 138.5055", "a resistance thermometer's temperature", "热电阻的温度", "100.00\n"},
@@ -63,6 +66,7 @@ inline constexpr std::array<Example, 17> kExamples{{
     {"printf 'time,mV,cj\\n10:00,3.096,25\\n' | kelvora-cli column K --emf mV --cj-column cj --exact", "a logger's file with each row's junction in a column", "记录仪文件，每行的参考端温度在一列中", "time,mV,cj,t/°C\n10:00,3.096,25,100.00\n"},
     {"kelvora-cli loop K 0 500 --junction 25 --out -", "the loop-check sheet of a type K transmitter ranged 0 to 500 °C, 4 to 20 mA, its terminals at 25 °C", "K 型热电偶变送器的回路校验单：量程 0～500 ℃，输出 4～20 mA，端子温度 25 ℃",
      "%,t/°C,E/mV (reference junction 0 °C),source/mV (terminals 25 °C),output/mA\n0,0.00,0.000,-1.000,4.000\n25,125.00,5.124,4.124,8.000\n50,250.00,10.153,9.153,12.000\n75,375.00,15.343,14.343,16.000\n100,500.00,20.644,19.644,20.000\n"},
+    {"kelvora-cli tolerance Pt100 A 100 300 --element film", "class A of a film Pt100 at 100 and 300 °C", "薄膜型 Pt100 的 A 级在 100 ℃ 和 300 ℃ 的允差", "t/°C,tolerance/°C (class A, film),tolerance/Ω (class A, film)\n100.00,0.35,0.133\n300.00,0.75,0.267\n"},
     {"kelvora-cli verify | tail -n 1", "the self-check against NIST's tables, its closing line", "与 NIST 分度表的自检，最后一行", "verify: every figure is within its band: the conversions agree with NIST's 12026 printed points\n"},
     {"kelvora-cli --version", "the version", "版本", "kelvora-cli 5.2\n"},
 }};
