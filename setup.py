@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # The wheel's package kelvora is CMake's: its one extension module is the package's __init__,
 # configured here without Qt, tests or benchmarks, with libkelvora static inside it, so that the
-# wheel needs no libkelvora6. The version is project()'s; the stubs and py.typed go along.
+# wheel needs no libkelvora7. The version is project()'s; the stubs and py.typed go along.
 import pathlib
 import re
 import subprocess

@@ -8,16 +8,24 @@ ChosenSensor::ChosenSensor(Sensor sensor, double junction, Unit unit)
       m_junction(m_sensor.hasJunction() ? junction : 0),
       m_unit(unit) {}
 
-Options ChosenSensor::options(Inverse inverse) const {
+Options ChosenSensor::options(Inverse inverse, const std::optional<Leads>& leads) const {
     return {.junction = m_sensor.hasJunction() ? std::optional(m_junction) : std::nullopt,
             .unit = m_unit,
-            .inverse = inverse};
+            .inverse = inverse,
+            .leads = leads};
 }
 
-double ChosenSensor::signal(double t) const { return m_sensor.signal(t, options()); }
+double ChosenSensor::signal(double t, const std::optional<Leads>& leads) const {
+    return m_sensor.signal(t, options(Inverse::Standard, leads));
+}
 
-double ChosenSensor::temperature(double signal, Inverse inverse) const {
-    return m_sensor.temperature(signal, options(inverse));
+double ChosenSensor::temperature(double signal, Inverse inverse,
+                                 const std::optional<Leads>& leads) const {
+    return m_sensor.temperature(signal, options(inverse, leads));
+}
+
+double ChosenSensor::leadError(double t, Inverse inverse, const Leads& leads) const {
+    return m_sensor.leadError(t, options(inverse, leads));
 }
 
 void ChosenSensor::signalsAt(std::span<const double> t, std::span<double> out) const {
@@ -62,12 +70,12 @@ std::vector<LoopCheckRow> ChosenSensor::loopCheck(LoopCheckRequest request) cons
     return kelvora::loopCheck(m_sensor, request);
 }
 
-double ChosenSensor::tolerance(double t, std::string_view cls) const {
-    return m_sensor.tolerance(t, cls, m_unit);
+double ChosenSensor::tolerance(double t, std::string_view cls, Element element) const {
+    return m_sensor.tolerance(t, cls, m_unit, element);
 }
 
-double ChosenSensor::signalTolerance(double t, std::string_view cls) const {
-    return m_sensor.signalTolerance(t, cls, m_unit);
+double ChosenSensor::signalTolerance(double t, std::string_view cls, Element element) const {
+    return m_sensor.signalTolerance(t, cls, m_unit, element);
 }
 
 }  // namespace kelvora::engineer

@@ -24,8 +24,13 @@ public:
     std::string_view name() const { return m_sensor.name(); }
     Unit unit() const { return m_unit; }
 
-    double signal(double t) const;
-    double temperature(double signal, Inverse inverse) const;
+    // With `leads`, as the instrument at their end reads the sensor.
+    double signal(double t, const std::optional<Leads>& leads = std::nullopt) const;
+    double temperature(double signal, Inverse inverse,
+                       const std::optional<Leads>& leads = std::nullopt) const;
+    // Degrees of the unit by which `leads` would move the temperature read at t, left in.
+    double leadError(double t, Inverse inverse, const Leads& leads) const;
+    bool takesLeads() const { return m_sensor.takesLeads(); }
     // Over spans of equal length, NaN out of range.
     void signalsAt(std::span<const double> t, std::span<double> out) const;
     void temperaturesOf(std::span<const double> signal, std::span<double> out,
@@ -48,13 +53,20 @@ public:
     // The loop-check sheet of `request`, in the unit, the terminals at the junction.
     std::vector<LoopCheckRow> loopCheck(LoopCheckRequest request) const;
 
+    // The constructions the classes are given for; none where they do not depend on one.
+    std::vector<Element> elements() const { return m_sensor.elements(); }
     std::vector<std::string_view> classes() const { return m_sensor.toleranceClasses(); }
-    Limits classRange(std::string_view cls) const { return m_sensor.toleranceRange(cls); }  // °C
-    double tolerance(double t, std::string_view cls) const;        // ± degrees of the unit
-    double signalTolerance(double t, std::string_view cls) const;  // ± the signal's unit
+    Limits classRange(std::string_view cls, Element element = Element::WireWound) const {
+        return m_sensor.toleranceRange(cls, element);  // °C
+    }
+    // ± degrees of the unit, and ± the signal's unit.
+    double tolerance(double t, std::string_view cls, Element element = Element::WireWound) const;
+    double signalTolerance(double t, std::string_view cls,
+                           Element element = Element::WireWound) const;
 
 private:
-    Options options(Inverse inverse = Inverse::Standard) const;
+    Options options(Inverse inverse = Inverse::Standard,
+                    const std::optional<Leads>& leads = std::nullopt) const;
 
     Sensor m_sensor;
     double m_junction;

@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "common/phrase.h"
+
 // The engineer's window's texts: the captions that name its controls and everything its
 // controller writes; the frames' captions and the coefficients' units stand in the window's
 // layout table. Texts with blanks are filled by fillText.
@@ -33,6 +35,24 @@ inline constexpr std::string_view kClassSuffix = "级";  // after the class's na
 inline constexpr std::string_view kToleranceName = "允差";
 inline constexpr std::string_view kStatusName = "状态";
 inline constexpr std::string_view kSettingsNotSaved = "设置文件不是普通文件，设置未保存";
+
+// A resistance thermometer's leads and its element's construction: said through translated().
+inline constexpr Phrase kLeadsFrameCaption = KELVORA_TR("engineer", "导线");
+inline constexpr Phrase kWiringCaption = KELVORA_TR("engineer", "接线");
+// In the order of Wiring: 2, 3 and 4 wires.
+inline constexpr std::array<Phrase, 3> kWirings{KELVORA_TR("engineer", "二线制"),
+                                                KELVORA_TR("engineer", "三线制"),
+                                                KELVORA_TR("engineer", "四线制")};
+inline constexpr Phrase kLeadCaption = KELVORA_TR("engineer", "导线电阻");
+inline constexpr Phrase kLeadUnit = KELVORA_TR("engineer", "Ω/根");
+inline constexpr Phrase kMismatchCaption = KELVORA_TR("engineer", "导线电阻差");
+inline constexpr Phrase kLeadErrorName = KELVORA_TR("engineer", "导线误差");
+inline constexpr Phrase kLeadError = KELVORA_TR("engineer", "未修正误差 {error} {unit}");
+inline constexpr Phrase kLeadNegative = KELVORA_TR("engineer", "{what} {value} Ω 应不小于 0 Ω");
+inline constexpr Phrase kElementCaption = KELVORA_TR("engineer", "元件");
+// In the order of Element: wire-wound, film.
+inline constexpr std::array<Phrase, 2> kElements{KELVORA_TR("engineer", "线绕"),
+                                                 KELVORA_TR("engineer", "薄膜")};
 
 // The curve's axes and the values of one of its points.
 inline constexpr std::string_view kTemperatureAxis = "温度（{unit}）";

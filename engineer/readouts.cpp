@@ -121,23 +121,39 @@ std::string sensitivityText(const ChosenSensor& sensor, double t) {
     }
 }
 
-std::string toleranceText(const ChosenSensor& sensor, double t,
-                          std::optional<std::string_view> cls) {
+std::string toleranceText(const ChosenSensor& sensor, double t, std::optional<std::string_view> cls,
+                          Element element) {
     if (!cls) return fillText(kNoClass, {{"type", sensor.name()}});
     const Unit unit = sensor.unit();
     try {
-        return fillText(kTolerance,
-                        {{"degrees", formatFixed(sensor.tolerance(t, *cls), kDecimals)},
-                         {"unit", symbol(unit)},
-                         {"signal", formatFixed(sensor.signalTolerance(t, *cls), kSignalDecimals)},
-                         {"signalUnit", sensor.sensor().signalUnit()}});
+        return fillText(
+            kTolerance,
+            {{"degrees", formatFixed(sensor.tolerance(t, *cls, element), kDecimals)},
+             {"unit", symbol(unit)},
+             {"signal", formatFixed(sensor.signalTolerance(t, *cls, element), kSignalDecimals)},
+             {"signalUnit", sensor.sensor().signalUnit()}});
     } catch (const OutOfRange&) {
         return fillText(kOutsideClass,
                         {{"t", formatTemperature(t)},
                          {"unit", symbol(unit)},
                          {"class", classCaption(*cls)},
-                         {"range", temperatureRangeText(sensor.classRange(*cls), unit)}});
+                         {"range", temperatureRangeText(sensor.classRange(*cls, element), unit)}});
     }
+}
+
+std::string leadErrorText(const ChosenSensor& sensor, double t, Inverse inverse,
+                          const Leads& leads) {
+    try {
+        return fillText(translated(kLeadError),
+                        {{"error", formatTemperature(sensor.leadError(t, inverse, leads))},
+                         {"unit", symbol(sensor.unit())}});
+    } catch (const OutOfRange&) {
+        return {};
+    }
+}
+
+std::string leadRefusal(std::string_view what, std::string_view typed) {
+    return fillText(translated(kLeadNegative), {{"what", what}, {"value", typed}});
 }
 
 std::string pointText(const ChosenSensor& sensor, double t, double signal) {

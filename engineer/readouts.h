@@ -32,9 +32,14 @@ std::string calibrationRefusal(const CalibrationRefused& refused,
                                const std::array<Reading, 4>& typed, Unit unit, Limits range);
 
 std::string sensitivityText(const ChosenSensor& sensor, double t);  // "" a hair out of range
-// The tolerance of class `cls` at t, or why there is none.
-std::string toleranceText(const ChosenSensor& sensor, double t,
-                          std::optional<std::string_view> cls);
+// The tolerance of class `cls` at t for an element made as `element`, or why there is none.
+std::string toleranceText(const ChosenSensor& sensor, double t, std::optional<std::string_view> cls,
+                          Element element);
+// The error `leads` would cause at t left in; "" where the reading with them has no temperature.
+std::string leadErrorText(const ChosenSensor& sensor, double t, Inverse inverse,
+                          const Leads& leads);
+// A lead's Ω as typed, which the library refused for being below 0; `what` names the field.
+std::string leadRefusal(std::string_view what, std::string_view typed);
 std::string pointText(const ChosenSensor& sensor, double t, double signal);
 
 }  // namespace kelvora::engineer

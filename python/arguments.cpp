@@ -188,4 +188,12 @@ std::string classOf(py::handle cls) {
     throw py::type_error("a tolerance class is a str or an int, not " + typeName(cls));
 }
 
+Element elementOf(py::handle element) {
+    for (const Element e : {Element::WireWound, Element::Film})
+        if (PyUnicode_Check(element.ptr()) && std::string(py::str(element)) == elementName(e))
+            return e;
+    throw py::value_error("element= takes 'wire-wound' or 'film', not " +
+                          std::string(py::repr(element)));
+}
+
 }  // namespace kelvora::python

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <kelvora/element.h>
 #include <kelvora/units.h>
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
@@ -49,6 +50,7 @@ Errors errorsOf(py::handle errors);  // None, "nan" or "raise"
 // junction=, or reference=, its older name, kept for the scripts that use it; a TypeError when
 // both are given. An array of one dimension or more is a junction per value.
 Given junctionOf(py::handle junction, py::handle reference);
-std::string classOf(py::handle cls);  // a tolerance class: "1", 1, "A"
+std::string classOf(py::handle cls);    // a tolerance class: "1", 1, "A"
+Element elementOf(py::handle element);  // "wire-wound" or "film"; ValueError for anything else
 
 }  // namespace kelvora::python

@@ -54,6 +54,14 @@ const std::string kClass = R"(cls : str or int
     The tolerance class: "1", "2", "3" of IEC 60584-1 for a thermocouple, "AA", "A", "B", "C"
     of IEC 60751 for a resistance thermometer; see `tolerance_classes`.
 )";
+const std::string kElement = R"(element : {"wire-wound", "film"}, default "wire-wound"
+    How a platinum element is made: IEC 60751 gives film elements the same classes over
+    narrower ranges; see `elements`.
+)";
+const std::string kLeads = R"(leads : kelvora.Leads, optional
+    The leads a resistance reading comes through (`takes_leads`): what they add is taken off a
+    reading, and added to a signal as the instrument at their end reads it. None: no leads.
+)";
 const std::string kUnit = R"(unit : {"C", "F", "K"}, default "C"
     The unit of every temperature the call reads or returns.
 )";
@@ -81,8 +89,9 @@ ValueError
            valueErrors + ".\n";
 }
 const std::string kRaises = raises("");
-const std::string kJunctionRaises = raises(", or a junction given to a sensor without one");
-const std::string kClassRaises = raises(", or a class the type lacks");
+const std::string kJunctionRaises =
+    raises(", or a junction or leads given to a sensor without them, or a lead value below 0");
+const std::string kClassRaises = raises(", a class the type lacks, or an unknown `element`");
 
 }  // namespace
 
@@ -138,11 +147,12 @@ plausible : whether the temperature lies within `expect`
 )";
 
 const std::string signal = text({
-    .signature = "signal(self, t, *, junction=None, reference=None, unit='C', errors=None)",
+    .signature = "signal(self, t, *, junction=None, reference=None, leads=None, unit='C', "
+                 "errors=None)",
     .summary = "The signal at temperature t with the reference junction's taken off.\n\n"
                "E(t) − E(junction) in mV for a thermocouple (the ITS-90 reference functions), "
-               "R(t) in Ω for a resistance thermometer.",
-    .parameters = kT + kJunction + kUnit + kErrors,
+               "R(t) in Ω for a resistance thermometer, with what its leads add.",
+    .parameters = kT + kJunction + kLeads + kUnit + kErrors,
     .returns = kBroadcastResults,
     .raises = kJunctionRaises,
     .examples = ">>> k = kelvora.thermocouple(\"K\")\n>>> round(k.signal(100, junction=25), 3)\n"
@@ -150,11 +160,11 @@ const std::string signal = text({
 });
 
 const std::string temperature = text({
-    .signature = "temperature(self, signal, *, junction=None, reference=None, exact=False, "
-                 "unit='C', errors=None)",
+    .signature = "temperature(self, signal, *, junction=None, reference=None, leads=None, "
+                 "exact=False, unit='C', errors=None)",
     .summary = "The temperature at which the sensor gives `signal`, its reference junction at "
-               "`junction`.",
-    .parameters = kSignalArgument + kJunction + kExact + kUnit + kErrors,
+               "`junction`, what its `leads` add taken off.",
+    .parameters = kSignalArgument + kJunction + kLeads + kExact + kUnit + kErrors,
     .returns = kBroadcastResults,
     .raises = kJunctionRaises,
     .examples = ">>> round(kelvora.thermocouple(\"K\").temperature(4.096, exact=True), 2)\n99.99",
@@ -197,32 +207,77 @@ const std::string signalRange = text({
     .examples = ">>> kelvora.thermocouple(\"K\").signal_range()\n(-5.891, 54.886)",
 });
 
+const std::string leadError = text({
+    .signature = "lead_error(self, t, leads, *, exact=False, unit='C', errors=None)",
+    .summary = "The degrees of `unit` by which `leads` would move the temperature read at t if "
+               "they were not taken off: what a reading taken through them is wrong by.",
+    .parameters = kT + "leads : kelvora.Leads or None\n    The leads; None gives 0.\n" + kExact +
+                  kUnit + kErrors,
+    .returns = kResults,
+    .raises = raises(", or leads given to a sensor without them"),
+    .examples = ">>> two = kelvora.Leads(2, 0.5)\n"
+                ">>> round(kelvora.rtd(\"Pt100\").lead_error(0, two), 2)\n2.56",
+});
+
 const std::string tolerance = text({
-    .signature = "tolerance(self, t, cls, *, unit='C', errors=None)",
-    .summary = "The tolerance of class `cls` at t: ± degrees of `unit`.",
-    .parameters = kT + kClass + kUnit + kErrors,
+    .signature = "tolerance(self, t, cls, *, element='wire-wound', unit='C', errors=None)",
+    .summary = "The tolerance of class `cls` at t for an element made as `element`: ± degrees "
+               "of `unit`.",
+    .parameters = kT + kClass + kElement + kUnit + kErrors,
     .returns = kResults,
     .raises = kClassRaises,
     .examples = ">>> kelvora.thermocouple(\"K\").tolerance(500, 1)\n2.0",
 });
 
 const std::string signalTolerance = text({
-    .signature = "signal_tolerance(self, t, cls, *, unit='C', errors=None)",
-    .summary = "The tolerance of class `cls` at t in `signal_unit`: ± mV or Ω, through the "
-               "sensitivity.",
-    .parameters = kT + kClass + kUnit + kErrors,
+    .signature = "signal_tolerance(self, t, cls, *, element='wire-wound', unit='C', "
+                 "errors=None)",
+    .summary = "The tolerance of class `cls` at t for an element made as `element`, in "
+               "`signal_unit`: ± mV or Ω, through the sensitivity.",
+    .parameters = kT + kClass + kElement + kUnit + kErrors,
     .returns = kResults,
     .raises = kClassRaises,
     .examples = ">>> round(kelvora.rtd(\"Pt100\").signal_tolerance(100, \"A\"), 3)\n0.133",
 });
 
 const std::string toleranceRange = text({
-    .signature = "tolerance_range(self, cls)",
-    .summary = "Where tolerance class `cls` applies, as (low, high) in °C.",
-    .parameters = kClass,
+    .signature = "tolerance_range(self, cls, *, element='wire-wound')",
+    .summary = "Where tolerance class `cls` applies to an element made as `element`, as (low, "
+               "high) in °C.",
+    .parameters = kClass + kElement,
     .returns = "tuple of float\n    (low, high) in °C.\n",
-    .raises = "ValueError\n    A class the type lacks.\n",
-    .examples = ">>> kelvora.rtd(\"Pt100\").tolerance_range(\"A\")\n(-100.0, 450.0)",
+    .raises = "ValueError\n    A class the type lacks, or an unknown `element`.\n",
+    .examples = ">>> kelvora.rtd(\"Pt100\").tolerance_range(\"A\")\n(-100.0, 450.0)\n"
+                ">>> kelvora.rtd(\"Pt100\").tolerance_range(\"A\", element=\"film\")\n"
+                "(-30.0, 300.0)",
+});
+
+const std::string leadsClass = R"(The leads between a resistance thermometer and its instrument.
+
+On 2 wires the instrument reads both leads with the sensor; on 3 it compensates for one lead
+with the third wire and reads what the two differ by (`mismatch`); on 4 it reads none. Given to
+a conversion as leads=, what they add (`added`) is taken off a reading.
+)";
+
+const std::string leadsInit = text({
+    .signature = "__init__(self, wires, ohms=None, *, length=None, ohm_per_m=None, mismatch=0.0)",
+    .summary = "The leads of a sensor on `wires` wires, each of `ohms` Ω or of `length` m of "
+               "cable with `ohm_per_m` Ω/m.",
+    .parameters = R"(wires : {2, 3, 4}
+ohms : float, optional
+    Ω of each lead; None for 0, or for length= and ohm_per_m=.
+length, ohm_per_m : float, optional
+    The cable's length in m and its resistance per metre of one conductor, given together.
+mismatch : float, default 0.0
+    On 3 wires, Ω by which the measuring side's lead is higher than the compensating one;
+    below 0 when it is lower.
+)",
+    .raises = R"(ValueError
+    Wires other than 2, 3 or 4, a lead value below 0, or one that is not finite.
+TypeError
+    ohms= given with length= and ohm_per_m=, or one of those two alone.
+)",
+    .examples = ">>> kelvora.Leads(2, length=10, ohm_per_m=0.05).added\n1.0",
 });
 
 const std::string init = text({

@@ -9,7 +9,8 @@ namespace kelvora::python::docs {
 
 extern const std::string module, sensorClass, outOfRange, loopCheckRow, diagnosisRow;
 extern const std::string signal, temperature, sensitivity, junctionSignal, signalRange, tolerance,
-    signalTolerance, toleranceRange, init, repr, eq, hash, reduce;
+    signalTolerance, toleranceRange, leadError, init, repr, eq, hash, reduce;
+extern const std::string leadsClass, leadsInit;
 extern const std::string sensor, thermocouple, rtd, cvdFromAlpha, types, loopCheck, diagnose,
     convertTemperature, convertRange, evenlySpaced;
 

@@ -92,6 +92,7 @@ PYBIND11_MODULE(kelvora, m) {
     m.doc() = docs::module;
     m.attr("__version__") = std::string(kelvora::version());
     translateExceptions(m);
+    bindLeads(m);
     bindSensor(m);
     defineFactories(m);
     bindFunctions(m);

@@ -42,21 +42,28 @@ py::tuple identity(const Sensor& sensor) {
 }
 
 // A tolerance function's class, refused at once when the type has not got it, before any value.
-std::string classFor(const Sensor& sensor, py::handle cls) {
+std::string classFor(const Sensor& sensor, py::handle cls, Element element) {
     std::string name = classOf(cls);
-    sensor.toleranceRange(name);
+    sensor.toleranceRange(name, element);
     return name;
 }
 
 // A tolerance of class `cls` at t, in degrees or in the signal's unit as `of` gives it.
-auto toleranceOf(double (Sensor::*of)(double, std::string_view, Unit) const) {
-    return [of](const Sensor& sensor, py::object t, py::object cls, py::object unit,
-                py::object errors) {
+auto toleranceOf(double (Sensor::*of)(double, std::string_view, Unit, Element) const) {
+    return [of](const Sensor& sensor, py::object t, py::object cls, py::object element,
+                py::object unit, py::object errors) {
         const Unit u = unitOf(unit);
-        const std::string c = classFor(sensor, cls);
-        const auto scalar = [&](double v) { return (sensor.*of)(v, c, u); };
+        const Element e = elementOf(element);
+        const std::string c = classFor(sensor, cls, e);
+        const auto scalar = [&](double v) { return (sensor.*of)(v, c, u, e); };
         return convert(t, errorsOf(errors), scalar, eachOf(scalar));
     };
+}
+
+py::tuple elementNames(const std::vector<Element>& elements) {
+    py::tuple names(elements.size());
+    for (std::size_t i = 0; i < elements.size(); ++i) names[i] = text(elementName(elements[i]));
+    return names;
 }
 
 }  // namespace
@@ -85,23 +92,37 @@ void bindSensor(py::module_& m) {
         .def(
             "signal",
             [](const Sensor& sensor, py::object t, py::object junction, py::object reference,
-               py::object unit, py::object errors) {
+               py::object leads, py::object unit, py::object errors) {
                 return convertWith(t, junctionOf(junction, reference), errorsOf(errors),
-                                   {.unit = unitOf(unit)},
+                                   {.unit = unitOf(unit), .leads = leadsOf(leads)},
                                    [&](auto... args) { return sensor.signal(args...); });
             },
             "t"_a, py::kw_only(), "junction"_a = py::none(), "reference"_a = py::none(),
-            "unit"_a = "C", "errors"_a = py::none(), docs::signal.c_str())
+            "leads"_a = py::none(), "unit"_a = "C", "errors"_a = py::none(), docs::signal.c_str())
         .def(
             "temperature",
             [](const Sensor& sensor, py::object signal, py::object junction, py::object reference,
-               bool exact, py::object unit, py::object errors) {
-                return convertWith(signal, junctionOf(junction, reference), errorsOf(errors),
-                                   {.unit = unitOf(unit), .inverse = inverseOf(exact)},
-                                   [&](auto... args) { return sensor.temperature(args...); });
+               py::object leads, bool exact, py::object unit, py::object errors) {
+                return convertWith(
+                    signal, junctionOf(junction, reference), errorsOf(errors),
+                    {.unit = unitOf(unit), .inverse = inverseOf(exact), .leads = leadsOf(leads)},
+                    [&](auto... args) { return sensor.temperature(args...); });
             },
             "signal"_a, py::kw_only(), "junction"_a = py::none(), "reference"_a = py::none(),
-            "exact"_a = false, "unit"_a = "C", "errors"_a = py::none(), docs::temperature.c_str())
+            "leads"_a = py::none(), "exact"_a = false, "unit"_a = "C", "errors"_a = py::none(),
+            docs::temperature.c_str())
+        .def(
+            "lead_error",
+            [](const Sensor& sensor, py::object t, py::object leads, bool exact, py::object unit,
+               py::object errors) {
+                const Options options{
+                    .unit = unitOf(unit), .inverse = inverseOf(exact), .leads = leadsOf(leads)};
+                sensor.signalRange(options);  // leads the sensor takes none of, refused at once
+                const auto scalar = [&](double v) { return sensor.leadError(v, options); };
+                return convert(t, errorsOf(errors), scalar, eachOf(scalar));
+            },
+            "t"_a, "leads"_a, py::kw_only(), "exact"_a = false, "unit"_a = "C",
+            "errors"_a = py::none(), docs::leadError.c_str())
         .def(
             "sensitivity",
             [](const Sensor& sensor, py::object t, py::object unit, py::object errors) {
@@ -136,15 +157,18 @@ void bindSensor(py::module_& m) {
             py::kw_only(), "junction"_a = py::none(), "exact"_a = false, "unit"_a = "C",
             docs::signalRange.c_str())
         .def("tolerance", toleranceOf(&Sensor::tolerance), "t"_a, "cls"_a, py::kw_only(),
-             "unit"_a = "C", "errors"_a = py::none(), docs::tolerance.c_str())
+             "element"_a = elementName(Element::WireWound), "unit"_a = "C", "errors"_a = py::none(),
+             docs::tolerance.c_str())
         .def("signal_tolerance", toleranceOf(&Sensor::signalTolerance), "t"_a, "cls"_a,
-             py::kw_only(), "unit"_a = "C", "errors"_a = py::none(), docs::signalTolerance.c_str())
+             py::kw_only(), "element"_a = elementName(Element::WireWound), "unit"_a = "C",
+             "errors"_a = py::none(), docs::signalTolerance.c_str())
         .def(
             "tolerance_range",
-            [](const Sensor& sensor, py::object cls) {
-                return pair(sensor.toleranceRange(classOf(cls)));
+            [](const Sensor& sensor, py::object cls, py::object element) {
+                return pair(sensor.toleranceRange(classOf(cls), elementOf(element)));
             },
-            "cls"_a, docs::toleranceRange.c_str())
+            "cls"_a, py::kw_only(), "element"_a = elementName(Element::WireWound),
+            docs::toleranceRange.c_str())
         .def_property_readonly(
             "name", [](const Sensor& sensor) { return text(sensor.name()); },
             "The type's name: \"K\", \"Pt100\".")
@@ -175,6 +199,14 @@ void bindSensor(py::module_& m) {
             },
             "The tolerance classes of the type, as str: (\"1\", \"2\", \"3\") for K, (\"AA\", "
             "\"A\", \"B\", \"C\") for the platinum types, () for a type without any.")
+        .def_property_readonly(
+            "elements", [](const Sensor& sensor) { return elementNames(sensor.elements()); },
+            "The constructions the tolerance functions' element= takes for the type: "
+            "(\"wire-wound\", \"film\") for the platinum types, () where the classes do not "
+            "depend on one.")
+        .def_property_readonly(
+            "takes_leads", [](const Sensor& sensor) { return sensor.takesLeads(); },
+            "Whether the type's signal comes through leads, so that its conversions take leads=.")
         .def_property_readonly(
             "takes_calibration", [](const Sensor& sensor) { return sensor.takesCalibration(); },
             "Whether the type has the Callendar–Van Dusen form, so that kelvora.sensor takes cvd= "

@@ -97,6 +97,9 @@ public:
         }
     }
 
+    // Whether leads add to its signal: a resistance's.
+    virtual bool takesLeads() const { return false; }
+
     virtual bool takesCalibration() const { return false; }
     virtual bool isCalibrated() const { return false; }
     virtual std::optional<Calibration> coefficients() const { return std::nullopt; }

@@ -78,6 +78,8 @@ public:
         return found.kind == rtd::FoundTemperature::Kind::Temperature ? found.t : solved(R, start);
     }
 
+    bool takesLeads() const override { return true; }
+
     bool takesCalibration() const override {
         return m_type.group->form == rtd::FormulaForm::Platinum;
     }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What every sensor does the same way around its family's formulas: units, the reference
-// junction, range checks and their refusals, tolerance classes and spans.
+// junction and the leads, range checks and their refusals, tolerance classes and spans.
 #include <kelvora/sensor.h>
 
 #include <algorithm>
@@ -57,8 +57,12 @@ OutOfRange refusal(const Model& model, double reading, double total, double offs
                                                             sensor::valueText(*options.junction) +
                                                             " " + unitSymbol(options.unit)
                                                       : "";
-    const std::string readingText =
-        "the " + std::string(family.signalName) + " " + sensor::valueText(reading) + " " + unit;
+    const std::string leadsNote =
+        options.leads ? " with " + sensor::valueText(addedResistance(*options.leads)) + " " + unit +
+                            " of leads taken off"
+                      : "";
+    const std::string readingText = "the " + std::string(family.signalName) + " " +
+                                    sensor::valueText(reading) + " " + unit + leadsNote;
     const Limits ends = model.readings(options.inverse);
     const Limits readings{ends.low - offset, ends.high - offset};
     const auto refused = [&](const std::string& what, Limits taken, bool lowEndTaken = true) {
@@ -93,6 +97,32 @@ void requireJunction(const Model& model) {
         throw std::invalid_argument(std::string(model.name()) + " has no reference junction");
 }
 
+// Leads given to a sensor whose signal they do not add to are refused, as a junction is.
+void requireLeads(const Model& model) {
+    if (!model.takesLeads())
+        throw std::invalid_argument(std::string(model.name()) + " has no lead wires to take off");
+}
+
+// What the options' leads add to the reading: 0 when not given.
+double leadSignal(const Model& model, const Options& options) {
+    if (!options.leads) return 0;
+    requireLeads(model);
+    return addedResistance(*options.leads);
+}
+
+// What a junction at options.junction takes off the signal: 0 when not given.
+double junctionOffset(const Model& model, const Options& options) {
+    if (!options.junction) return 0;
+    requireJunction(model);
+    return junctionSignalAt(model, celsiusWithin(model, *options.junction, options.unit,
+                                                 OutOfRange::Quantity::Junction));
+}
+
+// What the options take off a sensor's signal: the junction's, less what the leads add.
+double readingOffset(const Model& model, const Options& options) {
+    return junctionOffset(model, options) - leadSignal(model, options);
+}
+
 // What a span with a junction per value needs: a sensor with a junction, not given one in the
 // options too, and as many values, junctions and places for the results.
 void requireJunctionPerValue(const Model& model, const Options& options, std::size_t values,
@@ -100,6 +130,7 @@ void requireJunctionPerValue(const Model& model, const Options& options, std::si
     if (options.junction)
         throw std::invalid_argument(
             "the reference junction is given once and per value: give it one way only");
+    if (options.leads) requireLeads(model);
     sensor::requireEqualLengths(values, out);
     sensor::requireEqualLengths(junctions, out);
     requireJunction(model);
@@ -140,6 +171,7 @@ std::string_view Sensor::signalName() const { return m_model->family().signalNam
 std::string_view Sensor::signalUnit() const { return m_model->family().signalUnit; }
 std::string_view Sensor::sensitivityUnit() const { return m_model->family().sensitivityUnit; }
 bool Sensor::hasJunction() const { return m_model->family().hasJunction; }
+bool Sensor::takesLeads() const { return m_model->takesLeads(); }
 bool Sensor::takesCalibration() const { return m_model->takesCalibration(); }
 bool Sensor::isCalibrated() const { return m_model->isCalibrated(); }
 std::optional<Calibration> Sensor::coefficients() const { return m_model->coefficients(); }
@@ -152,14 +184,14 @@ double Sensor::celsius(double t, Unit unit) const {
 
 Limits Sensor::signalRange(const Options& options) const {
     const Limits ends = m_model->readings(options.inverse);
-    const double offset = junctionSignal(options);
+    const double offset = readingOffset(*m_model, options);
     return {ends.low - offset, ends.high - offset};
 }
 
 Limits Sensor::takenSignalRange(const Options& options) const {
     Limits range = signalRange(options);
     // The reading as temperature() adds the junction back to it, so that the same rounding decides.
-    const double offset = junctionSignal(options);
+    const double offset = readingOffset(*m_model, options);
     const auto taken = [&](double reading) {
         return m_model->takes(readingFromZero(*m_model, reading, offset, options.inverse),
                               options.inverse);
@@ -172,20 +204,17 @@ Limits Sensor::takenSignalRange(const Options& options) const {
 }
 
 double Sensor::junctionSignal(const Options& options) const {
-    if (!options.junction) return 0;
-    requireJunction(*m_model);
-    return junctionSignalAt(*m_model, celsiusWithin(*m_model, *options.junction, options.unit,
-                                                    OutOfRange::Quantity::Junction));
+    return junctionOffset(*m_model, options);
 }
 
 double Sensor::signal(double t, const Options& options) const {
     const double celsius =
         celsiusWithin(*m_model, t, options.unit, OutOfRange::Quantity::Temperature);
-    return m_model->signalAt(celsius) - junctionSignal(options);
+    return m_model->signalAt(celsius) - readingOffset(*m_model, options);
 }
 
 double Sensor::temperature(double signal, const Options& options) const {
-    const double offset = junctionSignal(options);
+    const double offset = readingOffset(*m_model, options);
     const double total = readingFromZero(*m_model, signal, offset, options.inverse);
     if (!m_model->takes(total, options.inverse))
         throw refusal(*m_model, signal, total, offset, options);
@@ -194,35 +223,50 @@ double Sensor::temperature(double signal, const Options& options) const {
 
 double Sensor::sensitivity(double t, const Options& options) const {
     if (options.junction) requireJunction(*m_model);
+    if (options.leads) requireLeads(*m_model);
     const double celsius =
         celsiusWithin(*m_model, t, options.unit, OutOfRange::Quantity::Temperature);
     const double perCelsius = m_model->family().sensitivityScale * m_model->slopeAt(celsius);
     return perCelsius * differenceToCelsius(1.0, options.unit);
 }
 
-std::vector<std::string_view> Sensor::toleranceClasses() const {
-    return sensor::classNames(m_model->family().classes, m_model->classKey());
+double Sensor::leadError(double t, const Options& options) const {
+    const double added = leadSignal(*m_model, options);
+    if (added == 0) return 0;
+    Options uncorrected = options;
+    uncorrected.leads.reset();
+    return temperature(signal(t, uncorrected) + added, uncorrected) - t;
 }
 
-Limits Sensor::toleranceRange(std::string_view cls) const {
-    return sensor::toleranceRange(m_model->family().classes, m_model->classKey(), name(), cls);
+std::vector<std::string_view> Sensor::toleranceClasses(Element element) const {
+    return sensor::classNames(m_model->family().classes, {m_model->classKey(), name(), element});
 }
 
-double Sensor::tolerance(double t, std::string_view cls, Unit unit) const {
+Limits Sensor::toleranceRange(std::string_view cls, Element element) const {
+    return sensor::toleranceRange(m_model->family().classes, {m_model->classKey(), name(), element},
+                                  cls);
+}
+
+double Sensor::tolerance(double t, std::string_view cls, Unit unit, Element element) const {
     return differenceFromCelsius(
-        sensor::toleranceAt(m_model->family().classes, m_model->classKey(), name(), cls, t, unit),
+        sensor::toleranceAt(m_model->family().classes, {m_model->classKey(), name(), element}, cls,
+                            t, unit),
         unit);
 }
 
-double Sensor::signalTolerance(double t, std::string_view cls, Unit unit) const {
-    const double degrees = differenceToCelsius(tolerance(t, cls, unit), unit);
+double Sensor::signalTolerance(double t, std::string_view cls, Unit unit, Element element) const {
+    const double degrees = differenceToCelsius(tolerance(t, cls, unit, element), unit);
     const double celsius = celsiusWithin(*m_model, t, unit, OutOfRange::Quantity::Temperature);
     return degrees * std::abs(m_model->slopeAt(celsius));
 }
 
+std::vector<Element> Sensor::elements() const {
+    return sensor::classElements(m_model->family().classes, m_model->classKey());
+}
+
 void Sensor::signal(std::span<const double> t, std::span<double> out,
                     const Options& options) const {
-    const double offset = junctionSignal(options);
+    const double offset = readingOffset(*m_model, options);
     sensor::requireEqualLengths(t.size(), out.size());
     if (options.unit == Unit::Celsius) return m_model->signalsAt(t, offset, out);
     const Limits range = m_model->temperatureRange();
@@ -245,7 +289,7 @@ void Sensor::signal(std::span<const double> t, std::span<const double> junctions
 
 void Sensor::temperature(std::span<const double> signal, std::span<double> out,
                          const Options& options) const {
-    const double offset = junctionSignal(options);
+    const double offset = readingOffset(*m_model, options);
     sensor::requireEqualLengths(signal.size(), out.size());
     m_model->temperaturesAt(signal, offset, options.inverse, out);
     if (options.unit != Unit::Celsius)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <kelvora/element.h>
 #include <kelvora/limits.h>
 
 #include <array>
@@ -24,6 +25,9 @@ struct ToleranceClass {
     std::string_view name;
     std::array<ToleranceBand, 2> bands;
     int bandCount;
+    // The construction the class is for; nothing where it does not depend on one, which is
+    // taken as wire-wound.
+    std::optional<Element> element = std::nullopt;
 
     constexpr std::span<const ToleranceBand> allBands() const {
         return {bands.data(), std::size_t(bandCount)};
@@ -50,14 +54,24 @@ inline constexpr ToleranceClass kThermocoupleClasses[] = {
     {"B",  "3", {{{{600, 800}, 4.0, 0},     {{800, 1700}, 0, 0.005}}},       2},
 };
 
-// IEC 60751:2008, tolerance classes of wire-wound platinum resistance thermometers.
+// IEC 60751:2008, tolerance classes of platinum resistance thermometers, wire-wound and film
+// elements: the same tolerances, film over narrower ranges.
 inline constexpr ToleranceClass kPlatinumClasses[] = {
-    {"Pt", "AA", {{{{-50, 250}, 0.1, 0.0017},  {}}}, 1},
-    {"Pt", "A",  {{{{-100, 450}, 0.15, 0.002}, {}}}, 1},
-    {"Pt", "B",  {{{{-196, 600}, 0.3, 0.005},  {}}}, 1},
-    {"Pt", "C",  {{{{-196, 600}, 0.6, 0.01},   {}}}, 1},
+    {"Pt", "AA", {{{{-50, 250}, 0.1, 0.0017},  {}}}, 1, Element::WireWound},
+    {"Pt", "A",  {{{{-100, 450}, 0.15, 0.002}, {}}}, 1, Element::WireWound},
+    {"Pt", "B",  {{{{-196, 600}, 0.3, 0.005},  {}}}, 1, Element::WireWound},
+    {"Pt", "C",  {{{{-196, 600}, 0.6, 0.01},   {}}}, 1, Element::WireWound},
+    {"Pt", "AA", {{{{0, 150}, 0.1, 0.0017},    {}}}, 1, Element::Film},
+    {"Pt", "A",  {{{{-30, 300}, 0.15, 0.002},  {}}}, 1, Element::Film},
+    {"Pt", "B",  {{{{-50, 500}, 0.3, 0.005},   {}}}, 1, Element::Film},
+    {"Pt", "C",  {{{{-50, 600}, 0.6, 0.01},    {}}}, 1, Element::Film},
 };
 // clang-format on
+
+// The construction a class stands for.
+constexpr Element elementOf(const ToleranceClass& c) {
+    return c.element.value_or(Element::WireWound);
+}
 
 // The range a class covers: from its lowest band's start to its highest band's end.
 constexpr Limits classRange(const ToleranceClass& c) {
@@ -78,5 +92,18 @@ constexpr std::optional<double> classTolerance(const ToleranceClass& c, double t
         }
     return std::nullopt;
 }
+
+// Film elements are held to their classes over part of the wire-wound range, never beyond it.
+constexpr bool filmWithinWireWound() {
+    for (const ToleranceClass& film : kPlatinumClasses)
+        for (const ToleranceClass& wire : kPlatinumClasses)
+            if (elementOf(film) == Element::Film && elementOf(wire) == Element::WireWound &&
+                film.name == wire.name &&
+                (classRange(film).low < classRange(wire).low ||
+                 classRange(film).high > classRange(wire).high))
+                return false;
+    return true;
+}
+static_assert(filmWithinWireWound());
 
 }  // namespace kelvora::sensor

@@ -22,7 +22,8 @@ namespace kelvora::cli {
 namespace {
 
 using Arguments = std::variant<ConvertArguments, TableArguments, ColumnArguments, LoopArguments,
-                               DiagnoseArguments, TypesArguments, VerifyArguments>;
+                               DiagnoseArguments, ToleranceArguments, TypesArguments,
+                               VerifyArguments>;
 
 // The table's row for an option or operand of `command`: the parser takes no option the help
 // does not describe.
@@ -69,6 +70,17 @@ void addConversionOptions(CLI::App& command, OptionTexts& options) {
     flag(command, "--exact", options.exact);
 }
 
+// A resistance thermometer's leads: the wiring, and each lead's resistance or its cable.
+void addLeadOptions(CLI::App& command, LeadTexts& leads) {
+    choice(command, "--wires", leads.wires);
+    CLI::Option* perWire = option(command, "--leads", leads.perWire);
+    CLI::Option* length = option(command, "--lead-length", leads.length);
+    CLI::Option* perMetre = option(command, "--lead-ohm-per-m", leads.perMetre);
+    length->needs(perMetre)->excludes(perWire);
+    perMetre->needs(length);
+    option(command, "--mismatch", leads.mismatch);
+}
+
 // A command with its summary; its help comes from the tables (commandHelp).
 CLI::App& addCommand(CLI::App& app, const Command& c) {
     CLI::App& command = *app.add_subcommand(std::string(c.name), std::string(c.summary));
@@ -98,11 +110,13 @@ struct Parser {
     ColumnArguments column;
     LoopArguments loop;
     DiagnoseArguments diagnose;
+    ToleranceArguments tolerance;
     VerifyArguments verify;
     bool temperature = false, emf = false, resistance = false, signal = false;
     std::optional<std::string> columnTemperature, columnEmf, columnResistance, columnSignal;
     std::optional<std::string> diagnosedEmf, diagnosedResistance, diagnosedSignal;
     std::string format = "gbk", loopFormat = "csv", verifyFormat = "text";
+    std::string element = "wire-wound";
 
     Parser() {
         app.set_version_flag("--version", std::string("kelvora-cli ") + kVersionText,
@@ -115,6 +129,7 @@ struct Parser {
             if (c.name == "column") addColumn(command);
             if (c.name == "loop") addLoop(command);
             if (c.name == "diagnose") addDiagnose(command);
+            if (c.name == "tolerance") addTolerance(command);
             if (c.name == "verify") addVerify(command);
         }
     }
@@ -125,6 +140,7 @@ struct Parser {
         oneOf({flag(c, "--temp", temperature), flag(c, "--emf", emf), flag(c, "--res", resistance),
                flag(c, "--signal", signal)});
         addConversionOptions(c, convert.options);
+        addLeadOptions(c, convert.options.leads);
         flag(c, "--as-window", convert.asWindow);
     }
 
@@ -145,6 +161,7 @@ struct Parser {
         oneOf({option(c, "--temp", columnTemperature), option(c, "--emf", columnEmf),
                option(c, "--res", columnResistance), option(c, "--signal", columnSignal)});
         addConversionOptions(c, column.options);
+        addLeadOptions(c, column.options.leads);
         option(c, "--cj-column", column.junctionColumn)->excludes(c.get_option("--junction"));
         option(c, "--delimiter", column.delimiter);
     }
@@ -158,6 +175,15 @@ struct Parser {
         choice(l, "--format", loopFormat);
         option(l, "--out", loop.out);
         addConversionOptions(l, loop.options);
+        addLeadOptions(l, loop.options.leads);
+    }
+
+    void addTolerance(CLI::App& t) {
+        addType(t, tolerance.type);
+        positional(t, "CLASS", tolerance.cls);
+        positional(t, "T", tolerance.temperatures);
+        choice(t, "--element", element);
+        option(t, "--unit", tolerance.options.unit);
     }
 
     void addDiagnose(CLI::App& d) {
@@ -209,6 +235,10 @@ struct Parser {
                 if (*given) diagnose.direction = option, diagnose.value = **given;
             if (diagnose.direction.empty()) problem = "give one of --emf VALUE, --res VALUE";
             return diagnose;
+        }
+        if (name == "tolerance") {
+            tolerance.film = element == "film";
+            return tolerance;
         }
         if (name == "verify") {
             verify.csv = verifyFormat == "csv";
@@ -262,6 +292,7 @@ int run(std::span<const std::string> args, std::istream& in, std::ostream& out, 
     if (const auto* a = std::get_if<ColumnArguments>(&arguments)) return column(*a, streams);
     if (const auto* a = std::get_if<LoopArguments>(&arguments)) return loop(*a, streams);
     if (const auto* a = std::get_if<DiagnoseArguments>(&arguments)) return diagnose(*a, streams);
+    if (const auto* a = std::get_if<ToleranceArguments>(&arguments)) return tolerance(*a, streams);
     if (const auto* a = std::get_if<VerifyArguments>(&arguments)) return verify(*a, streams);
     return types(std::get<TypesArguments>(arguments), streams);
 }

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/cli/cli.h"
 #include "app/cli/commands.h"
@@ -91,10 +92,10 @@ private:
 class ColumnConverter {
 public:
     ColumnConverter(const ColumnArguments& arguments, std::unique_ptr<Converter> converter,
-                    std::string columnName, Streams streams)
+                    std::vector<std::string> columnNames, Streams streams)
         : m_arguments(arguments),
           m_converter(std::move(converter)),
-          m_columnName(std::move(columnName)),
+          m_columnNames(std::move(columnNames)),
           m_out(streams.out),
           m_err(streams.err),
           m_in(streams.in) {
@@ -137,7 +138,7 @@ public:
             markOnce();
             if (result == LineReader::Result::TooLong) {
                 const bool cr = passThrough.endedWithCr();
-                m_out << m_delimiter.value_or(',')
+                m_out << m_delimiter.value_or(',') << laterCells()
                       << (reader.lineBroken() ? cr ? "\r\n" : "\n" : "");
                 refuse("it is longer than 1 MiB");
                 continue;
@@ -179,8 +180,10 @@ private:
             convertRow(line);
             return std::nullopt;
         }
-        m_out << line.content << *m_delimiter << quotedField(m_columnName, *m_delimiter)
-              << line.ending;
+        m_out << line.content;
+        for (const std::string& name : m_columnNames)
+            m_out << *m_delimiter << quotedField(name, *m_delimiter);
+        m_out << line.ending;
         return std::nullopt;
     }
 
@@ -228,18 +231,24 @@ private:
         if (!conversion.readWhole) return notANumber();
         if (const auto reasons = conversion.reasons(*value); !reasons.empty())
             return refuse(reasons.front());
+        if (conversion.leadError) return conversion.text + *m_delimiter + *conversion.leadError;
         return std::move(conversion.text);
+    }
+
+    // The new cells after the first, empty, as a row that is not converted gets them.
+    std::string laterCells() const {
+        return std::string(m_columnNames.size() - 1, m_delimiter.value_or(','));
     }
 
     std::string refuse(const std::string& reason) {
         warn(m_err, "line " + std::to_string(m_line) + " not converted: " + reason);
         m_exitCode = kExitMessage;
-        return {};
+        return laterCells();
     }
 
     const ColumnArguments& m_arguments;
     std::unique_ptr<Converter> m_converter;
-    std::string m_columnName;
+    std::vector<std::string> m_columnNames;  // the new columns
     std::ostream& m_out;
     std::ostream& m_err;
     std::istream& m_in;
@@ -273,10 +282,13 @@ int column(const ColumnArguments& arguments, Streams streams) {
         return usageError(err, *refused, "column");
     std::unique_ptr<Converter> converter = std::move(std::get<std::unique_ptr<Converter>>(made));
     // The new column is named for what the converter gives: the signal, or t in the unit.
-    std::string columnName = converter->direction() == Direction::FromTemperature
-                                 ? signalColumnName(converter->sensor())
-                                 : "t/" + std::string(unitInfo(options.unit).csvSymbol);
-    ColumnConverter columns(arguments, std::move(converter), std::move(columnName), streams);
+    // With leads, the error they would cause uncorrected beside it.
+    const std::string unit(unitInfo(options.unit).csvSymbol);
+    std::vector<std::string> columnNames{converter->direction() == Direction::FromTemperature
+                                             ? signalColumnName(converter->sensor())
+                                             : "t/" + unit};
+    if (options.leads) columnNames.push_back("lead error/" + unit);
+    ColumnConverter columns(arguments, std::move(converter), std::move(columnNames), streams);
     return columns.run();
 }
 

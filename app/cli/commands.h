@@ -16,12 +16,24 @@ struct Streams {
     std::ostream& err;
 };
 
-// --junction (--cj), --unit, --cvd and --exact as typed; read by readConversionOptions.
+// A resistance thermometer's leads as typed: --wires, --leads, --lead-length,
+// --lead-ohm-per-m and --mismatch.
+struct LeadTexts {
+    std::optional<std::string> wires;
+    std::optional<std::string> perWire;
+    std::optional<std::string> length;
+    std::optional<std::string> perMetre;
+    std::optional<std::string> mismatch;
+};
+
+// --junction (--cj), --unit, --cvd, --exact and the leads as typed; read by
+// readConversionOptions.
 struct OptionTexts {
     std::optional<std::string> junction;
     std::optional<std::string> unit;
     std::optional<std::string> calibration;
     bool exact = false;
+    LeadTexts leads;
 };
 
 // What a value is: "--temp", "--emf", "--res" or "--signal".
@@ -82,6 +94,15 @@ struct DiagnoseArguments {
     OptionTexts options;                // --cj and --unit
 };
 int diagnose(const DiagnoseArguments& arguments, Streams streams);
+// A tolerance class of a type at temperatures, as typed; --unit is the only option read.
+struct ToleranceArguments {
+    std::string type;
+    std::string cls;
+    std::vector<std::string> temperatures;
+    bool film = false;  // --element film: the class as for a film element
+    OptionTexts options;
+};
+int tolerance(const ToleranceArguments& arguments, Streams streams);
 
 struct TypesArguments {};
 int types(const TypesArguments& arguments, Streams streams);

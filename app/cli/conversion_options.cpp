@@ -37,6 +37,63 @@ std::string parseCalibration(std::string_view text, Calibration& calibration) {
     return {};
 }
 
+// A lead value given as `option`: a finite number, that the library checks further.
+std::string parseLeadValue(const std::optional<std::string>& text, std::string_view option,
+                           double& value) {
+    if (!text) return {};
+    const std::optional<double> number = finiteNumber(*text);
+    if (!number) return std::string(option) + " takes a number, not '" + printable(*text) + "'";
+    value = *number;
+    return {};
+}
+
+// The option that gives the value the library refuses.
+std::string_view leadOption(LeadsRefused::Value value) {
+    switch (value) {
+        case LeadsRefused::Value::PerWire:
+            return "--leads";
+        case LeadsRefused::Value::Mismatch:
+            return "--mismatch";
+        case LeadsRefused::Value::Length:
+            return "--lead-length";
+        case LeadsRefused::Value::PerMetre:
+            break;
+    }
+    return "--lead-ohm-per-m";
+}
+
+// The leads as typed: --wires with the leads' values, which are nothing without it.
+std::string parseLeads(const LeadTexts& texts, std::optional<Leads>& leads) {
+    if (!texts.wires) {
+        for (const auto& [given, option] : {std::pair{&texts.perWire, "--leads"},
+                                            {&texts.length, "--lead-length"},
+                                            {&texts.perMetre, "--lead-ohm-per-m"},
+                                            {&texts.mismatch, "--mismatch"}})
+            if (*given) return std::string(option) + " needs --wires 2|3|4";
+        return {};
+    }
+    Leads read;
+    read.wiring = *texts.wires == "2"   ? Wiring::TwoWire
+                  : *texts.wires == "3" ? Wiring::ThreeWire
+                                        : Wiring::FourWire;
+    if (texts.mismatch && read.wiring != Wiring::ThreeWire)
+        return "--mismatch is for --wires 3 only";
+    double length = 0, perMetre = 0;
+    std::string problem = parseLeadValue(texts.perWire, "--leads", read.perWire);
+    if (problem.empty()) problem = parseLeadValue(texts.length, "--lead-length", length);
+    if (problem.empty()) problem = parseLeadValue(texts.perMetre, "--lead-ohm-per-m", perMetre);
+    if (problem.empty()) problem = parseLeadValue(texts.mismatch, "--mismatch", read.mismatch);
+    if (!problem.empty()) return problem;
+    try {
+        if (texts.length) read.perWire = leadResistance(length, perMetre);
+        addedResistance(read);
+    } catch (const LeadsRefused& e) {
+        return std::string(leadOption(e.value())) + ": " + e.what();
+    }
+    leads = read;
+    return {};
+}
+
 }  // namespace
 
 std::optional<double> finiteNumber(std::string_view text) {
@@ -47,7 +104,8 @@ std::optional<double> finiteNumber(std::string_view text) {
 Options ConversionOptions::forLibrary(std::optional<double> valueJunction) const {
     return {.junction = valueJunction ? valueJunction : junction,
             .unit = unit,
-            .inverse = exact ? Inverse::Exact : Inverse::Standard};
+            .inverse = exact ? Inverse::Exact : Inverse::Standard,
+            .leads = leads};
 }
 
 double junctionIn(const ConversionOptions& options) {
@@ -68,6 +126,7 @@ bool readConversionOptions(const OptionTexts& texts, ConversionOptions& options,
         if (!options.junction)
             problem = "--cj takes a temperature, not '" + printable(*texts.junction) + "'";
     }
+    if (problem.empty()) problem = parseLeads(texts.leads, options.leads);
     options.exact = texts.exact;
     return problem.empty();
 }
@@ -88,6 +147,8 @@ std::variant<Sensor, std::string> withOptions(const Sensor& sensor,
                    : "--cvd is for the Callendar–Van Dusen types only (the platinum types, BA1, "
                      "BA2), not " +
                          name;
+    if (options.leads && !sensor.takesLeads())
+        return "--wires is for resistance thermometers only, not " + name;
     if (sensor.hasJunction()) {
         try {
             sensor.junctionSignal(options.forLibrary());

@@ -19,8 +19,9 @@ struct ConversionOptions {
     Unit unit = Unit::Celsius;               // --unit
     std::optional<Calibration> calibration;  // --cvd R0,A,B,C, Callendar–Van Dusen types
     bool exact = false;                      // --exact: inverses solve the forward function
+    std::optional<Leads> leads;              // --wires and the leads' values
 
-    bool any() const { return junction || unit != Unit::Celsius || calibration || exact; }
+    bool any() const { return junction || unit != Unit::Celsius || calibration || exact || leads; }
     // As the library reads them, with `junction` in place of the options' where given.
     Options forLibrary(std::optional<double> junction = std::nullopt) const;
 };

@@ -86,7 +86,8 @@ int convert(const ConvertArguments& arguments, Streams streams) {
         const Answer given = arguments.asWindow ? asTheWindowShows(conversion, value, line, err)
                                                 : onlyAConversion(conversion, value, line, err);
         if (given.said) exitCode = kExitMessage;
-        writeLine(out, given.text);
+        writeLine(out,
+                  conversion.leadError ? given.text + '\t' + *conversion.leadError : given.text);
         return out.good();
     };
     // Standard input, a line at a time in bounded memory.

@@ -25,6 +25,9 @@ struct Conversion {
     std::vector<std::string> panelMessages;
     // Why the library converted nothing, in its own words; "" when it did.
     std::string refusal;
+    // With leads, for a conversion: the degrees, as temperatures are shown, that they would move
+    // the temperature uncorrected; "" where the reading with them has no temperature.
+    std::optional<std::string> leadError = std::nullopt;
 
     // What it said, a line each as standard error takes it.
     std::vector<std::string> messageLines() const;

@@ -18,13 +18,26 @@ Conversion LibraryConverter::convert(std::string_view text, std::optional<double
     if (text.empty()) return conversion;  // as an empty field: nothing to convert
     const double value = fieldValue(text);
     const Options options = m_options.forLibrary(junction);
+    const bool fromTemperature = direction() == Direction::FromTemperature;
+    double t = value;
     try {
-        conversion.text = direction() == Direction::FromTemperature
-                              ? formatSignal(sensor().signal(value, options))
-                              : formatTemperature(sensor().temperature(value, options));
+        if (fromTemperature) {
+            conversion.text = formatSignal(sensor().signal(value, options));
+        } else {
+            t = sensor().temperature(value, options);
+            conversion.text = formatTemperature(t);
+        }
         conversion.converted = true;
     } catch (const OutOfRange& e) {
         conversion.refusal = e.what();
+        return conversion;
+    }
+    if (options.leads) {
+        conversion.leadError.emplace();
+        try {
+            conversion.leadError = formatTemperature(sensor().leadError(t, options));
+        } catch (const OutOfRange&) {  // beyond the range with the leads left in: no figure
+        }
     }
     return conversion;
 }

@@ -19,6 +19,7 @@
 #include "app/cli/usage.h"
 #include "common/delimited_fields.h"
 #include "common/field_value.h"
+#include "common/fixed_format.h"
 #include "common/path_text.h"
 #include "engineer/loop_check/loop_cells.h"
 #include "export/table_file.h"
@@ -76,8 +77,28 @@ std::vector<std::string> header(const Sensor& sensor, const ConversionOptions& o
     } else {
         names.push_back(options.calibration ? signal + " (calibrated)" : signal);
     }
+    if (options.leads) {
+        names.push_back(signal + " (through the leads)");
+        names.push_back("lead error/" + unit);
+    }
     names.push_back("output/" + std::string(output.unit));
     return names;
+}
+
+// A row's cells, with what the instrument reads through the leads and the error they would
+// cause uncorrected before the output, as the header names them.
+std::vector<std::string> cells(const LoopCheckRow& row, const Sensor& sensor,
+                               const ConversionOptions& options) {
+    std::vector<std::string> cells = engineer::loopCells(row);
+    if (!options.leads) return cells;
+    const Options through = options.forLibrary();
+    std::string error;
+    try {
+        error = formatTemperature(sensor.leadError(row.temperature, through));
+    } catch (const OutOfRange&) {  // beyond the range with the leads left in: no figure
+    }
+    cells.insert(cells.end() - 1, {formatSignal(sensor.signal(row.temperature, through)), error});
+    return cells;
 }
 
 }  // namespace
@@ -125,9 +146,8 @@ int loop(const LoopArguments& arguments, Streams streams) {
 
     const char delimiter = arguments.tsv ? '\t' : ',';
     std::string sheet = csvRecord(header(std::get<Sensor>(sensor), options, output), delimiter);
-    for (const LoopCheckRow& row : rows) {
-        sheet += csvRecord(engineer::loopCells(row), delimiter);
-    }
+    for (const LoopCheckRow& row : rows)
+        sheet += csvRecord(cells(row, std::get<Sensor>(sensor), options), delimiter);
 
     // A file takes the sheet whole or keeps what it held.
     const bool toOutput = !arguments.out || *arguments.out == "-";

@@ -18,9 +18,9 @@ struct OptionRow {
 
 // clang-format off
 inline constexpr auto kOptions = std::to_array<OptionRow>({
-    {"kelvora-cli convert table column loop diagnose types verify", "--help,-h", "", "prints the help; after a command, the command's"},
+    {"kelvora-cli convert table column loop diagnose tolerance types verify", "--help,-h", "", "prints the help; after a command, the command's"},
     {"kelvora-cli", "--version", "", "prints the version"},
-    {"convert table column loop diagnose", "TYPE", "", "a thermocouple letter (S R B K N E J T) or a resistance thermometer (Pt10 Pt100 Pt1000 Pt500 Pt800 Cu10 Cu50 Cu100 BA1 BA2 G53)"},
+    {"convert table column loop diagnose tolerance", "TYPE", "", "a thermocouple letter (S R B K N E J T) or a resistance thermometer (Pt10 Pt100 Pt1000 Pt500 Pt800 Cu10 Cu50 Cu100 BA1 BA2 G53)"},
     {"convert", "VALUE", "", "a value as the field takes it; - reads values from standard input, a line each"},
     {"convert", "--temp", "", "each VALUE is a temperature; one of --temp, --emf, --res and --signal is given"},
     {"convert", "--emf", "", "each VALUE is an EMF in mV (thermocouples)"},
@@ -48,7 +48,7 @@ inline constexpr auto kOptions = std::to_array<OptionRow>({
     {"loop", "--format", "csv|tsv", "comma- (the default) or tab-separated: UTF-8, a header naming each column with its unit, LF line ends"},
     {"loop", "--out", "FILE", "the file to write; - or none: standard output"},
     {"convert table column loop", "--junction,--cj", "T", "thermocouples: the reference junction at T (in --unit) instead of 0 °C"},
-    {"convert table column loop", "--unit", "C|F|K", "the unit of every temperature read and written, T of --junction among them; the limits are checked in °C"},
+    {"convert table column loop tolerance", "--unit", "C|F|K", "the unit of every temperature read and written, T of --junction among them; the limits are checked in °C"},
     {"convert table column loop", "--cvd", "R0,A,B,C", "platinum types: a calibrated sensor's Callendar–Van Dusen coefficients from its certificate, in place of the type's; its range stays"},
     {"convert table column loop", "--exact", "", "EMF or resistance to temperature solves the forward function itself, to 1e-9 mV or Ω, instead of the standard's inverse"},
     {"diagnose", "--emf", "VALUE", "the EMF in mV at the instrument's terminals (thermocouples); one of --emf, --res and --signal is given"},
@@ -59,6 +59,14 @@ inline constexpr auto kOptions = std::to_array<OptionRow>({
     {"diagnose", "--leads", "Ω", "resistance thermometers: each lead's resistance; adds the row of two wires whose leads are not taken off"},
     {"diagnose", "--expect", "LOW,HIGH", "the process is known to lie from LOW to HIGH (in --unit): the rows within are marked plausible"},
     {"diagnose", "--unit", "C|F|K", "the unit of every temperature read and written"},
+    {"convert column loop", "--wires", "2|3|4", "resistance thermometers: the reading comes through 2, 3 or 4 wires, and what the leads add is taken off it (2: both leads, 3: --mismatch, 4: nothing); beside each conversion comes the error the leads would cause uncorrected, in degrees of --unit (convert: after a tab)"},
+    {"convert column loop", "--leads", "OHMS", "with --wires: each lead's resistance in Ω (default 0)"},
+    {"convert column loop", "--lead-length", "METRES", "with --wires, in place of --leads: each lead's length of cable in m, with --lead-ohm-per-m"},
+    {"convert column loop", "--lead-ohm-per-m", "OHMS", "the cable's resistance per metre of one conductor, in Ω/m"},
+    {"convert column loop", "--mismatch", "OHMS", "with --wires 3: how much higher the measuring side's lead is than the compensating one, in Ω (default 0; below 0 when lower)"},
+    {"tolerance", "CLASS", "", "the tolerance class: 1, 2 or 3 of IEC 60584-1 for a thermocouple, AA, A, B or C of IEC 60751 for a platinum resistance thermometer"},
+    {"tolerance", "T", "", "a temperature (in --unit) to give the class's tolerance at"},
+    {"tolerance", "--element", "wire-wound|film", "how a platinum element is made: wire-wound (the default) or film, whose classes IEC 60751 holds over narrower ranges; the header names it"},
     {"verify", "--format", "text|csv", "text (the default), or csv: one line a figure, for a lab's records"},
 });
 // clang-format on

@@ -6,6 +6,7 @@
 #include <array>
 #include <utility>
 
+#include "common/phrase.h"
 #include "engineer/conversion/curve_chart.h"
 #include "engineer/engineer_texts.h"
 #include "engineer/shared/tab_builders.h"
@@ -30,6 +31,9 @@ constexpr ui::FrameSpec kFieldFrame{"FieldFrame", {120, 1500, 4500, 1680}, "", u
 constexpr ui::FrameSpec kJunctionFrame{"JunctionFrame", {120, 3240, 4500, 960}, "参考端", ui::kFrameFont, ui::kFrameCaption};
 constexpr ui::FrameSpec kCalibrationFrame{"CalibrationFrame", {120, 3240, 4500, 2820}, "校准系数", ui::kFrameFont, ui::kFrameCaption};
 constexpr ui::FrameSpec kCurveFrame{"CurveFrame", {4740, 60, 5145, 4140}, "曲线", ui::kFrameFont, ui::kFrameCaption};
+// The curve makes room for the leads of a type read through them.
+constexpr ui::TwipsBox kCurveAboveLeads{4740, 60, 5145, 2820};
+constexpr ui::FrameSpec kLeadsFrame{"LeadsFrame", {4740, 2940, 5145, 1260}, "", ui::kFrameFont, ui::kFrameCaption};
 constexpr ui::FrameSpec kResultFrame{"ResultFrame", {4740, 4260, 5145, 2010}, "灵敏度与允差", ui::kFrameFont, ui::kFrameCaption};
 
 // A control with its caption left of it, and a unit right of it where it has one.
@@ -69,6 +73,19 @@ constexpr Row kAlphaDeltaBetaRow{tabCaption("AlphaDeltaBetaCaption", {180, 1920,
 constexpr ui::ButtonSpec kRestore = tabButton("Restore", {2640, 2310, 1680, 420}, kRestoreCaption);
 
 constexpr ui::TwipsBox kChart{90, 270, 4965, 3780};
+constexpr ui::TwipsBox kChartAboveLeads{90, 270, 4965, 2460};
+
+// A row whose caption is a phrase, said in the user's language when the row is built.
+struct PhraseRow {
+    Phrase caption;
+    const char* name;
+    Row row;
+};
+constexpr PhraseRow kWiringRow{kWiringCaption, "WiringCaption", {tabCaption("", {180, 345, 720, 420}, ""), {900, 315, 1380, 450}, {}}};
+constexpr PhraseRow kLeadRow{kLeadCaption, "LeadCaption", {tabCaption("", {2460, 345, 1080, 420}, ""), {3540, 330, 900, 420}, {4470, 330, 570, 420}}};
+constexpr PhraseRow kMismatchRow{kMismatchCaption, "MismatchCaption", {tabCaption("", {180, 795, 1200, 420}, ""), {1380, 780, 900, 420}, {2310, 780, 300, 420}}};
+constexpr ui::LabelSpec kLeadErrorValue = value("LeadError", {2700, 795, 2370, 420});
+constexpr PhraseRow kElementRow{kElementCaption, "ElementCaption", {tabCaption("", {2580, 780, 600, 420}, ""), {3180, 750, 1320, 450}, {}}};
 
 constexpr ui::LabelSpec kSensitivityCaptionSpec = tabCaption("SensitivityCaption", {180, 330, 1080, 360}, kSensitivityCaption);
 constexpr ui::LabelSpec kSensitivityValue = value("Sensitivity", {1260, 330, 3750, 360});
@@ -97,6 +114,29 @@ ui::QtChoiceList* createListRow(QWidget* frame, const Row& row, const char* name
         frame, {name, row.control, ui::kChoiceFont, ui::kListBackground, ui::kGreenText});
     createCaption(frame, row, list->widget());
     return list;
+}
+
+// The same rows with their captions said as the phrases are.
+Row said(const PhraseRow& phraseRow, const std::string& caption) {
+    Row row = phraseRow.row;
+    row.caption.name = phraseRow.name;
+    row.caption.text = caption.c_str();
+    return row;
+}
+
+ui::QtTextField* createFieldRow(QWidget* frame, const PhraseRow& row, const char* name) {
+    const std::string caption = translated(row.caption);
+    return createFieldRow(frame, said(row, caption), name);
+}
+
+ui::QtChoiceList* createListRow(QWidget* frame, const PhraseRow& row, const char* name) {
+    const std::string caption = translated(row.caption);
+    return createListRow(frame, said(row, caption), name);
+}
+
+// A unit right of a field.
+void createUnit(QWidget* frame, const Row& row, const std::string& unit) {
+    ui::createLabel(frame, {"", row.unit, unit.c_str(), ui::kCaptionFont, ui::kCaptionText});
 }
 
 }  // namespace
@@ -143,31 +183,54 @@ ConversionTab::ConversionTab(QSize size, Remembered remembered, std::string_view
     createCaption(m_calibrationFrame, kAlphaDeltaBetaRow, alphaDeltaBeta->widget());
     QPushButton* restore = ui::createButton(m_calibrationFrame, kRestore);
 
-    QGroupBox* curveFrame = ui::createFrame(this, kCurveFrame);
-    m_curve = new CurveChart(curveFrame, QStringLiteral("Curve"));
+    m_curveFrame = ui::createFrame(this, kCurveFrame);
+    m_curve = new CurveChart(m_curveFrame, QStringLiteral("Curve"));
     m_curve->setGeometry(kChart.rect());
     m_curve->setAccessibleName(QString::fromUtf8(kCurveFrame.caption));
+
+    const std::string leadsCaption = translated(kLeadsFrameCaption);
+    ui::FrameSpec leadsFrame = kLeadsFrame;
+    leadsFrame.caption = leadsCaption.c_str();
+    m_leadsFrame = ui::createFrame(this, leadsFrame);
+    ui::QtChoiceList* wiring = createListRow(m_leadsFrame, kWiringRow, "WiringList");
+    ui::QtTextField* leadResistance = createFieldRow(m_leadsFrame, kLeadRow, "LeadResistance");
+    createUnit(m_leadsFrame, kLeadRow.row, translated(kLeadUnit));
+    ui::QtTextField* mismatch = createFieldRow(m_leadsFrame, kMismatchRow, "Mismatch");
+    createUnit(m_leadsFrame, kMismatchRow.row, "Ω");
+    ui::QtLabel* leadError =
+        createReadout(m_leadsFrame, kLeadErrorValue, translated(kLeadErrorName));
 
     QGroupBox* resultFrame = ui::createFrame(this, kResultFrame);
     ui::QtLabel* sensitivity = createReadout(resultFrame, kSensitivityValue, kSensitivityCaption);
     ui::createLabel(resultFrame, kSensitivityCaptionSpec);
     ui::QtChoiceList* toleranceClass = createListRow(resultFrame, kClassRow, "ClassList");
+    const std::string elementCaption = translated(kElementRow.caption);
+    const Row elementRow = said(kElementRow, elementCaption);
+    ui::QtChoiceList* element = ui::createContractList(
+        resultFrame,
+        {"ElementList", elementRow.control, ui::kChoiceFont, ui::kListBackground, ui::kGreenText});
+    m_elementList = element->widget();
+    m_elementCaption = createCaption(resultFrame, elementRow, m_elementList);
     ui::QtLabel* tolerance = createReadout(resultFrame, kToleranceValue, kToleranceName);
     ui::QtLabel* status = createStatusLine(this, kStatus);
 
-    // 温度 → 电势/阻值 → the type's settings → 分度号 → 温度单位 → 精确反算 → 允差等级; hidden
-    // settings are passed over.
+    // 温度 → 电势/阻值 → the type's settings → the leads → 分度号 → 温度单位 → 精确反算 →
+    // 允差等级 → 元件; hidden settings are passed over.
     m_firstFocus = temperature->widget();
     QList<QWidget*> order{temperature->widget(), signal->widget(), junction->widget()};
     for (QWidget* widget : coefficientWidgets) order << widget;
-    order << alphaDeltaBeta->widget() << restore << type->widget() << unit->widget()
-          << exact->widget() << toleranceClass->widget();
+    order << alphaDeltaBeta->widget() << restore << wiring->widget() << leadResistance->widget()
+          << mismatch->widget() << type->widget() << unit->widget() << exact->widget()
+          << toleranceClass->widget() << m_elementList;
     chainTabOrder(order);
 
     m_controller = std::make_unique<EngineerController>(
-        EngineerControls{*type, *unit, *exact, *toleranceClass, *temperature, *signal, *junction,
-                         coefficients, *alphaDeltaBeta, *signalName, *signalUnit, *temperatureUnit,
-                         *junctionUnit, *sensitivity, *tolerance, *status},
+        EngineerControls{*type,           *unit,           *exact,      *toleranceClass,
+                         *temperature,    *signal,         *junction,   coefficients,
+                         *alphaDeltaBeta, *signalName,     *signalUnit, *temperatureUnit,
+                         *junctionUnit,   *sensitivity,    *tolerance,  *status,
+                         *wiring,         *leadResistance, *mismatch,   *leadError,
+                         *element},
         *this, std::move(remembered), thermocouple);
     m_curve->setPointAt([this](double t) { return m_controller->pointAt(t); });
     connect(restore, &QPushButton::clicked, this, [this] { m_controller->restoreStandard(); });
@@ -180,6 +243,17 @@ void ConversionTab::focusFirst() { m_firstFocus->setFocus(); }
 void ConversionTab::showSettings(Settings settings) {
     m_junctionFrame->setVisible(settings == Settings::Junction);
     m_calibrationFrame->setVisible(settings == Settings::Calibration);
+}
+
+void ConversionTab::showLeads(bool shown) {
+    m_leadsFrame->setVisible(shown);
+    m_curveFrame->setGeometry((shown ? kCurveAboveLeads : kCurveFrame.box).rect());
+    m_curve->setGeometry((shown ? kChartAboveLeads : kChart).rect());
+}
+
+void ConversionTab::showElements(bool shown) {
+    m_elementCaption->setVisible(shown);
+    m_elementList->setVisible(shown);
 }
 
 void ConversionTab::drawCurve(const Curve& curve) { m_curve->draw(curve); }

@@ -27,12 +27,18 @@ public:
     void focusFirst();  // 温度, so that what is typed goes there
 
     void showSettings(Settings settings) override;
+    void showLeads(bool shown) override;
+    void showElements(bool shown) override;
     void drawCurve(const Curve& curve) override;
     void markPoint(const std::optional<CurvePoint>& point) override;
 
 private:
     QGroupBox* m_junctionFrame = nullptr;
     QGroupBox* m_calibrationFrame = nullptr;
+    QGroupBox* m_curveFrame = nullptr;
+    QGroupBox* m_leadsFrame = nullptr;
+    QWidget* m_elementCaption = nullptr;
+    QWidget* m_elementList = nullptr;
     CurveChart* m_curve = nullptr;
     QWidget* m_firstFocus = nullptr;  // 温度
     std::unique_ptr<EngineerController> m_controller;

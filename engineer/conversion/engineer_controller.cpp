@@ -38,6 +38,10 @@ EngineerController::EngineerController(EngineerControls controls, EngineerView& 
     write(c.junction, m_remembered.junction);
     c.temperatureUnit.setCaption(unitSymbol());
     c.junctionUnit.setCaption(unitSymbol());
+    for (const Phrase& wiring : kWirings) c.wiring.addItem(translated(wiring));
+    c.wiring.setCurrentIndex(int(kWirings.size()) - 1);  // four wires: nothing to take off
+    write(c.leadResistance, "0");
+    write(c.mismatch, "0");
 
     m_handlers += c.type.onClick([this] { typeChosen(); });
     m_handlers += c.unit.onClick([this] { unitChosen(); });
@@ -53,6 +57,10 @@ EngineerController::EngineerController(EngineerControls controls, EngineerView& 
     for (int i = 0; i < int(c.coefficients.size()); ++i)
         m_handlers += c.coefficients[std::size_t(i)]->onChange([this, i] { coefficientTyped(i); });
     m_handlers += c.alphaDeltaBeta.onChange([this] { alphaDeltaBetaTyped(); });
+    m_handlers += c.wiring.onClick([this] { settingChanged(); });
+    m_handlers += c.leadResistance.onChange([this] { settingChanged(); });
+    m_handlers += c.mismatch.onChange([this] { settingChanged(); });
+    m_handlers += c.element.onClick([this] { convert(); });
 
     const auto first = std::find(m_types.begin(), m_types.end(), thermocouple);
     c.type.setCurrentIndex(first == m_types.end() ? 0 : int(first - m_types.begin()));
@@ -79,6 +87,12 @@ std::optional<std::string_view> EngineerController::chosenClass() const {
     return m_classes[std::size_t(index)];
 }
 
+Element EngineerController::chosenElement() const {
+    const int index = m_controls.element.currentIndex();
+    if (index < 0 || index >= int(m_elements.size())) return Element::WireWound;
+    return m_elements[std::size_t(index)];
+}
+
 void EngineerController::typeChosen() {
     const Sensor sensor = *Sensor::find(typeName());
     // A reading in mV means nothing in Ω: the temperature it gave becomes the input.
@@ -95,6 +109,8 @@ void EngineerController::typeChosen() {
     m_signalUnit = sensor.signalUnit();
     m_controls.signalUnit.setCaption(m_signalUnit);
     fillClasses(sensor.toleranceClasses());
+    fillElements(sensor.elements());
+    m_view.showLeads(sensor.takesLeads());
     if (m_calibrates) fillCoefficients();
     refresh();
 }
@@ -110,6 +126,22 @@ void EngineerController::fillClasses(const std::vector<std::string_view>& classe
     list.setCurrentIndex(m_classes.empty()          ? -1
                          : found == m_classes.end() ? 0
                                                     : int(found - m_classes.begin()));
+}
+
+// The constructions in the order the library gives them, wire-wound first; the list keeps the
+// one chosen where the type has it.
+void EngineerController::fillElements(const std::vector<Element>& elements) {
+    const Element kept = chosenElement();
+    m_elements = elements;
+    ui::ChoiceList& list = m_controls.element;
+    list.clear();
+    for (const Element element : m_elements)
+        list.addItem(translated(kElements[std::size_t(element)]));
+    const auto found = std::find(m_elements.begin(), m_elements.end(), kept);
+    list.setCurrentIndex(m_elements.empty()          ? -1
+                         : found == m_elements.end() ? 0
+                                                     : int(found - m_elements.begin()));
+    m_view.showElements(!m_elements.empty());
 }
 
 std::array<std::string, 4> EngineerController::standardCoefficients() const {
@@ -215,7 +247,9 @@ void EngineerController::remember() {
     if (m_onRemember) m_onRemember();
 }
 
-EngineerController::Setup EngineerController::setUp() const {
+EngineerController::Setup EngineerController::setUp() const { return withLeads(sensorSetUp()); }
+
+EngineerController::Setup EngineerController::sensorSetUp() const {
     const Sensor standard = *Sensor::find(typeName());
     if (standard.hasJunction()) {
         const Reading junction = readField(m_controls.junction.text());
@@ -253,6 +287,27 @@ EngineerController::Setup EngineerController::calibratedSetUp(const Sensor& stan
     } catch (const CalibrationRefused& refused) {
         return {std::nullopt, calibrationRefusal(refused, typed, m_unit, m_range)};
     }
+}
+
+// The sensor's leads as the fields give them, for a type read through leads.
+EngineerController::Setup EngineerController::withLeads(Setup setup) const {
+    if (!setup.sensor || !setup.sensor->takesLeads()) return setup;
+    const Reading perWire = readField(m_controls.leadResistance.text());
+    const Reading mismatch = readField(m_controls.mismatch.text());
+    const std::string leadName = translated(kLeadCaption);
+    if (const std::optional<std::string> problem = settingProblem(perWire, leadName))
+        return {std::nullopt, *problem};
+    if (const std::optional<std::string> problem =
+            settingProblem(mismatch, translated(kMismatchCaption)))
+        return {std::nullopt, *problem};
+    const Leads leads{Wiring(m_controls.wiring.currentIndex() + 2), perWire.value, mismatch.value};
+    try {
+        addedResistance(leads);
+    } catch (const LeadsRefused&) {  // the mismatch may be below 0; a lead may not
+        return {std::nullopt, leadRefusal(leadName, perWire.text)};
+    }
+    setup.leads = leads;
+    return setup;
 }
 
 void EngineerController::refresh() {
@@ -297,6 +352,7 @@ void EngineerController::showNothing(const std::string& status) {
     write(output, "");
     m_controls.sensitivity.setCaption("");
     m_controls.tolerance.setCaption("");
+    m_controls.leadError.setCaption("");
     m_controls.status.setCaption(status);
     m_view.markPoint(std::nullopt);
 }
@@ -314,12 +370,13 @@ void EngineerController::convert() {
              {"text", typed.text}}));
     if (typed.kind != Reading::Kind::Number) return showNothing({});
 
+    const std::optional<Leads>& leads = m_setup.leads;
     double t = typed.value, signal = typed.value;
     try {
         if (fromTemperature)
-            signal = sensor.signal(t);
+            signal = sensor.signal(t, leads);
         else
-            t = sensor.temperature(signal, inverse());
+            t = sensor.temperature(signal, inverse(), leads);
     } catch (const OutOfRange& refused) {
         return showNothing(
             fromTemperature
@@ -333,8 +390,10 @@ void EngineerController::convert() {
         write(m_controls.temperature, formatTemperature(t));
     m_controls.status.setCaption("");
     m_controls.sensitivity.setCaption(sensitivityText(sensor, t));
-    m_controls.tolerance.setCaption(toleranceText(sensor, t, chosenClass()));
-    m_view.markPoint(CurvePoint{t, signal, pointText(sensor, t, signal)});
+    m_controls.tolerance.setCaption(toleranceText(sensor, t, chosenClass(), chosenElement()));
+    m_controls.leadError.setCaption(leads ? leadErrorText(sensor, t, inverse(), *leads) : "");
+    // The curve is the sensor's own: a reading through leads is marked where the sensor is.
+    m_view.markPoint(leads ? pointAt(t) : CurvePoint{t, signal, pointText(sensor, t, signal)});
 }
 
 std::optional<CurvePoint> EngineerController::pointAt(double t) const {

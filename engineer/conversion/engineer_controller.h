@@ -35,6 +35,13 @@ struct EngineerControls {
     ui::Label& sensitivity;
     ui::Label& tolerance;
     ui::Label& status;  // why nothing is converted; empty when all is
+    // The types read through leads: 接线 (2, 3, 4 wires), each lead's Ω, the 3-wire mismatch
+    // and the error the leads would cause left in; 元件, the construction the class is for.
+    ui::ChoiceList& wiring;
+    ui::TextField& leadResistance;
+    ui::TextField& mismatch;
+    ui::Label& leadError;
+    ui::ChoiceList& element;
 };
 
 // The engineer's window without its toolkit. The field typed in is the input and the other
@@ -66,10 +73,12 @@ public:
 
 private:
     enum class Input { Temperature, Signal };
-    // The sensor the settings make, or why they make none ("" while one is unfinished).
+    // The sensor the settings make and the leads it is read through, or why they make none
+    // ("" while one is unfinished).
     struct Setup {
         std::optional<ChosenSensor> sensor;
         std::string problem;
+        std::optional<Leads> leads = std::nullopt;
     };
 
     void typeChosen();
@@ -81,7 +90,9 @@ private:
     void settingChanged();
 
     Setup setUp() const;
+    Setup sensorSetUp() const;
     Setup calibratedSetUp(const Sensor& standard) const;
+    Setup withLeads(Setup setup) const;
     void refresh();  // the settings read again, the curve drawn, the last input converted
     void sharedChanged();
     void drawCurve();
@@ -89,6 +100,7 @@ private:
     void showNothing(const std::string& status);
 
     void fillClasses(const std::vector<std::string_view>& classes);
+    void fillElements(const std::vector<Element>& elements);
     void fillCoefficients();
     std::array<std::string, 4> standardCoefficients() const;
     void remember();
@@ -98,6 +110,7 @@ private:
     std::string_view unitSymbol() const { return unitInfo(m_unit).symbol; }
     Inverse inverse() const;
     std::optional<std::string_view> chosenClass() const;
+    Element chosenElement() const;
 
     EngineerControls m_controls;
     EngineerView& m_view;
@@ -108,6 +121,7 @@ private:
 
     std::vector<std::string_view> m_types;
     std::vector<std::string_view> m_classes;  // of the chosen type, as the list shows them
+    std::vector<Element> m_elements;          // the same
     Unit m_unit;
     bool m_thermocouple = true;     // the chosen type is one
     bool m_calibrates = false;      // the chosen type takes R0, A, B, C

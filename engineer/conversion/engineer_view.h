@@ -33,6 +33,10 @@ class EngineerView {
 public:
     virtual ~EngineerView() = default;
     virtual void showSettings(Settings settings) = 0;
+    // Whether the chosen type is read through leads, and whether its classes depend on how its
+    // element is made: their controls are shown only then.
+    virtual void showLeads(bool shown) = 0;
+    virtual void showElements(bool shown) = 0;
     virtual void drawCurve(const Curve& curve) = 0;
     virtual void markPoint(const std::optional<CurvePoint>& point) = 0;  // nothing: no point
 };

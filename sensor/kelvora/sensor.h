@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <kelvora/element.h>
 #include <kelvora/errors.h>
 #include <kelvora/export.h>
+#include <kelvora/leads.h>
 #include <kelvora/limits.h>
 #include <kelvora/units.h>
 
@@ -26,6 +28,10 @@ struct Options {
     std::optional<double> junction = std::nullopt;
     Unit unit = Unit::Celsius;  // of every temperature the call reads or returns
     Inverse inverse = Inverse::Standard;
+    // The leads a resistance reading comes through: what they add is taken off a reading and
+    // added to a signal, as the instrument at their end reads it. Not given: none. A sensor
+    // that takes none (takesLeads()) refuses them.
+    std::optional<Leads> leads = std::nullopt;
 };
 
 // Callendar–Van Dusen coefficients: R(t) = R0·(1 + A·t + B·t² + C·(t − 100)·t³), the C term
@@ -69,6 +75,7 @@ public:
     std::string_view signalUnit() const;       // "mV", "Ω"
     std::string_view sensitivityUnit() const;  // per degree: "µV", "Ω"
     bool hasJunction() const;                  // whether Options::junction applies
+    bool takesLeads() const;                   // whether Options::leads applies
     bool takesCalibration() const;             // the Callendar–Van Dusen form
     bool isCalibrated() const;
     std::optional<Calibration> coefficients() const;  // the set in use, where there is one
@@ -97,14 +104,25 @@ public:
     double junctionSignal(const Options& options) const;
     // d(signal)/dt at t, in sensitivityUnit() per degree of options.unit.
     double sensitivity(double t, const Options& options = {}) const;
+    // Degrees of options.unit by which the leads of `options` would move the temperature read
+    // at t if they were not taken off: 0 without leads. Throws OutOfRange where the reading with
+    // them is beyond what the options' inverse takes.
+    double leadError(double t, const Options& options) const;
 
     // The tolerance classes (IEC 60584-1:2013 "1", "2", "3"; IEC 60751:2008 "AA", "A", "B",
-    // "C") of this sensor, and for class `cls` at t: ± degrees of `unit`, and the same in the
-    // signal's unit through the sensitivity.
-    std::vector<std::string_view> toleranceClasses() const;
-    Limits toleranceRange(std::string_view cls) const;  // °C: where class `cls` applies
-    double tolerance(double t, std::string_view cls, Unit unit = Unit::Celsius) const;
-    double signalTolerance(double t, std::string_view cls, Unit unit = Unit::Celsius) const;
+    // "C") of this sensor for an element made as `element`, and for class `cls` at t: ± degrees
+    // of `unit`, and the same in the signal's unit through the sensitivity. A sensor without
+    // elements() has its classes as wire-wound and none as film.
+    std::vector<std::string_view> toleranceClasses(Element element = Element::WireWound) const;
+    // °C: where class `cls` applies.
+    Limits toleranceRange(std::string_view cls, Element element = Element::WireWound) const;
+    double tolerance(double t, std::string_view cls, Unit unit = Unit::Celsius,
+                     Element element = Element::WireWound) const;
+    double signalTolerance(double t, std::string_view cls, Unit unit = Unit::Celsius,
+                           Element element = Element::WireWound) const;
+    // The constructions whose classes the sensor has, wire-wound first; none for a sensor whose
+    // classes do not depend on how it is made (the thermocouples).
+    std::vector<Element> elements() const;
 
     // The same over spans of equal length: NaN for a value out of range. A junction in
     // `options` is still checked, and throws; a junction per value (`junctions`, as long as

@@ -14,6 +14,8 @@ namespace kelvora::engineer {
 // What the window would show besides the controls.
 struct RecordingView : EngineerView {
     void showSettings(Settings s) override { settings = s; }
+    void showLeads(bool shown) override { leadsShown = shown; }
+    void showElements(bool shown) override { elementsShown = shown; }
     void drawCurve(const Curve& c) override {
         curve = c;
         ++curvesDrawn;
@@ -21,6 +23,8 @@ struct RecordingView : EngineerView {
     void markPoint(const std::optional<CurvePoint>& p) override { point = p; }
 
     Settings settings = Settings::None;
+    bool leadsShown = false;
+    bool elementsShown = false;
     Curve curve;
     int curvesDrawn = 0;
     std::optional<CurvePoint> point;
@@ -30,29 +34,20 @@ struct RecordingView : EngineerView {
 // each opening has controls of its own.
 struct Window {
     Window(Remembered remembered, std::string_view type)
-        : controller(EngineerControls{typeList,
-                                      unitList,
-                                      exact,
-                                      classList,
-                                      temperature,
-                                      signal,
-                                      junction,
-                                      {&R0, &A, &B, &C},
-                                      alphaDeltaBeta,
-                                      signalName,
-                                      signalUnit,
-                                      temperatureUnit,
-                                      junctionUnit,
-                                      sensitivity,
-                                      tolerance,
-                                      status},
+        : controller(EngineerControls{typeList,       unitList,       exact,      classList,
+                                      temperature,    signal,         junction,   {&R0, &A, &B, &C},
+                                      alphaDeltaBeta, signalName,     signalUnit, temperatureUnit,
+                                      junctionUnit,   sensitivity,    tolerance,  status,
+                                      wiringList,     leadResistance, mismatch,   leadError,
+                                      elementList},
                      view, std::move(remembered), type) {}
 
-    ui::MemoryChoiceList typeList, unitList, classList;
+    ui::MemoryChoiceList typeList, unitList, classList, wiringList, elementList;
     ui::MemoryCheckBox exact;
-    ui::MemoryTextField temperature, signal, junction, R0, A, B, C, alphaDeltaBeta;
+    ui::MemoryTextField temperature, signal, junction, R0, A, B, C, alphaDeltaBeta, leadResistance,
+        mismatch;
     ui::MemoryLabel signalName, signalUnit, temperatureUnit, junctionUnit, sensitivity, tolerance,
-        status;
+        status, leadError;
     RecordingView view;
     EngineerController controller;
 };

@@ -149,16 +149,19 @@ TEST_F(EngineerWindowTest, tab_goes_round_the_controls_in_order_and_shift_tab_ba
             EXPECT_EQ(focused()->objectName(), names[i]);
         }
     };
-    const QStringList after{"TypeList", "UnitList", "Exact", "ClassList", "TabBar", "Temperature"};
-    round(QStringList{"Signal", "Junction"} + after);
+    const QStringList type{"TypeList", "UnitList", "Exact", "ClassList"};
+    const QStringList leads{"WiringList", "LeadResistance", "Mismatch"};
+    const QStringList back{"TabBar", "Temperature"};
+    round(QStringList{"Signal", "Junction"} + type + back);
 
     choose("TypeList", "Pt100");
     field("Temperature")->setFocus();
-    round(QStringList{"Signal", "R0", "A", "B", "C", "AlphaDeltaBeta", "Restore"} + after);
+    round(QStringList{"Signal", "R0", "A", "B", "C", "AlphaDeltaBeta", "Restore"} + leads + type +
+          QStringList{"ElementList"} + back);
 
     choose("TypeList", "Cu50");
     field("Temperature")->setFocus();
-    round(QStringList{"Signal"} + after);
+    round(QStringList{"Signal"} + leads + type + back);
 }
 
 TEST_F(EngineerWindowTest, escape_closes_an_open_list_before_the_window) {

@@ -45,31 +45,31 @@ needs kelvora Depends fonts-noto-cjk
 needs kelvora Depends libqt6charts6
 needs kelvora Recommends qt6-translations-l10n
 holds kelvora-cli bin/kelvora-cli share/man/man1/kelvora-cli.1.gz share/kelvora/nist-srd60/type_k.tab
-holds libkelvora6 "$libdir/libkelvora.so.6"
-needs libkelvora6 Multi-Arch same
+holds libkelvora7 "$libdir/libkelvora.so.7"
+needs libkelvora7 Multi-Arch same
 holds libkelvora-dev include/kelvora/kelvora.h include/kelvora/version.h "$libdir/libkelvora.so" \
   "$libdir/pkgconfig/kelvora.pc" "$libdir/cmake/Kelvora/KelvoraConfig.cmake"
 needs libkelvora-dev Multi-Arch same
-needs libkelvora-dev Depends "libkelvora6 (= $version)"
+needs libkelvora-dev Depends "libkelvora7 (= $version)"
 holds python3-kelvora "lib/python3/dist-packages/kelvora/__init__\.cpython-.*\.so" \
   lib/python3/dist-packages/kelvora/__init__.pyi lib/python3/dist-packages/kelvora/py.typed
 needs python3-kelvora Depends "python3 (>= 3"
 needs python3-kelvora Recommends python3-numpy
-for name in kelvora kelvora-cli libkelvora6; do
+for name in kelvora kelvora-cli libkelvora7; do
   [ -f "$(package "$name-dbgsym")" ] || { echo "no $name-dbgsym"; exit 1; }
 done
 # The symbols file, and dpkg's ldconfig trigger instead of maintainer scripts.
-controls=$(dpkg-deb --ctrl-tarfile "$(package libkelvora6)" | tar -t)
-grep -q symbols <<<"$controls" || { echo "libkelvora6 has no symbols file"; exit 1; }
+controls=$(dpkg-deb --ctrl-tarfile "$(package libkelvora7)" | tar -t)
+grep -q symbols <<<"$controls" || { echo "libkelvora7 has no symbols file"; exit 1; }
 if grep -q -E 'post(inst|rm)|pre(inst|rm)' <<<"$controls"; then
-  echo "libkelvora6 has maintainer scripts: $controls"; exit 1
+  echo "libkelvora7 has maintainer scripts: $controls"; exit 1
 fi
 
 root="$scratch/root"
-for name in kelvora kelvora-cli libkelvora6 libkelvora-dev python3-kelvora; do
+for name in kelvora kelvora-cli libkelvora7 libkelvora-dev python3-kelvora; do
   dpkg -x "$(package "$name")" "$root"
 done
-for binary in usr/bin/kelvora usr/bin/kelvora-cli "usr/$libdir/libkelvora.so.6" \
+for binary in usr/bin/kelvora usr/bin/kelvora-cli "usr/$libdir/libkelvora.so.7" \
               "usr/$libdir/kelvora/kelvora-engineer.so" usr/lib/python3/dist-packages/kelvora/__init__*.so; do
   if readelf -d "$root"/$binary | grep -q -E 'RUNPATH|RPATH'; then echo "$binary has a RUNPATH"; exit 1; fi
 done

@@ -46,7 +46,7 @@ assert importlib.metadata.distribution("kelvora").locate_file("").samefile(sys.a
 assert abs(kelvora.sensor("K").signal(100) - 4.09623) < 1e-5
 ' "$packages")
   found=$(ldd "$packages"/kelvora/__init__*.so)
-  grep -q "libkelvora.so.6 => $prefix/" <<<"$found" ||
+  grep -q "libkelvora.so.7 => $prefix/" <<<"$found" ||
     { echo "the installed module does not find the prefix's libkelvora: $found"; exit 1; }
 fi
 

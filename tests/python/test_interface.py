@@ -63,10 +63,13 @@ class Signatures(unittest.TestCase):
         # (function, its parameters as inspect prints them)
         k = kelvora.thermocouple("K")
         cases = [
-            (k.signal, "(t, *, junction=None, reference=None, unit='C', errors=None)"),
+            (k.signal, "(t, *, junction=None, reference=None, leads=None, unit='C', "
+                       "errors=None)"),
             (kelvora.Sensor.temperature, "(self, signal, *, junction=None, reference=None, "
-                                         "exact=False, unit='C', errors=None)"),
-            (k.tolerance, "(t, cls, *, unit='C', errors=None)"),
+                                         "leads=None, exact=False, unit='C', errors=None)"),
+            (k.tolerance, "(t, cls, *, element='wire-wound', unit='C', errors=None)"),
+            (k.lead_error, "(t, leads, *, exact=False, unit='C', errors=None)"),
+            (kelvora.Leads, "(wires, ohms=None, *, length=None, ohm_per_m=None, mismatch=0.0)"),
             (k.signal_range, "(*, junction=None, exact=False, unit='C')"),
             (kelvora.Sensor, "(name, cvd=None)"),
             (kelvora.sensor, "(name, cvd=None)"),
