@@ -2,6 +2,7 @@
 // What one reading means under each mistake of the catalogue that applies to the sensor believed
 // to be connected, each by the exact inverse.
 #include <kelvora/diagnosis.h>
+#include <kelvora/leads.h>
 
 #include <cmath>
 #include <stdexcept>
@@ -74,6 +75,9 @@ bool inputHolds(Reading reading, const DiagnosisInput& input) {
     }
 }
 
+// Leads of `perWire` Ω each on a two-wire connection, which adds both to the reading.
+Leads twoWires(double perWire) { return {.wiring = Wiring::TwoWire, .perWire = perWire}; }
+
 // The input's own checks, before any row is read.
 void check(const Sensor& believed, const DiagnosisInput& input) {
     const std::string name(believed.name());
@@ -81,8 +85,7 @@ void check(const Sensor& believed, const DiagnosisInput& input) {
         throw std::invalid_argument(name + " has no reference junction: no junction or cable");
     if (believed.hasJunction() && input.leads)
         throw std::invalid_argument(name + " has no lead wires to take off");
-    if (input.leads && !(*input.leads >= 0 && std::isfinite(*input.leads)))
-        throw std::invalid_argument("the leads' resistance must be a number of ohms from 0 up");
+    if (input.leads) addedResistance(twoWires(*input.leads));  // throws LeadsRefused
     if (input.expect && !(input.expect->low <= input.expect->high))
         throw std::invalid_argument("the expected range's low end must not be above its high end");
     for (const std::optional<double>& t : {input.junction, input.cable})
@@ -121,7 +124,9 @@ public:
             case Reading::CopperWire:
                 return b.temperature(r, m_atHead);
             case Reading::LeadsLeftOn:
-                return b.temperature(r - 2 * *m_input.leads, m_atTerminals);
+                return b.temperature(r, {.unit = m_input.unit,
+                                         .inverse = Inverse::Exact,
+                                         .leads = twoWires(*m_input.leads)});
             case Reading::R0At25:
                 return b.temperature(r * b.signal(kNominalAt25) / b.signal(0), m_atTerminals);
         }
