@@ -83,7 +83,7 @@ void check(const Sensor& believed, const DiagnosisInput& input) {
     const std::string name(believed.name());
     if (!believed.hasJunction() && (input.junction || input.cable))
         throw std::invalid_argument(name + " has no reference junction: no junction or cable");
-    if (believed.hasJunction() && input.leads)
+    if (!believed.takesLeads() && input.leads)
         throw std::invalid_argument(name + " has no lead wires to take off");
     if (input.leads) addedResistance(twoWires(*input.leads));  // throws LeadsRefused
     if (input.expect && !(input.expect->low <= input.expect->high))

@@ -68,7 +68,7 @@ TEST(DiagnoseCommand, refuses_options_that_do_not_fit_as_bad_usage) {
         {{"Pt100", "--emf", "4"}, "--emf does not fit type Pt100"},
         {{"K", "--emf", "4", "--leads", "1"}, "K has no lead wires"},
         {{"Pt100", "--res", "100", "--cj", "25"}, "--cj is for thermocouples only"},
-        {{"Pt100", "--res", "100", "--leads", "-1"}, "from 0 up"},
+        {{"Pt100", "--res", "100", "--leads", "-1"}, "is below 0"},
         {{"K", "--emf", "4", "--expect", "120,80"}, "low end must not be above"},
         {{"K", "--emf", "4", "--expect", "80"}, "--expect takes two temperatures"},
         {{"K", "--emf", "4", "--cable", "hot"}, "--cable takes a temperature"},

@@ -6,6 +6,7 @@
 #include <kelvora/kelvora.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "tests/engineer/engineer_controller_fixture.h"
 
@@ -33,14 +34,15 @@ TEST(MadeUpFamily, is_a_sensor_of_the_library_like_any_other) {
 
 // The catalogue of mistakes names none of its types: the rows for any sensor without a
 // reference junction are looked for on it, and the others are left out.
+// A voltage has no leads to leave on: of the mistakes of every sensor without a junction,
+// only the reading as believed is left.
 TEST(MadeUpFamily, is_diagnosed_by_the_mistakes_of_every_sensor_without_a_junction) {
     const Sensor q = *Sensor::find("Q10");
-    const auto rows = diagnose(q, 1010, {.leads = 5});
-    ASSERT_EQ(rows.size(), 2u);
+    const auto rows = diagnose(q, 1010, {});
+    ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].mistake, "as-believed");
     EXPECT_NEAR(*rows[0].temperature, 100, 1e-9);
-    EXPECT_EQ(rows[1].mistake, "leads-left-on");
-    EXPECT_NEAR(q.signal(*rows[1].temperature), 1010 - 2 * 5, 1e-9);
+    EXPECT_THROW(diagnose(q, 1010, {.leads = 5}), std::invalid_argument);
 }
 
 TEST_F(EngineerControllerTest, converts_a_made_up_family_both_ways) {
