@@ -50,6 +50,7 @@ inline constexpr Phrase kReasonNotDirectory = KELVORA_TR("table", "路径中有�
 inline constexpr Phrase kReasonNameTooLong = KELVORA_TR("table", "文件名太长");
 inline constexpr Phrase kReasonBeingRun = KELVORA_TR("table", "文件正被执行");
 inline constexpr Phrase kReasonNoDevice = KELVORA_TR("table", "没有这个设备或地址");
+inline constexpr Phrase kReasonInputOutput = KELVORA_TR("table", "输入/输出错误");
 inline constexpr Phrase kReasonLinkLoop = KELVORA_TR("table", "路径中的符号链接太多或形成循环");
 
 inline constexpr std::string_view kProgressLabel =

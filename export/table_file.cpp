@@ -189,6 +189,8 @@ std::string systemReason(int error) {
             return translated(kReasonNoDevice);
         case ELOOP:
             return translated(kReasonLinkLoop);
+        case EIO:
+            return translated(kReasonInputOutput);
         default:
             return std::strerror(error);
     }

@@ -26,7 +26,7 @@ struct Conversion {
     // Why the library converted nothing, in its own words; "" when it did.
     std::string refusal;
 
-    // What it said, a line each as standard error takes it.
+    // What it said, a line each as standard error takes it, after the program's name.
     std::vector<std::string> messageLines() const;
     // Why it is no conversion of `value`, each thing said once; empty when it is one. Where
     // nothing was said, what the window shows in its place.

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "app/cli/refusal_words.h"
 #include "common/field_value.h"
 #include "common/fixed_format.h"
 
@@ -24,7 +25,7 @@ Conversion LibraryConverter::convert(std::string_view text, std::optional<double
                               : formatTemperature(sensor().temperature(value, options));
         conversion.converted = true;
     } catch (const OutOfRange& e) {
-        conversion.refusal = e.what();
+        conversion.refusal = refusalWords(e, sensor());
     }
     return conversion;
 }

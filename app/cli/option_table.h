@@ -20,6 +20,7 @@ struct OptionRow {
 inline constexpr auto kOptions = std::to_array<OptionRow>({
     {"kelvora-cli convert table column loop types verify", "--help,-h", "", "prints the help; after a command, the command's"},
     {"kelvora-cli", "--version", "", "prints the version"},
+    {"kelvora-cli", "--lang", "zh|en", "the language of the messages, before the command: zh (Chinese) or en (English); by default the locale's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), Chinese for any other than English"},
     {"convert table column loop", "TYPE", "", "a thermocouple letter (S R B K N E J T) or a resistance thermometer (Pt10 Pt100 Pt1000 Pt500 Pt800 Cu10 Cu50 Cu100 BA1 BA2 G53)"},
     {"convert", "VALUE", "", "a value as the field takes it; - reads values from standard input, a line each"},
     {"convert", "--temp", "", "each VALUE is a temperature; one of --temp, --emf, --res and --signal is given"},

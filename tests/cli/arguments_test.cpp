@@ -251,11 +251,12 @@ TEST(Arguments, the_help_holds_every_command_example_and_exit_status_of_the_tabl
 // Garbage was converted as 0 with a warning and exit 0.
 TEST(Arguments, a_value_read_in_part_or_not_at_all_exits_1) {
     for (const char* value : {"abc", "inf", "0x10", "1,5", "nan", "--"}) {
-        const Result r = runCli({"convert", "K", "--temp", "--", value});
+        const Result r = runCliInEnglish({"convert", "K", "--temp", "--", value});
         EXPECT_EQ(r.code, kExitMessage) << value;
         EXPECT_EQ(r.out, "\n") << value;
         EXPECT_NE(r.err.find("kelvora-cli: the value '"), std::string::npos) << value;
-        const Result input = runCli({"convert", "K", "--temp", "-"}, std::string(value) + "\n");
+        const Result input =
+            runCliInEnglish({"convert", "K", "--temp", "-"}, std::string(value) + "\n");
         EXPECT_EQ(input.code, kExitMessage) << value;
         EXPECT_EQ(input.out, "\n") << value;
         EXPECT_NE(input.err.find("kelvora-cli: line 1: the value '"), std::string::npos)
@@ -279,7 +280,7 @@ TEST(Arguments, everything_echoed_is_escaped) {
         {{"\xE2\x80\xAEtrevnoc"}, "unknown command '\\u202Etrevnoc'"},
     };
     for (const Case& c : cases) {
-        const Result r = runCli(c.args);
+        const Result r = runCliInEnglish(c.args);
         EXPECT_NE(r.err.find(c.part), std::string::npos) << r.err;
         for (const std::string& text : {r.out, r.err}) {
             EXPECT_EQ(text.find("\xE2\x80"), std::string::npos) << text;

@@ -361,7 +361,7 @@ TEST_F(EarlierTableTest, a_file_size_limit_is_reported_and_leaves_it) {
     EXPECT_EQ(cli.exitCode(), 1);
     const QString err = QString::fromUtf8(cli.readAllStandardError());
     EXPECT_TRUE(err.contains(QString::fromUtf8(kReasonTooLarge.source))) << err.toStdString();
-    EXPECT_TRUE(err.contains("the earlier table is left as it was")) << err.toStdString();
+    EXPECT_TRUE(err.contains("（原有的分度表未改动）")) << err.toStdString();
     expectEarlierTableKept();
 }
 
@@ -667,9 +667,10 @@ TEST(SystemReason, is_in_chinese_for_the_common_failures_and_the_systems_text_ot
         {ETXTBSY, "文件正被执行"},
         {ENXIO, kReasonNoDevice.source},
         {ELOOP, kReasonLinkLoop.source},
+        {EIO, kReasonInputOutput.source},
     };
     for (const auto& [error, reason] : reasons) EXPECT_EQ(systemReason(error), reason) << error;
-    EXPECT_EQ(systemReason(EIO), std::strerror(EIO));
+    EXPECT_EQ(systemReason(EBADF), std::strerror(EBADF));
 }
 
 }  // namespace
