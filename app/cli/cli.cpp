@@ -214,7 +214,9 @@ std::optional<Language> chosenLanguage(std::span<const std::string>& args) {
 // The help asked for, on standard output: of the command given, or of them all.
 int help(const Parser& parser, std::ostream& out, std::ostream& err) {
     const auto given = parser.app.get_subcommands();
-    out << (given.empty() ? overallHelp() : commandHelp(given.front()->get_name()));
+    const Language language = spokenLanguage();
+    out << (given.empty() ? overallHelp(language)
+                          : commandHelp(given.front()->get_name(), language));
     if (!out.flush()) return outputError(err);
     return 0;
 }

@@ -118,6 +118,15 @@ TEST_F(CliLanguageInLocale, a_language_without_a_catalogue_is_bad_usage) {
     }
 }
 
+TEST_F(CliLanguageInLocale, the_help_is_in_the_chosen_language) {
+    EXPECT_EQ(runCli({"--help"}).out.rfind("kelvora-cli：Kelvora 的命令行换算工具。", 0), 0u);
+    EXPECT_EQ(withLanguage("en", {"--help"}).out.rfind("kelvora-cli: Kelvora's converter", 0), 0u);
+    EXPECT_NE(runCli({"convert", "--help"}).out.find("\n用法：kelvora-cli convert TYPE"),
+              std::string::npos);
+    EXPECT_NE(withLanguage("en", {"convert", "--help"}).out.find("\nUsage: kelvora-cli convert"),
+              std::string::npos);
+}
+
 // True when `text` holds a character of the CJK blocks: U+3400 to U+9FFF, in UTF-8 E3 90 80 to
 // E9 BF BF.
 bool holdsChinese(const std::string& text) {
