@@ -58,16 +58,31 @@ std::string readmeBlock() {
     return block;
 }
 
+// A manual in one language: its file and the words of that language in the tables.
+struct Manual {
+    std::string path;
+    std::string_view Example::*summary;
+    std::string_view ExitStatus::*meaning;
+    std::string exitStatuses;
+};
+
+const Manual kManuals[] = {
+    {KELVORA_SOURCE_DIR "/resources/manual/kelvora-manual.html", &Example::summaryZh,
+     &ExitStatus::meaningZh, "退出码："},
+    {KELVORA_SOURCE_DIR "/resources/manual/kelvora-manual-en.html", &Example::summary,
+     &ExitStatus::meaning, "Exit statuses:"},
+};
+
 // Each example as a terminal shows it, under what it does.
-std::string manualBlock() {
+std::string manualBlock(const Manual& m) {
     std::string block = "\n<dl>\n";
     for (const Example& e : kExamples)
-        block += "<dt>" + html(e.summaryZh) + "</dt>\n<dd><pre>$ " + html(e.command) + "\n" +
+        block += "<dt>" + html(e.*m.summary) + "</dt>\n<dd><pre>$ " + html(e.command) + "\n" +
                  html(e.output) + "</pre></dd>\n";
-    block += "</dl>\n<p>退出码：</p>\n<table>\n";
+    block += "</dl>\n<p>" + m.exitStatuses + "</p>\n<table>\n";
     for (const ExitStatus& s : kExitStatuses)
         block +=
-            "<tr><td>" + std::to_string(s.code) + "</td><td>" + html(s.meaningZh) + "</td></tr>\n";
+            "<tr><td>" + std::to_string(s.code) + "</td><td>" + html(s.*m.meaning) + "</td></tr>\n";
     return block + "</table>\n";
 }
 
@@ -78,14 +93,18 @@ TEST(Documents, the_readme_shows_every_example_and_exit_status_of_the_table) {
               readmeBlock());
 }
 
+// In Chinese and in English.
 TEST(Documents, the_manual_shows_every_example_and_exit_status_of_the_table) {
-    const std::string manual = contents(KELVORA_SOURCE_DIR "/resources/manual/kelvora-manual.html");
-    EXPECT_EQ(between(manual, "<!-- kelvora-cli examples: begin -->",
-                      "<!-- kelvora-cli examples: end -->"),
-              manualBlock());
-    for (const Command& c : kCommands)
-        EXPECT_NE(manual.find("<code>kelvora-cli " + std::string(c.name)), std::string::npos)
-            << c.name;
+    for (const Manual& m : kManuals) {
+        const std::string manual = contents(m.path);
+        EXPECT_EQ(between(manual, "<!-- kelvora-cli examples: begin -->",
+                          "<!-- kelvora-cli examples: end -->"),
+                  manualBlock(m))
+            << m.path;
+        for (const Command& c : kCommands)
+            EXPECT_NE(manual.find("<code>kelvora-cli " + std::string(c.name)), std::string::npos)
+                << m.path << " " << c.name;
+    }
 }
 
 // kelvora-cli(1) as the generator writes it, in English or, given "zh", in Chinese.

@@ -40,7 +40,8 @@ needs() {  # package, field, text
 }
 libdir=lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 holds kelvora bin/kelvora share/applications/io.github.kelvora.Kelvora.desktop \
-  share/doc/kelvora/kelvora-manual.html "$libdir/kelvora/kelvora-engineer.so" \
+  share/doc/kelvora/kelvora-manual.html share/doc/kelvora/kelvora-manual-en.html \
+  "$libdir/kelvora/kelvora-engineer.so" \
   share/man/man1/kelvora.1.gz share/man/zh_CN/man1/kelvora.1.gz
 needs kelvora Depends fonts-noto-cjk
 needs kelvora Depends libqt6charts6

@@ -16,7 +16,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/kelvora bin/kelvora-cli share/applications/io.github.kelvora.Kelvora.desktop \
             share/metainfo/io.github.kelvora.Kelvora.metainfo.xml \
             share/icons/hicolor/scalable/apps/io.github.kelvora.Kelvora.svg \
-            share/doc/kelvora/kelvora-manual.html; do
+            share/doc/kelvora/kelvora-manual.html share/doc/kelvora/kelvora-manual-en.html; do
   [ -f "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
 # What only the Debian packages carry stays out of a prefix.
