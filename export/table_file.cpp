@@ -541,7 +541,8 @@ TableDirectory tableDirectory() {
     if (documents.is_absolute()) return tableDirectory(program, documents);
     TableDirectory choice = tableDirectory(program, {});
     if (choice.fellBack)
-        choice.problem = fillText(kUnusableDirectoryMessage, {{"path", displayPath(documents)}});
+        choice.problem =
+            fillText(translated(kUnusableDirectoryMessage), {{"path", displayPath(documents)}});
     return choice;
 }
 

@@ -160,7 +160,9 @@ std::variant<table::TableRequest, std::string> checkedRequest(const ConverterMod
                                                               const table::RangeTexts& texts,
                                                               Converter& converter,
                                                               const ConversionOptions& options) {
-    const auto noticeText = [](const table::Notice& n) { return n.title + ": " + n.message; };
+    const auto noticeText = [](const table::Notice& n) {
+        return refusalLine(n.title + ": " + n.message);
+    };
     if (!options.any()) {
         const table::CheckResult checked = table::checkExport(model, kind.kind, texts);
         if (const auto* refused = std::get_if<table::Notice>(&checked)) return noticeText(*refused);

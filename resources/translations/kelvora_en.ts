@@ -217,6 +217,88 @@
         <source>输入/输出错误</source>
         <translation>Input/output error</translation>
     </message>
+    <message>
+        <source>导出分度表</source>
+        <translation>Export graduation table</translation>
+    </message>
+    <message>
+        <source>设置错误</source>
+        <translation>Invalid settings</translation>
+    </message>
+    <message>
+        <source>参数不能为空</source>
+        <translation>The start, the end and the step cannot be empty</translation>
+    </message>
+    <message>
+        <source>步进只能为正数</source>
+        <translation>The step must be a positive number</translation>
+    </message>
+    <message>
+        <source>起点值应小于终点值</source>
+        <translation>The start must be below the end</translation>
+    </message>
+    <message>
+        <source>超出{type}{range}的范围</source>
+        <translation>Outside the range of {type}, {range}</translation>
+    </message>
+    <message>
+        <source>起点值或终点值超出{type}的范围！</source>
+        <translation>The start or the end is outside the range of {type}!</translation>
+    </message>
+    <message>
+        <source>导出完毕！</source>
+        <translation>The graduation table is written!</translation>
+    </message>
+    <message>
+        <source>恭喜</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>导出已取消，{outcome}
+{path}</source>
+        <translation>Export cancelled; {outcome}
+{path}</translation>
+    </message>
+    <message>
+        <source>无法导出到文件：
+{path}
+{reason}</source>
+        <translation>Cannot export to the file:
+{path}
+{reason}</translation>
+    </message>
+    <message>
+        <source>无法写入文件：
+{path}
+{reason}
+{outcome}</source>
+        <translation>Cannot write the file:
+{path}
+{reason}
+({outcome})</translation>
+    </message>
+    <message>
+        <source>原有的分度表未改动</source>
+        <translation>the earlier table is left as it was</translation>
+    </message>
+    <message>
+        <source>没有写入分度表</source>
+        <translation>no table written</translation>
+    </message>
+    <message>
+        <source>分度表无处可写：程序目录不可写，文档目录的名称无法使用：
+{path}</source>
+        <translation>There is nowhere to write the graduation table: the program&apos;s folder cannot be written, and the Documents folder&apos;s name cannot be used:
+{path}</translation>
+    </message>
+    <message>
+        <source>正在导出分度表：已写入 {rows} 行，共约 {expected} 行</source>
+        <translation>Exporting the graduation table: {rows} of about {expected} rows written</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>thermocouple</name>

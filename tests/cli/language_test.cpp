@@ -169,6 +169,8 @@ TEST_F(CliLanguageInLocale, every_message_about_a_value_or_a_file_is_in_one_lang
         {"convert", "B", "--emf", "0", "--exact"},
         {"table", "K", "E(t)", "0", "2", "1", "--dir", "/nonexistent/kelvora"},
         {"table", "K", "E(t)", "5", "1", "1", "--exact", "--out", "-"},
+        {"table", "K", "E(t)", "0", "2000", "1", "--out", "-"},
+        {"table", "Pt100", "R(t)", "0", "1", "0", "--out", "-"},
         {"table", "K", "E(t)", "0", "2x", "1", "--out", "-", "--format", "csv"},
         {"loop", "K", "0", "2000"},
         {"column", "K", "--temp", "1", "/nonexistent/kelvora.csv"},
