@@ -94,7 +94,7 @@ std::vector<Piece> piecesOf(std::string_view word) {
         char32_t c = 0;
         const std::size_t length = std::max<std::size_t>(utf8SequenceAt(word.substr(at), c), 1);
         const std::size_t width = isWide(c) ? 2 : length;
-        const bool breaks = at > 0 && (isWide(before) || isWide(c)) && !closes(c) && !opens(before);
+        const bool breaks = at > 0 && breaksBetween(before, c);
         if (at == 0 || breaks)
             pieces.push_back({word.substr(at, length), width});
         else
@@ -164,6 +164,25 @@ std::string exitStatuses(Language language) {
 }
 
 }  // namespace
+
+bool breaksBetween(char32_t before, char32_t after) {
+    return (isWide(before) || isWide(after)) && !closes(after) && !opens(before);
+}
+
+std::string withBreakPoints(std::string_view roffText) {
+    std::string out;
+    char32_t before = 0;
+    for (std::size_t at = 0; at < roffText.size();) {
+        char32_t c = 0;
+        const std::size_t length = std::max<std::size_t>(utf8SequenceAt(roffText.substr(at), c), 1);
+        // After a Chinese character only, so that no escape (\-, \(*W) is cut.
+        if (isWide(before) && c != '\\' && breaksBetween(before, c)) out += "\\:";
+        out.append(roffText.substr(at, length));
+        before = c;
+        at += length;
+    }
+    return out;
+}
 
 std::string wrapped(std::string_view text, std::size_t indent, std::size_t width,
                     std::size_t hanging) {

@@ -19,6 +19,14 @@ struct OptionRow;
 std::string wrapped(std::string_view text, std::size_t indent, std::size_t width = 79,
                     std::size_t hanging = std::string::npos);
 
+// Whether a line may break between the characters `before` and `after`: beside a Chinese
+// character, but never before a closing mark or after an opening one.
+bool breaksBetween(char32_t before, char32_t after);
+
+// Roff text with roff's break point \: wherever such a line may break, so that a Chinese
+// manual page fills its lines; English text comes back as it was.
+std::string withBreakPoints(std::string_view roffText);
+
 // kelvora-cli --help: every command, every example with its output, the exit statuses.
 std::string overallHelp(Language language);
 

@@ -14,6 +14,7 @@
 namespace {
 
 using kelvora::cli::Language;
+using kelvora::cli::withBreakPoints;
 
 // The page's own words in each language; the rest comes from the tables.
 struct PageWords {
@@ -21,11 +22,13 @@ struct PageWords {
     std::string_view section;
     std::string_view name;         // NAME's line, in roff
     std::string_view description;  // in roff
-    std::string_view files;        // FILES, in roff
+    std::string_view nistTables;   // FILES: what verify reads, in roff
+    std::string_view tableFiles;   // FILES: what table writes, in roff
     std::string_view seeAlso;      // after kelvora(1), in roff
     std::string_view authors;
     std::string_view headings[10];  // NAME ... AUTHORS
     std::string_view colon;         // after an example's summary
+    std::string_view adjustment;    // Chinese lines, with few blanks to stretch, not justified
 };
 
 constexpr PageWords kEnglish{
@@ -41,8 +44,8 @@ constexpr PageWords kEnglish{
     "\\-\\-lang or the locale says; standard output is the same in both.\n",
     "NIST's printed ITS\\-90 tables (Standard Reference Database 60), which\n.B verify\nconverts: "
     "first from share/kelvora/nist\\-srd60 beside the directory of the program (as installed "
-    "under any prefix and as in a build tree), else from the installed prefix.\n"
-    ".TP\n.I K型热电偶分度表E(t).txt\\fR, ...\n.B table\nwrites the export window's tables "
+    "under any prefix and as in a build tree), else from the installed prefix.\n",
+    ".B table\nwrites the export window's tables "
     "(GBK, CR LF line ends) in the current directory or in \\-\\-dir, named after the type, the "
     "kind and any options; \\-\\-format csv gives them a .csv name.\n",
     "the user manual in\n.IR /usr/share/doc/kelvora/kelvora\\-manual.html .\n",
@@ -50,6 +53,7 @@ constexpr PageWords kEnglish{
     {"NAME", "SYNOPSIS", "DESCRIPTION", "COMMANDS", "OPTIONS", "EXAMPLES", "EXIT STATUS", "FILES",
      "SEE ALSO", "AUTHORS"},
     ":",
+    "",
 };
 
 constexpr PageWords kChinese{
@@ -64,14 +68,15 @@ constexpr PageWords kChinese{
     "消息为中文或英文，按 \\-\\-lang 或区域设置；两种语言的标准输出相同。\n",
     "NIST 印刷的 ITS\\-90 分度表（Standard Reference Database 60），\n.B verify\n换算其中的"
     "每个点：先从程序所在目录旁的 share/kelvora/nist\\-srd60 读取（安装在任何前缀下或在构建目录中"
-    "都是如此），否则从安装前缀读取。\n"
-    ".TP\n.I K型热电偶分度表E(t).txt\\fR, ...\n.B table\n写出导出窗口的分度表（GBK 编码，CR LF "
+    "都是如此），否则从安装前缀读取。\n",
+    ".B table\n写出导出窗口的分度表（GBK 编码，CR LF "
     "换行），写在当前目录或 \\-\\-dir 中，以分度号、分度表种类和所用选项命名；\\-\\-format csv "
     "时文件名以 .csv 结尾。\n",
     "用户手册\n.IR /usr/share/doc/kelvora/kelvora\\-manual.html 。\n",
     "Kelvora 开发者。Kelvora 是以 MIT 许可证发布的自由软件。",
     {"名称", "概述", "描述", "命令", "选项", "示例", "退出状态", "文件", "参见", "作者"},
     "：",
+    ".ad l\n",
 };
 
 enum Heading {
@@ -129,7 +134,7 @@ void optionsOf(std::ostream& out, std::string_view place, std::string_view headi
         out << ".TP\n" << (isOperand(row) ? ".I " : ".B ") << roff(optionNames(row));
         if (!row.value.empty()) out << " \\fI" << roff(row.value) << "\\fR";
         out << "\n"
-            << roff(inLanguage(row.description, row.descriptionZh, language))
+            << withBreakPoints(roff(inLanguage(row.description, row.descriptionZh, language)))
             << (language == Language::English ? "." : "。") << "\n";
     }
 }
@@ -142,10 +147,12 @@ void options(std::ostream& out, const PageWords& words, Language language) {
 }
 
 // FILES: the tables verify reads and where it looks for them, the tables it writes.
+// The tables' names are the same in every language, and never broken.
 void files(std::ostream& out, const PageWords& words) {
     out << ".SH " << words.headings[Files] << "\n.TP\n.I " << roff(KELVORA_INSTALLED_DATA)
         << "/nist\\-srd60/type_?.tab\n"
-        << words.files;
+        << withBreakPoints(words.nistTables) << ".TP\n.I K型热电偶分度表E(t).txt\\fR, ...\n"
+        << withBreakPoints(words.tableFiles);
 }
 
 }  // namespace
@@ -160,23 +167,24 @@ int main(int argc, char** argv) {
     out << ".\\\" Generated from the table of commands and examples that --help prints.\n"
         << ".TH KELVORA-CLI 1 \"" << words.date << "\" \"Kelvora " << kelvora::kVersionMajor << "."
         << kelvora::kVersionMinor << "\" \"" << words.section << "\"\n"
-        << ".SH " << words.headings[Name] << "\n"
-        << words.name << "\n"
+        << words.adjustment << ".SH " << words.headings[Name] << "\n"
+        << withBreakPoints(words.name) << "\n"
         << ".SH " << words.headings[Synopsis] << "\n";
     for (const Command& command : kCommands)
         out << ".B kelvora\\-cli\n" << roff(command.synopsis) << "\n.br\n";
     out << ".B kelvora\\-cli\n\\-\\-help | \\-\\-version\n"
         << ".SH " << words.headings[Description] << "\n"
-        << words.description << ".SH " << words.headings[Commands] << "\n";
+        << withBreakPoints(words.description) << ".SH " << words.headings[Commands] << "\n";
     for (const Command& command : kCommands)
         out << ".TP\n.B " << roff(command.synopsis) << "\n"
-            << roff(inLanguage(command.summary, command.summaryZh, language)) << end << "\n";
+            << withBreakPoints(roff(inLanguage(command.summary, command.summaryZh, language)))
+            << end << "\n";
     options(out, words, language);
     out << ".SH " << words.headings[Examples] << "\n";
     for (const Example& example : kExamples) {
         out << ".PP\n"
-            << roff(inLanguage(example.summary, example.summaryZh, language)) << words.colon
-            << "\n.RS\n";
+            << withBreakPoints(roff(inLanguage(example.summary, example.summaryZh, language)))
+            << words.colon << "\n.RS\n";
         literal(out, std::string("$ ") + std::string(example.command) + "\n" +
                          std::string(example.output));
         out << ".RE\n";
@@ -184,7 +192,8 @@ int main(int argc, char** argv) {
     out << ".SH " << words.headings[ExitStatuses] << "\n";
     for (const ExitStatus& status : kExitStatuses)
         out << ".TP\n.B " << status.code << "\n"
-            << roff(inLanguage(status.meaning, status.meaningZh, language)) << end << "\n";
+            << withBreakPoints(roff(inLanguage(status.meaning, status.meaningZh, language))) << end
+            << "\n";
     files(out, words);
     out << ".SH " << words.headings[SeeAlso] << "\n.BR kelvora (1),\n"
         << words.seeAlso << ".SH " << words.headings[Authors] << "\n"

@@ -159,7 +159,8 @@ TEST(Documents, the_man_page_holds_every_option_of_the_table_under_its_command) 
                 if (!takes(row, c.name)) continue;
                 EXPECT_NE(section.find(roff(optionNames(row))), std::string::npos)
                     << c.name << " " << row.names;
-                EXPECT_NE(section.find(roff(std::string(row.*p.description))), std::string::npos)
+                EXPECT_NE(section.find(withBreakPoints(roff(row.*p.description))),
+                          std::string::npos)
                     << p.language << " " << c.name << " " << row.names;
             }
         }
@@ -179,7 +180,7 @@ TEST(Documents, the_man_page_and_the_help_show_the_same_examples_in_each_languag
         const std::string page = manualPage(p.language);
         const std::string help = overallHelp(p.helpLanguage);
         for (const Example& e : kExamples) {
-            EXPECT_NE(page.find(roff(std::string(e.*p.summary))), std::string::npos)
+            EXPECT_NE(page.find(withBreakPoints(roff(e.*p.summary))), std::string::npos)
                 << p.language << ": " << e.command;
             EXPECT_NE(page.find("$ " + roff(std::string(e.command))), std::string::npos)
                 << e.command;
