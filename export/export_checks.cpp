@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "export/export_checks.h"
 
+#include <utility>
+
 #include "common/field_value.h"
 #include "common/fill_text.h"
 #include "export/export_texts.h"
@@ -13,9 +15,10 @@ namespace {
 
 using Range = RangeValues;
 
-Notice refusal(std::string_view message, std::string_view title) {
-    return {std::string(message), std::string(title)};
+Notice refusal(std::string message, Phrase title) {
+    return {std::move(message), translated(title)};
 }
+Notice refusal(Phrase message, Phrase title) { return refusal(translated(message), title); }
 
 std::string rtdCaption(const ConverterModel& model) {
     return model.controls().Option1.caption(model.rtdSelection().RtdTypeIndex);
@@ -35,7 +38,8 @@ CheckResult checkRtd(const ConverterModel& model, TableKind kind, const Range& r
                           refusal(rtd::rangeWarning(caption, *type.group), kSettingTitle)}
             : RangeLimits{
                   type.exportResistance,
-                  refusal(fillText(kResistanceRangeMessage, {{"type", caption}}), kSettingTitle)};
+                  refusal(fillText(translated(kResistanceRangeMessage), {{"type", caption}}),
+                          kSettingTitle)};
     return checkRange({kind, rtdNamePrefix(model), range.start, range.end, range.step}, limits);
 }
 
@@ -48,7 +52,7 @@ CheckResult checkThermocouple(const ConverterModel& model, TableKind kind, const
     const bool byTemperature = kindInfo(kind).byTemperature;
     const std::string rangeCaption = byTemperature ? c.Label9.caption() : c.Label10.caption();
     const Notice outside =
-        refusal(fillText(kThermocoupleRangeMessage,
+        refusal(fillText(translated(kThermocoupleRangeMessage),
                          {{"type", c.Label8.caption()}, {"range", rangeCaption}}),
                 kSettingTitle);
     return checkRange({kind, thermocoupleNamePrefix(model), range.start, range.end, range.step},

@@ -127,7 +127,7 @@ ExportWindow::ExportWindow(ConverterModel& model, ui::MessageBox& messageBox, QW
       m_messageBox(messageBox),
       m_directory(std::move(directory)) {
     setObjectName(QStringLiteral("FrmOutput"));
-    setWindowTitle(QString::fromUtf8(kExportTitle));
+    setWindowTitle(QString::fromStdString(translated(kExportTitle)));
     setModal(true);
     ui::styleWindow(this);
 
@@ -167,7 +167,7 @@ void ExportWindow::exportFrom(const Half& half) {
 void ExportWindow::write(const TableRequest& request) {
     const TableDirectory directory = m_directory();
     if (!directory.problem.empty()) {
-        m_messageBox.show(directory.problem, kExportTitle);
+        m_messageBox.show(directory.problem, translated(kExportTitle));
         return;
     }
     DiskTableFile file(directory.path / tableFileName(request));

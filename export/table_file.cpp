@@ -74,28 +74,30 @@ std::string systemReason(int error) {
 #ifdef EDQUOT  // Windows' C library has no quotas
         case EDQUOT:
 #endif
-            return std::string(kReasonNoSpace);
+            return translated(kReasonNoSpace);
         case EACCES:
         case EPERM:
-            return std::string(kReasonPermission);
+            return translated(kReasonPermission);
         case ENOENT:
-            return std::string(kReasonMissing);
+            return translated(kReasonMissing);
         case EROFS:
-            return std::string(kReasonReadOnly);
+            return translated(kReasonReadOnly);
         case EFBIG:
-            return std::string(kReasonTooLarge);
+            return translated(kReasonTooLarge);
         case EISDIR:
-            return std::string(kReasonIsDirectory);
+            return translated(kReasonIsDirectory);
         case ENOTDIR:
-            return std::string(kReasonNotDirectory);
+            return translated(kReasonNotDirectory);
         case ENAMETOOLONG:
-            return std::string(kReasonNameTooLong);
+            return translated(kReasonNameTooLong);
         case ETXTBSY:
-            return std::string(kReasonBeingRun);
+            return translated(kReasonBeingRun);
         case ENXIO:
-            return std::string(kReasonNoDevice);
+            return translated(kReasonNoDevice);
         case ELOOP:
-            return std::string(kReasonLinkLoop);
+            return translated(kReasonLinkLoop);
+        case EIO:
+            return translated(kReasonInputOutput);
         default:
             return std::strerror(error);
     }
@@ -152,7 +154,8 @@ bool DiskTableFile::begin(const ExpectedBytes& expectedBytes) {
         const std::uint64_t needed = expectedBytes() + kFreeSpaceMargin;
         if (needed > *free) {
             discard();
-            return fail(fillText(kReasonNoRoom, {{"needed", size(needed)}, {"free", size(*free)}}));
+            return fail(fillText(translated(kReasonNoRoom),
+                                 {{"needed", size(needed)}, {"free", size(*free)}}));
         }
     }
     // A named file stays private until it is complete.
@@ -182,7 +185,7 @@ bool DiskTableFile::withFreshName(const std::function<bool(const std::filesystem
 
 bool DiskTableFile::write(std::string_view record) {
     if (m_fd < 0 || !m_error.empty()) return false;
-    if (!m_encoder.append(record, m_waiting)) return fail(std::string(kReasonEncoding));
+    if (!m_encoder.append(record, m_waiting)) return fail(translated(kReasonEncoding));
     return m_waiting.size() < kHandOverBytes || handOver();
 }
 
@@ -216,7 +219,7 @@ bool DiskTableFile::finish() {
     forgetName();
     // In a folder others may write, the name may have been given another file before the
     // rename: what now stands under the table's name must be what was written.
-    if (!stillOurs(m_path)) return fail(std::string(kReasonChanged));
+    if (!stillOurs(m_path)) return fail(translated(kReasonChanged));
     // The rename itself reaches the disk with the directory.
     syncFolder(directory());
     ::close(m_fd);
@@ -272,7 +275,7 @@ bool OutputTableFile::begin(const ExpectedBytes&) {
 bool OutputTableFile::write(std::string_view record) {
     if (!m_error.empty()) return false;
     if (!m_encoder.append(record, m_waiting)) {
-        m_error = std::string(kReasonEncoding);
+        m_error = translated(kReasonEncoding);
         return false;
     }
     m_waitingEnds.push_back(m_waiting.size());
@@ -330,7 +333,8 @@ TableDirectory tableDirectory() {
     if (documents.is_absolute()) return tableDirectory(program, documents);
     TableDirectory choice = tableDirectory(program, {});
     if (choice.fellBack)
-        choice.problem = fillText(kUnusableDirectoryMessage, {{"path", displayPath(documents)}});
+        choice.problem =
+            fillText(translated(kUnusableDirectoryMessage), {{"path", displayPath(documents)}});
     return choice;
 }
 

@@ -13,13 +13,14 @@ double RtdCalculator::GetR(double t) const {
     if (group == nullptr) return 0.0;
     if (!group->temperature.contains(t)) {
         m_messageBox.show(rangeWarning(m_Option1.caption(m_selection.RtdTypeIndex), *group),
-                          kOutOfRangeTitle);
+                          translated(kOutOfRangeTitle));
         return 0.0;
     }
 
     const double R = resistanceAt(coefficients(), t);
     if (!std::isfinite(R)) {
-        m_messageBox.show(kUnrealisticTemperatureMessage, kFriendlyNoticeTitle);
+        m_messageBox.show(translated(kUnrealisticTemperatureMessage),
+                          translated(kFriendlyNoticeTitle));
         return 0.0;
     }
     return R;
@@ -29,7 +30,8 @@ double RtdCalculator::GetTr(double R) const {
     if (m_selection.group() == nullptr) return 0.0;
     const double t = closedFormTemperature(coefficients(), R);
     if (std::isnan(t)) {
-        m_messageBox.show(kUnrealisticResistanceMessage, kFriendlyNoticeTitle);
+        m_messageBox.show(translated(kUnrealisticResistanceMessage),
+                          translated(kFriendlyNoticeTitle));
         return 0.0;
     }
     return t;

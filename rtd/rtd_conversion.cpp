@@ -15,7 +15,7 @@ ShownTemperature temperatureText(const RtdCalculator& calculator, const RtdSelec
                                  double R, ui::MessageBox& messageBox) {
     using Kind = ShownTemperature::Kind;
     if (R <= 0) {
-        messageBox.show(kNonPositiveResistanceMessage, kOutOfRangeTitle);
+        messageBox.show(translated(kNonPositiveResistanceMessage), translated(kOutOfRangeTitle));
         return {Kind::NonPositive, {}};
     }
     const double start = calculator.GetTr(R);  // 0 after GetTr's own message

@@ -21,18 +21,18 @@ struct RtdGroup {
     double C;
     FormulaForm form;
     Limits temperature;          // °C, both ends inclusive
-    std::string_view rangeText;  // ends the range warning, after "超出" and the caption
+    std::string_view rangeText;  // as the range warning shows it
 };
 
 // clang-format off
 // Platinum: the IEC 60751 Callendar–Van Dusen A and B. C is -4.1833028e-12 rather than the
 // standard's rounded -4.183e-12.
 inline constexpr RtdGroup kPlatinum{0.0039083, -5.775e-7, -4.1833028e-12, FormulaForm::Platinum,
-                                    {-200, 850}, "　-200℃～850℃　的范围！"};
+                                    {-200, 850}, "-200℃～850℃"};
 inline constexpr RtdGroup kBA{0.0039684, -5.8458e-7, -4.22338e-12, FormulaForm::Platinum,
-                              {-200, 650}, "　-200℃～650℃　的范围！"};
+                              {-200, 650}, "-200℃～650℃"};
 inline constexpr RtdGroup kCopper{0.00428, -9.31e-8, 1.242035e-9, FormulaForm::Copper,
-                                  {-50, 150}, "　-50℃～150℃　的范围！"};
+                                  {-50, 150}, "-50℃～150℃"};
 
 struct RtdType {
     std::string_view caption;  // the option button's caption, the name shown everywhere

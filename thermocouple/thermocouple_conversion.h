@@ -24,7 +24,7 @@ void forwardSteps(ThermocoupleEngine& engine, const ThermocoupleType* type, doub
     registers.ConvertDirection = "t2e";
     if (type == nullptr) return;
     if (!type->temperature.contains(t)) {
-        messageBox.show(kOutOfRangeMessage, kTemperatureWarningTitle);
+        messageBox.show(translated(kOutOfRangeMessage), translated(kTemperatureWarningTitle));
         return;
     }
     engine.load(*type->coefficients, static_cast<float>(t));
@@ -42,7 +42,7 @@ void inverseSteps(ThermocoupleEngine& engine, const ThermocoupleType* type, doub
     if (type == nullptr) return;
     if (isIgnoredReading(*type, e)) return;
     if (!type->emf.contains(e)) {
-        messageBox.show(kOutOfRangeMessage, type->emfWarningTitle);
+        messageBox.show(translated(kOutOfRangeMessage), translated(type->emfWarningTitle));
         return;
     }
     engine.load(*type->coefficients, static_cast<float>(e));

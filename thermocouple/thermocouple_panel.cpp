@@ -4,6 +4,8 @@
 #include <string>
 
 #include "common/field_value.h"
+#include "common/fill_text.h"
+#include "common/phrase.h"
 #include "thermocouple/thermocouple_catalogue.h"
 #include "thermocouple/thermocouple_conversion.h"
 
@@ -20,10 +22,10 @@ ThermocouplePanel::ThermocouplePanel(ThermocoupleEngine& engine, ThermocoupleCon
 
 void ThermocouplePanel::Combo1_Click() {
     const std::string letter = m_controls.Combo1.text();
-    m_controls.Label8.setCaption(letter + std::string(kTitleSuffix));
+    m_controls.Label8.setCaption(fillText(translated(kGraduationTitle), {{"type", letter}}));
     if (const ThermocoupleType* type = findThermocoupleType(letter)) {
-        m_controls.Label6.setCaption(type->formerName);
-        m_controls.Label5.setCaption(type->materials);
+        m_controls.Label6.setCaption(translated(type->formerName));
+        m_controls.Label5.setCaption(translated(type->materials));
         m_controls.Label9.setCaption(type->temperatureText);
         m_controls.Label10.setCaption(type->emfText);
     }

@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <ostream>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 #include "app/cli/commands.h"
 #include "app/cli/examples.h"
 #include "app/cli/help_text.h"
+#include "app/cli/language.h"
 #include "app/cli/option_scan.h"
 #include "app/cli/option_table.h"
 #include "app/cli/printable.h"
@@ -248,10 +250,25 @@ struct Parser {
     }
 };
 
+// The language a leading --lang names, taken off `args`; the locale's when none is given, nothing
+// for a word that names none.
+std::optional<Language> chosenLanguage(std::span<const std::string>& args) {
+    if (args.empty() || !(args[0] == "--lang" || args[0].starts_with("--lang=")))
+        return localeLanguage([](const char* name) -> const char* { return std::getenv(name); });
+    const bool joined = args[0] != "--lang";
+    const std::string_view word = joined            ? std::string_view(args[0]).substr(7)
+                                  : args.size() > 1 ? args[1]
+                                                    : "";
+    args = args.subspan(joined || args.size() < 2 ? 1 : 2);
+    return languageNamed(word);
+}
+
 // The help asked for, on standard output: of the command given, or of them all.
 int help(const Parser& parser, std::ostream& out, std::ostream& err) {
     const auto given = parser.app.get_subcommands();
-    out << (given.empty() ? overallHelp() : commandHelp(given.front()->get_name()));
+    const Language language = spokenLanguage();
+    out << (given.empty() ? overallHelp(language)
+                          : commandHelp(given.front()->get_name(), language));
     if (!out.flush()) return outputError(err);
     return 0;
 }
@@ -259,6 +276,11 @@ int help(const Parser& parser, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int run(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err) {
+    const std::optional<Language> language = chosenLanguage(args);
+    speak(language.value_or(Language::Chinese));
+    if (!language)
+        return usageError(
+            err, "--lang takes " + std::string(findOption("kelvora-cli", "--lang")->value));
     // A first word that is neither an option nor a command (CLI11 would only say that one is
     // missing).
     if (!args.empty() && !args[0].starts_with("-") &&

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/cli/cli.h"
+#include "app/cli/cli_texts.h"
 #include "app/cli/commands.h"
 #include "app/cli/conversion_options.h"
 #include "app/cli/converter.h"
@@ -23,6 +24,7 @@
 #include "common/delimited_fields.h"
 #include "common/field_value.h"
 #include "common/path_text.h"
+#include "common/fill_text.h"
 #include "common/quoted_field.h"
 
 namespace kelvora::cli {
@@ -107,7 +109,7 @@ public:
         std::istream* input = &m_in;
         const bool standardInput = m_arguments.file == "-";
         const std::string inputName =
-            standardInput ? "standard input" : printable(m_arguments.file);
+            standardInput ? translated(kStandardInput) : printable(m_arguments.file);
         if (!standardInput) {
             file.open(pathFromUtf8(m_arguments.file), std::ios::binary);
             if (!file) return readError(m_err, inputName, errno);
@@ -140,7 +142,7 @@ public:
                 const bool cr = passThrough.endedWithCr();
                 m_out << m_delimiter.value_or(',') << laterCells()
                       << (reader.lineBroken() ? cr ? "\r\n" : "\n" : "");
-                refuse("it is longer than 1 MiB");
+                refuse(translated(kRowTooLong));
                 continue;
             }
             const Line line = splitEnding(record, reader.lineBroken());
@@ -213,8 +215,12 @@ private:
     std::string convertedCell(std::string_view content) {
         const std::optional<std::string_view> value =
             csvField(content, *m_delimiter, *m_column, m_unquoted);
-        if (!value) return refuse("it has no column " + std::to_string(*m_column + 1));
-        const auto notANumber = [&] { return refuse(inQuotes(*value) + " is not a number"); };
+        if (!value)
+            return refuse(fillText(translated(kRowWithoutColumn),
+                                   {{"column", std::to_string(*m_column + 1)}}));
+        const auto notANumber = [&] {
+            return refuse(fillText(translated(kCellNotANumber), {{"value", inQuotes(*value)}}));
+        };
         std::optional<double> junction;
         if (m_junctionColumn) {
             if (!readsWhole(*value)) return notANumber();  // said before the junction's cell
@@ -222,8 +228,8 @@ private:
             const std::optional<std::string_view> cell =
                 csvField(content, *m_delimiter, *m_junctionColumn, unquoted);
             if (!cell || !readsWhole(*cell))
-                return refuse("its reference junction " + inQuotes(cell.value_or("")) +
-                              " is not a number");
+                return refuse(fillText(translated(kJunctionNotANumber),
+                                       {{"value", inQuotes(cell.value_or(""))}}));
             junction = fieldValue(*cell);
         }
         // The converter reads the value once, and says whether it read all of it.
@@ -241,7 +247,8 @@ private:
     }
 
     std::string refuse(const std::string& reason) {
-        warn(m_err, "line " + std::to_string(m_line) + " not converted: " + reason);
+        warn(m_err, fillText(translated(kRowNotConverted),
+                             {{"line", std::to_string(m_line)}, {"reason", reason}}));
         m_exitCode = kExitMessage;
         return laterCells();
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/cli/printable.h"
+#include "app/cli/refusal_words.h"
 #include "common/field_value.h"
 
 namespace kelvora::cli {
@@ -153,7 +154,7 @@ std::variant<Sensor, std::string> withOptions(const Sensor& sensor,
         try {
             sensor.junctionSignal(options.forLibrary());
         } catch (const OutOfRange& e) {
-            return std::string(e.what());
+            return refusalWords(e, sensor);
         }
     }
     if (!options.calibration) return sensor;

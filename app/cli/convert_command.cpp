@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/cli/cli.h"
+#include "app/cli/cli_texts.h"
 #include "app/cli/commands.h"
 #include "app/cli/conversion_options.h"
 #include "app/cli/converter.h"
@@ -12,20 +13,22 @@
 #include "app/cli/printable.h"
 #include "app/cli/usage.h"
 #include "common/field_value.h"
+#include "common/fill_text.h"
 
 namespace kelvora::cli {
 namespace {
 
 // Where a warning's value came from: line `line` of standard input, or the command line (0).
 std::string where(std::size_t line) {
-    return line == 0 ? "" : "line " + std::to_string(line) + ": ";
+    return line == 0 ? "" : fillText(translated(kLineOf), {{"line", std::to_string(line)}});
 }
 
 // What the window's field reads of a value it reads only in part.
-std::string readInPart(std::string_view value) {
+std::string readInPart(Phrase words, std::string_view value) {
     const std::string_view number = leadingNumber(value);
-    return "the value '" + printable(value) + "' is read as " +
-           std::string(number.empty() ? std::string_view("0") : number);
+    return fillText(
+        translated(words),
+        {{"value", printable(value)}, {"number", number.empty() ? std::string_view("0") : number}});
 }
 
 // A value's line on standard output, and whether standard error said something about it.
@@ -77,11 +80,10 @@ int convert(const ConvertArguments& arguments, Streams streams) {
             exitCode = kExitMessage;
             // The window converts what its field reads; a script is told there is no number.
             if (!arguments.asWindow) {
-                err << "kelvora-cli: " << where(line) << readInPart(value)
-                    << " by the window: not a number, not converted\n";
+                err << "kelvora-cli: " << where(line) << readInPart(kNotANumber, value) << '\n';
                 return writeLine(out, "");
             }
-            warn(err, where(line) + readInPart(value));
+            warn(err, where(line) + readInPart(kReadInPart, value));
         }
         const Answer given = arguments.asWindow ? asTheWindowShows(conversion, value, line, err)
                                                 : onlyAConversion(conversion, value, line, err);
@@ -100,11 +102,11 @@ int convert(const ConvertArguments& arguments, Streams streams) {
                 case LineReader::Result::OutputError:
                     return false;
                 case LineReader::Result::ReadError:
-                    exitCode = readError(err, "standard input", reader);
+                    exitCode = readError(err, translated(kStandardInput), reader);
                     return true;
                 case LineReader::Result::TooLong:
-                    warn(err, "line " + std::to_string(reader.lineNumber()) +
-                                  " of standard input is longer than 1 MiB: not converted");
+                    warn(err, fillText(translated(kInputLineTooLong),
+                                       {{"line", std::to_string(reader.lineNumber())}}));
                     exitCode = kExitMessage;
                     if (!writeLine(out, "")) return false;
                     continue;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/cli/converter.h"
 
+#include "app/cli/cli_texts.h"
 #include "app/cli/library_converter.h"
 #include "app/cli/panel_converter.h"
 #include "app/cli/printable.h"
 #include "app/cli/signal_words.h"
+#include "common/fill_text.h"
 #include "model/conversion_route.h"
 
 namespace kelvora::cli {
@@ -12,7 +14,8 @@ namespace kelvora::cli {
 std::string refusalLine(std::string_view reason) { return "kelvora-cli: " + std::string(reason); }
 
 std::vector<std::string> Conversion::messageLines() const {
-    std::vector<std::string> lines = panelMessages;
+    std::vector<std::string> lines;
+    for (const std::string& message : panelMessages) lines.push_back(refusalLine(message));
     if (!refusal.empty()) lines.push_back(refusalLine(refusal));
     return lines;
 }
@@ -22,9 +25,10 @@ std::vector<std::string> Conversion::reasons(std::string_view value) const {
     if (!refusal.empty()) said.push_back(refusal);
     const bool nothingGiven = value.empty() && text.empty();  // an empty field converts nothing
     if (said.empty() && !converted && !nothingGiven)
-        said.push_back(text.empty() ? "the window shows nothing for " + printable(value)
-                                    : "the window shows " + text + " for " + printable(value) +
-                                          ", not a conversion");
+        said.push_back(
+            text.empty() ? fillText(translated(kWindowShowsNothing), {{"value", printable(value)}})
+                         : fillText(translated(kWindowShowsInstead),
+                                    {{"value", printable(value)}, {"text", text}}));
     return said;
 }
 

@@ -29,7 +29,7 @@ struct Conversion {
     // the temperature uncorrected; "" where the reading with them has no temperature.
     std::optional<std::string> leadError = std::nullopt;
 
-    // What it said, a line each as standard error takes it.
+    // What it said, a line each as standard error takes it, after the program's name.
     std::vector<std::string> messageLines() const;
     // Why it is no conversion of `value`, each thing said once; empty when it is one. Where
     // nothing was said, what the window shows in its place.

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "app/cli/refusal_words.h"
 #include "common/field_value.h"
 #include "common/fixed_format.h"
 
@@ -29,7 +30,7 @@ Conversion LibraryConverter::convert(std::string_view text, std::optional<double
         }
         conversion.converted = true;
     } catch (const OutOfRange& e) {
-        conversion.refusal = e.what();
+        conversion.refusal = refusalWords(e, sensor());
         return conversion;
     }
     if (options.leads) {

@@ -10,15 +10,18 @@
 #include <vector>
 
 #include "app/cli/cli.h"
+#include "app/cli/cli_texts.h"
 #include "app/cli/commands.h"
 #include "app/cli/conversion_options.h"
 #include "app/cli/converter.h"
 #include "app/cli/csv_fields.h"
 #include "app/cli/printable.h"
+#include "app/cli/refusal_words.h"
 #include "app/cli/signal_words.h"
 #include "app/cli/usage.h"
 #include "common/delimited_fields.h"
 #include "common/field_value.h"
+#include "common/fill_text.h"
 #include "common/fixed_format.h"
 #include "common/path_text.h"
 #include "engineer/loop_check/loop_cells.h"
@@ -139,7 +142,10 @@ int loop(const LoopArguments& arguments, Streams streams) {
     std::vector<LoopCheckRow> rows;
     try {
         rows = loopCheck(std::get<Sensor>(sensor), request);
-    } catch (const std::logic_error& refused) {  // OutOfRange or LoopCheckRefused
+    } catch (const OutOfRange& refused) {
+        err << refusalLine(refusalWords(refused, std::get<Sensor>(sensor))) << '\n';
+        return kExitMessage;
+    } catch (const std::logic_error& refused) {  // LoopCheckRefused
         err << refusalLine(refused.what()) << '\n';
         return kExitMessage;
     }
@@ -162,7 +168,9 @@ int loop(const LoopArguments& arguments, Streams streams) {
     if (!file.begin([&sheet] { return sheet.size(); }) || !file.write(sheet) || !file.finish()) {
         if (toOutput) return outputError(err);
         file.discard();
-        err << "kelvora-cli: cannot write " << printable(*arguments.out) << ": " << file.lastError()
+        err << "kelvora-cli: "
+            << fillText(translated(kCannotWrite),
+                        {{"path", printable(*arguments.out)}, {"reason", file.lastError()}})
             << '\n';
         return kExitMessage;
     }

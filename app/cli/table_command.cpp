@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/cli/cli.h"
+#include "app/cli/cli_texts.h"
 #include "app/cli/commands.h"
 #include "app/cli/conversion_options.h"
 #include "app/cli/converter.h"
@@ -14,6 +15,7 @@
 #include "app/cli/usage.h"
 #include "common/field_value.h"
 #include "common/path_text.h"
+#include "common/fill_text.h"
 #include "export/export_checks.h"
 #include "export/table_file.h"
 #include "model/converter_model.h"
@@ -63,8 +65,10 @@ public:
     void report(std::ostream& err) const {
         for (const std::string& line : m_kept) err << line << '\n';
         if (m_count > m_kept.size())
-            err << "kelvora-cli: " << m_count - m_kept.size()
-                << " more rows were refused the same way; their results are empty\n";
+            err << "kelvora-cli: "
+                << fillText(translated(kMoreRowsRefused),
+                            {{"count", std::to_string(m_count - m_kept.size())}})
+                << '\n';
     }
 
 private:
@@ -134,12 +138,15 @@ std::string nameSuffix(const ConversionOptions& options, const table::KindInfo& 
 // The bounds and the step as the export window reads them; one read in part is warned of.
 bool warnIfReadInPart(const table::RangeTexts& texts, std::ostream& err) {
     bool warned = false;
-    for (const auto& [name, text] :
-         {std::pair{"start", &texts.start}, {"end", &texts.end}, {"step", &texts.step}}) {
+    for (const auto& [bound, text] : {std::pair{kTableStart, &texts.start},
+                                      {kTableEnd, &texts.end},
+                                      {kTableStep, &texts.step}}) {
         if (text->empty() || readsWhole(*text)) continue;
         const std::string_view number = leadingNumber(*text);
-        warn(err, std::string("the ") + name + " '" + printable(*text) + "' is read as " +
-                      std::string(number.empty() ? std::string_view("0") : number));
+        warn(err, fillText(translated(kBoundReadInPart),
+                           {{"bound", translated(bound)},
+                            {"value", printable(*text)},
+                            {"number", number.empty() ? std::string_view("0") : number}}));
         warned = true;
     }
     return warned;
@@ -154,7 +161,9 @@ std::variant<table::TableRequest, std::string> checkedRequest(const ConverterMod
                                                               const table::RangeTexts& texts,
                                                               Converter& converter,
                                                               const ConversionOptions& options) {
-    const auto noticeText = [](const table::Notice& n) { return n.title + ": " + n.message; };
+    const auto noticeText = [](const table::Notice& n) {
+        return refusalLine(n.title + ": " + n.message);
+    };
     if (!options.any()) {
         const table::CheckResult checked = table::checkExport(model, kind.kind, texts);
         if (const auto* refused = std::get_if<table::Notice>(&checked)) return noticeText(*refused);
@@ -165,9 +174,9 @@ std::variant<table::TableRequest, std::string> checkedRequest(const ConverterMod
     const table::RangeValues range = std::get<table::RangeValues>(read);
     // A falling range would make a table of no rows, a success that wrote nothing.
     if (range.start > range.end)
-        return refusalLine("the table's start " + table::rowValueText(range.start) +
-                           " lies above its end " + table::rowValueText(range.end) +
-                           ": it would have no rows");
+        return refusalLine(
+            fillText(translated(kFallingTable), {{"start", table::rowValueText(range.start)},
+                                                 {"end", table::rowValueText(range.end)}}));
     for (double end : {range.start, range.end}) {
         const Conversion conversion = converter.convert(table::rowValueText(end));
         if (!conversion.refusal.empty()) return refusalLine(conversion.refusal);
@@ -265,21 +274,24 @@ int table(const TableArguments& arguments, Streams streams) {
     progress.finish(outcome.rows);
     messages.report(err);
     const std::string shownPath =
-        toOutput ? std::string("standard output") : printable(utf8Path(path));
+        toOutput ? translated(kStandardOutput) : printable(utf8Path(path));
     switch (outcome.status) {
         case table::TableOutcome::Status::Completed:
             break;
         case table::TableOutcome::Status::Refused:
-            err << "kelvora-cli: cannot export to " << shownPath << ": " << outcome.error
-                << " (nothing written)\n";
+            err << "kelvora-cli: "
+                << fillText(translated(kCannotExport),
+                            {{"path", shownPath}, {"reason", outcome.error}})
+                << '\n';
             return kExitMessage;
         case table::TableOutcome::Status::Cancelled:
         case table::TableOutcome::Status::Failed:
             if (toOutput) return outputError(err);
-            err << "kelvora-cli: cannot write " << shownPath << ": " << outcome.error << " ("
-                << (outcome.earlierTable ? "the earlier table is left as it was"
-                                         : "no table written")
-                << ")\n";
+            err << "kelvora-cli: "
+                << fillText(translated(outcome.earlierTable ? kCannotWriteTableKept
+                                                            : kCannotWriteNoTable),
+                            {{"path", shownPath}, {"reason", outcome.error}})
+                << '\n';
             return kExitMessage;
     }
     if (!toOutput) out << shownPath << '\n';

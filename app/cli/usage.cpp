@@ -7,8 +7,10 @@
 #include <ostream>
 
 #include "app/cli/cli.h"
+#include "app/cli/cli_texts.h"
 #include "app/cli/examples.h"
 #include "app/cli/line_reader.h"
+#include "common/fill_text.h"
 #include "export/table_file.h"
 
 namespace kelvora::cli {
@@ -28,13 +30,15 @@ int usageError(std::ostream& err, const std::string& problem, std::string_view c
 
 int outputError(std::ostream& err) {
     const int error = errno;
-    err << "kelvora-cli: cannot write the output: "
-        << (error != 0 ? table::systemReason(error) : std::string("the write failed")) << '\n';
+    const std::string reason = error != 0 ? table::systemReason(error) : translated(kWriteFailed);
+    err << "kelvora-cli: " << fillText(translated(kCannotWriteOutput), {{"reason", reason}})
+        << '\n';
     return kExitOutput;
 }
 
 int readError(std::ostream& err, std::string_view what, std::string_view reason) {
-    err << "kelvora-cli: cannot read " << what << ": " << reason << '\n';
+    err << "kelvora-cli: "
+        << fillText(translated(kCannotRead), {{"what", what}, {"reason", reason}}) << '\n';
     return kExitMessage;
 }
 
@@ -56,7 +60,7 @@ bool writeLine(std::ostream& out, std::string_view text) {
 }
 
 void warn(std::ostream& err, std::string_view text) {
-    err << "kelvora-cli: warning: " << text << '\n';
+    err << "kelvora-cli: " << fillText(translated(kWarning), {{"text", text}}) << '\n';
 }
 
 }  // namespace kelvora::cli

@@ -145,19 +145,19 @@ TEST(Arguments, a_signals_word_fits_only_its_own_types) {
 }
 
 TEST(Arguments, help_anywhere_prints_the_commands_help_and_version_the_version) {
-    const Result late = runCli({"convert", "K", "--temp", "100", "--help"});
+    const Result late = runCliInEnglish({"convert", "K", "--temp", "100", "--help"});
     EXPECT_EQ(late.code, 0);
     EXPECT_EQ(late.out.rfind("converts each VALUE", 0), 0u) << late.out;
     EXPECT_NE(late.out.find("Usage: kelvora-cli convert TYPE --temp|--emf|--res|--signal VALUE..."),
               std::string::npos);
     EXPECT_EQ(late.err, "");
     for (const Command& c : kCommands) {
-        const Result r = runCli({std::string(c.name), "--help"});
+        const Result r = runCliInEnglish({std::string(c.name), "--help"});
         EXPECT_EQ(r.code, 0) << c.name;
         EXPECT_NE(r.out.find("Usage: kelvora-cli " + std::string(c.name)), std::string::npos);
         EXPECT_NE(r.out.find("Exit statuses:"), std::string::npos) << c.name;
     }
-    const Result version = runCli({"--version"});
+    const Result version = runCliInEnglish({"--version"});
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.out, "kelvora-cli " + std::string(kVersionText) + "\n");
 }
@@ -205,7 +205,7 @@ TEST(Arguments, each_commands_help_lists_every_option_it_takes_in_its_own_words)
         const std::string command(c.name);
         const Result help = runCli({command, "--help"});
         ASSERT_EQ(help.code, 0) << command;
-        EXPECT_EQ(help.out, commandHelp(command));
+        EXPECT_EQ(help.out, commandHelp(command, Language::Chinese));
         for (const char* annotation : {"Excludes", "REQUIRED", "{", "[OPTIONS]", "TEXT"})
             EXPECT_EQ(help.out.find(annotation), std::string::npos)
                 << command << ": " << annotation;
@@ -251,11 +251,12 @@ TEST(Arguments, the_help_holds_every_command_example_and_exit_status_of_the_tabl
 // Garbage was converted as 0 with a warning and exit 0.
 TEST(Arguments, a_value_read_in_part_or_not_at_all_exits_1) {
     for (const char* value : {"abc", "inf", "0x10", "1,5", "nan", "--"}) {
-        const Result r = runCli({"convert", "K", "--temp", "--", value});
+        const Result r = runCliInEnglish({"convert", "K", "--temp", "--", value});
         EXPECT_EQ(r.code, kExitMessage) << value;
         EXPECT_EQ(r.out, "\n") << value;
         EXPECT_NE(r.err.find("kelvora-cli: the value '"), std::string::npos) << value;
-        const Result input = runCli({"convert", "K", "--temp", "-"}, std::string(value) + "\n");
+        const Result input =
+            runCliInEnglish({"convert", "K", "--temp", "-"}, std::string(value) + "\n");
         EXPECT_EQ(input.code, kExitMessage) << value;
         EXPECT_EQ(input.out, "\n") << value;
         EXPECT_NE(input.err.find("kelvora-cli: line 1: the value '"), std::string::npos)
@@ -279,7 +280,7 @@ TEST(Arguments, everything_echoed_is_escaped) {
         {{"\xE2\x80\xAEtrevnoc"}, "unknown command '\\u202Etrevnoc'"},
     };
     for (const Case& c : cases) {
-        const Result r = runCli(c.args);
+        const Result r = runCliInEnglish(c.args);
         EXPECT_NE(r.err.find(c.part), std::string::npos) << r.err;
         for (const std::string& text : {r.out, r.err}) {
             EXPECT_EQ(text.find("\xE2\x80"), std::string::npos) << text;

@@ -55,7 +55,7 @@ TEST(CliProgram, an_output_that_cannot_be_written_ends_with_a_message_and_code_3
                                 "types", "verify", "table K 'E(t)' 0 2 1 --out -"}) {
         const Shell full = shell(QStringLiteral("\"$CLI\" %1 > /dev/full").arg(command));
         EXPECT_EQ(full.code, kExitOutput) << command;
-        EXPECT_TRUE(full.err.contains("cannot write the output: 磁盘空间不足"))
+        EXPECT_TRUE(full.err.contains("kelvora-cli: 无法写入输出：磁盘空间不足"))
             << command << ": " << full.err.toStdString();
     }
 }
@@ -76,14 +76,18 @@ TEST(CliProgram, a_closed_pipe_ends_the_program_quietly_by_sigpipe) {
 TEST(CliProgram, a_read_error_is_reported_with_exit_1_and_not_taken_for_the_end) {
     struct Case {
         const char* redirection;
-        const char* reason;
+        const char* language;
+        const char* message;
     };
-    for (const Case& c : {Case{"< /tmp", "是一个目录"}, Case{"<&-", "Bad file descriptor"}}) {
-        const Shell r =
-            shell(QStringLiteral("\"$CLI\" convert K --temp 100 - %1").arg(c.redirection));
+    for (const Case& c :
+         {Case{"< /tmp", "zh", "kelvora-cli: 无法读取 标准输入：是一个目录\n"},
+          Case{"< /tmp", "en", "kelvora-cli: cannot read standard input: Is a directory\n"},
+          Case{"<&-", "en", "kelvora-cli: cannot read standard input: Bad file descriptor\n"}}) {
+        const Shell r = shell(QStringLiteral("\"$CLI\" --lang %1 convert K --temp 100 - %2")
+                                  .arg(c.language, c.redirection));
         EXPECT_EQ(r.code, kExitMessage) << c.redirection;
         EXPECT_EQ(r.out, "4.096\n") << "the values before still convert";
-        EXPECT_EQ(r.err, QByteArray("kelvora-cli: cannot read standard input: ") + c.reason + "\n");
+        EXPECT_EQ(r.err, QByteArray(c.message));
     }
 }
 
@@ -96,9 +100,7 @@ TEST(CliProgram, memory_stays_bounded_whatever_the_input) {
                        "\"$CLI\" convert K --temp -"));
     EXPECT_EQ(r.code, kExitMessage);
     EXPECT_EQ(r.out, "\n4.096\n");
-    EXPECT_EQ(r.err,
-              "kelvora-cli: warning: line 1 of standard input is longer than 1 MiB: not "
-              "converted\n");
+    EXPECT_EQ(r.err, "kelvora-cli: 警告：标准输入的第 1 行超过 1 MiB：未换算\n");
 }
 
 TEST(CliProgram, an_answer_goes_out_before_a_read_that_may_wait_for_the_rest_of_a_line) {
@@ -172,7 +174,7 @@ TEST(CliProgram, verify_away_from_its_data_reads_the_tables_from_the_installed_p
     } else {
         EXPECT_EQ(r.code, kExitMessage);
         EXPECT_TRUE(r.err.startsWith(
-            QByteArray::fromStdString("kelvora-cli: cannot read " + installed + "/type_")))
+            QByteArray::fromStdString("kelvora-cli: 无法读取 " + installed + "/type_")))
             << r.err.toStdString();
     }
 }

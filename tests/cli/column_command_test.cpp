@@ -73,24 +73,22 @@ TEST(ColumnCommand, a_cell_that_cannot_convert_leaves_its_cell_empty_and_names_i
     EXPECT_EQ(r.code, kExitMessage);
     EXPECT_EQ(r.out, "t,E/mV\n100,4.096\nabc,\n2000,\n\n1e999,\n42x,\n-100,-3.554\n");
     EXPECT_EQ(r.err,
-              "kelvora-cli: warning: line 3 not converted: 'abc' is not a number\n"
-              "kelvora-cli: warning: line 4 not converted: 你够狠：): 超出规定使用范围！\n"
-              "kelvora-cli: warning: line 6 not converted: 你够狠：): 超出规定使用范围！\n"
-              "kelvora-cli: warning: line 7 not converted: '42x' is not a number\n");
+              "kelvora-cli: 警告：第 3 行未换算：'abc' 不是数\n"
+              "kelvora-cli: 警告：第 4 行未换算：你够狠：): 超出规定使用范围！\n"
+              "kelvora-cli: 警告：第 6 行未换算：你够狠：): 超出规定使用范围！\n"
+              "kelvora-cli: 警告：第 7 行未换算：'42x' 不是数\n");
     const Result shortRow = column({"K", "--temp", "2"}, "1,100\n2\n");
     EXPECT_EQ(shortRow.out, "1,100,4.096\n2,\n");
-    EXPECT_NE(shortRow.err.find("line 2 not converted: it has no column 2"), std::string::npos);
+    EXPECT_NE(shortRow.err.find("第 2 行未换算：该行没有第 2 列"), std::string::npos);
     // What the window shows in place of a conversion is no value for a log.
     const Result clamped = column({"Cu100", "--res", "1"}, "165\n");
     EXPECT_EQ(clamped.out, "165,\n");
-    EXPECT_NE(clamped.err.find("the window shows 150 for 165, not a conversion"), std::string::npos)
+    EXPECT_NE(clamped.err.find("窗口对 165 显示 150，不是换算结果"), std::string::npos)
         << clamped.err;
     const Result junction = column({"K", "--emf", "1", "--cj-column", "2"}, "1,abc\n1,2000\n");
     EXPECT_EQ(junction.out, "1,abc,\n1,2000,\n");
-    EXPECT_NE(
-        junction.err.find("line 1 not converted: its reference junction 'abc' is not a number"),
-        std::string::npos);
-    EXPECT_NE(junction.err.find("line 2 not converted: the reference junction 2000 °C is outside"),
+    EXPECT_NE(junction.err.find("第 1 行未换算：其参考端温度 'abc' 不是数"), std::string::npos);
+    EXPECT_NE(junction.err.find("第 2 行未换算：参考端温度 2000 °C 超出 K 的范围"),
               std::string::npos);
 }
 
@@ -109,7 +107,7 @@ TEST(ColumnCommand, a_line_over_1_mib_passes_through_unconverted_and_the_rest_co
     const Result r = column({"K", "--temp", "2"}, "a,1\r\n" + longCell + ",100\r\nb,100\r\n");
     EXPECT_EQ(r.code, kExitMessage);
     EXPECT_EQ(r.out, "a,1,0.039\r\n" + longCell + ",100,\r\nb,100,4.096\r\n");
-    EXPECT_EQ(r.err, "kelvora-cli: warning: line 2 not converted: it is longer than 1 MiB\n");
+    EXPECT_EQ(r.err, "kelvora-cli: 警告：第 2 行未换算：该行超过 1 MiB\n");
 
     const Result marked = column({"K", "--temp", "2"}, "\xEF\xBB\xBF" + longCell + ",100\n");
     EXPECT_EQ(marked.out.substr(0, 4),
@@ -127,7 +125,7 @@ TEST(ColumnCommand, reads_a_file_or_says_why_it_cannot) {
     EXPECT_EQ(r.out, "t,E/mV\n100,4.096\n");
     const Result missing = column({"K", "--temp", "t", path + "\xE2\x80\xAE"}, "");
     EXPECT_EQ(missing.code, kExitMessage);
-    EXPECT_EQ(missing.err, "kelvora-cli: cannot read " + path + "\\u202E: 找不到文件或目录\n");
+    EXPECT_EQ(missing.err, "kelvora-cli: 无法读取 " + path + "\\u202E：找不到文件或目录\n");
 }
 
 }  // namespace

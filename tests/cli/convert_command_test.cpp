@@ -24,7 +24,7 @@ TEST(ConvertCommand, a_message_goes_to_standard_error_and_leaves_an_empty_line) 
     EXPECT_EQ(r.out, "\n249.52\n\n") << "type B's silent stop prints an empty line too";
     EXPECT_EQ(r.err,
               "kelvora-cli: B型逆向最低-250℃): 超出规定使用范围！\n"
-              "kelvora-cli: the window shows nothing for 0\n");
+              "kelvora-cli: 窗口对 0 什么也不显示\n");
 }
 
 TEST(ConvertCommand, the_emf_of_the_upper_limit_gives_the_temperature_the_panel_shows) {
@@ -46,8 +46,8 @@ TEST(ConvertCommand, a_dash_reads_a_pasted_column_from_standard_input) {
     const Result r = runCli({"convert", "Pt100", "--res", "100", "-"}, "138.5055\r\n0\n18\n");
     EXPECT_EQ(r.out, "0.00\n100.00\n\n\n");
     EXPECT_EQ(r.err,
-              "kelvora-cli: line 2: 超出范围: 阻值不可能为0或负值！\n"
-              "kelvora-cli: line 3: the window shows -200 for 18, not a conversion\n");
+              "kelvora-cli: 第 2 行：超出范围: 阻值不可能为0或负值！\n"
+              "kelvora-cli: 第 3 行：窗口对 18 显示 -200，不是换算结果\n");
     EXPECT_EQ(r.code, kExitMessage);
 }
 
@@ -67,37 +67,37 @@ TEST(ConvertCommand, a_refused_value_leaves_its_line_empty_unless_asked_what_the
          "\n",
          "kelvora-cli: 超出范围: 超出Pt100　-200℃～850℃　的范围！\n",
          "0.000\n",
-         "超出范围: 超出Pt100　-200℃～850℃　的范围！\n"},
+         "kelvora-cli: 超出范围: 超出Pt100　-200℃～850℃　的范围！\n"},
         {{"Pt100", "--res", "391"},
          "",
          "\n",
-         "kelvora-cli: the window shows 850 for 391, not a conversion\n",
+         "kelvora-cli: 窗口对 391 显示 850，不是换算结果\n",
          "850\n",
-         "kelvora-cli: warning: the window shows 850 for 391, not a conversion\n"},
+         "kelvora-cli: 警告：窗口对 391 显示 850，不是换算结果\n"},
         {{"Cu100", "--res", "164.3"},
          "",
          "\n",
-         "kelvora-cli: the window shows 超限 for 164.3, not a conversion\n",
+         "kelvora-cli: 窗口对 164.3 显示 超限，不是换算结果\n",
          "超限\n",
-         "kelvora-cli: warning: the window shows 超限 for 164.3, not a conversion\n"},
+         "kelvora-cli: 警告：窗口对 164.3 显示 超限，不是换算结果\n"},
         {{"Pt100", "--res", "-"},
          "100\n10\n",
          "0.00\n\n",
-         "kelvora-cli: line 2: the window shows -200 for 10, not a conversion\n",
+         "kelvora-cli: 第 2 行：窗口对 10 显示 -200，不是换算结果\n",
          "0.00\n-200\n",
-         "kelvora-cli: warning: line 2: the window shows -200 for 10, not a conversion\n"},
+         "kelvora-cli: 警告：第 2 行：窗口对 10 显示 -200，不是换算结果\n"},
         {{"K", "--temp", "2000", "100"},
          "",
          "\n4.096\n",
          "kelvora-cli: 你够狠：): 超出规定使用范围！\n",
          "\n4.096\n",
-         "你够狠：): 超出规定使用范围！\n"},
+         "kelvora-cli: 你够狠：): 超出规定使用范围！\n"},
         {{"K", "--temp", "100", "2000", "--junction", "25"},
          "",
          "3.096\n\n",
-         "kelvora-cli: the temperature 2000 °C is outside K's −270…1372 °C\n",
+         "kelvora-cli: 温度 2000 °C 超出 K 的范围 −270…1372 °C\n",
          "3.096\n\n",
-         "kelvora-cli: the temperature 2000 °C is outside K's −270…1372 °C\n"},
+         "kelvora-cli: 温度 2000 °C 超出 K 的范围 −270…1372 °C\n"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args{"convert"};
@@ -120,7 +120,7 @@ TEST(ConvertCommand, a_refused_value_leaves_its_line_empty_unless_asked_what_the
 TEST(ConvertCommand, a_value_read_in_part_leaves_its_line_empty_and_exits_1) {
     const std::vector<std::string> args{"convert", "K",      "--temp", "1,5",
                                         "abc",     "１００", " 100 ",  "1e2x"};
-    const Result r = runCli(args);
+    const Result r = runCliInEnglish(args);
     EXPECT_EQ(r.code, kExitMessage);
     EXPECT_EQ(r.out, "\n\n\n4.096\n\n");
     EXPECT_EQ(r.err,
@@ -134,7 +134,7 @@ TEST(ConvertCommand, a_value_read_in_part_leaves_its_line_empty_and_exits_1) {
               "converted\n");
     std::vector<std::string> window = args;
     window.push_back("--as-window");
-    const Result shown = runCli(window);
+    const Result shown = runCliInEnglish(window);
     EXPECT_EQ(shown.code, kExitMessage);
     EXPECT_EQ(shown.out, "0.039\n0.000\n0.000\n4.096\n4.096\n");
     EXPECT_EQ(shown.err,
@@ -142,7 +142,7 @@ TEST(ConvertCommand, a_value_read_in_part_leaves_its_line_empty_and_exits_1) {
               "kelvora-cli: warning: the value 'abc' is read as 0\n"
               "kelvora-cli: warning: the value '１００' is read as 0\n"
               "kelvora-cli: warning: the value '1e2x' is read as 1e2\n");
-    const Result stream = runCli({"convert", "K", "--temp", "-"}, "100\nabc\n");
+    const Result stream = runCliInEnglish({"convert", "K", "--temp", "-"}, "100\nabc\n");
     EXPECT_EQ(stream.out, "4.096\n\n");
     EXPECT_EQ(stream.err,
               "kelvora-cli: line 2: the value 'abc' is read as 0 by the window: not a number, not "
@@ -150,10 +150,10 @@ TEST(ConvertCommand, a_value_read_in_part_leaves_its_line_empty_and_exits_1) {
 }
 
 TEST(ConvertCommand, names_and_values_in_messages_reach_the_terminal_escaped) {
-    const Result type = runCli({"convert", "\x1b[2J", "--temp", "1"});
+    const Result type = runCliInEnglish({"convert", "\x1b[2J", "--temp", "1"});
     EXPECT_EQ(type.code, kExitUsage);
     EXPECT_NE(type.err.find("unknown type '\\x1B[2J'"), std::string::npos) << type.err;
-    const Result value = runCli({"convert", "K", "--temp", "1\x07\xff\xc2\x9b"});
+    const Result value = runCliInEnglish({"convert", "K", "--temp", "1\x07\xff\xc2\x9b"});
     EXPECT_EQ(value.err,
               "kelvora-cli: the value '1\\x07\\xFF\\xC2\\x9B' is read as 1 by the window: not a "
               "number, not converted\n");
@@ -279,14 +279,14 @@ TEST(StandardInput, blank_lines_convert_nothing_and_leave_empty_lines) {
 TEST(StandardInput, a_line_over_1_mib_is_refused_naming_it_and_the_lines_after_it_convert) {
     const std::string longLine(LineReader::kLongestLine + 1, '1');
     const std::string longest(LineReader::kLongestLine - 6, '0');
-    const Result r = runCli({"convert", "K", "--temp", "-"},
-                            "100\n" + longLine + "\n200\n0." + longest + "1\r\n");
+    const Result r = runCliInEnglish({"convert", "K", "--temp", "-"},
+                                     "100\n" + longLine + "\n200\n0." + longest + "1\r\n");
     EXPECT_EQ(r.code, kExitMessage);
     EXPECT_EQ(r.out, "4.096\n\n8.138\n0.000\n") << "a line of 1 MiB still converts";
     EXPECT_EQ(r.err,
               "kelvora-cli: warning: line 2 of standard input is longer than 1 MiB: not "
               "converted\n");
-    const Result last = runCli({"convert", "K", "--temp", "-"}, "100\n" + longLine);
+    const Result last = runCliInEnglish({"convert", "K", "--temp", "-"}, "100\n" + longLine);
     EXPECT_EQ(last.out, "4.096\n\n") << "one without its line break too";
 }
 
@@ -303,7 +303,7 @@ TEST(StandardInput, a_read_error_is_reported_with_exit_1_not_taken_for_the_end) 
     FailingInput source;
     std::istream in(&source);
     std::ostringstream out, err;
-    const std::vector<std::string> args{"convert", "K", "--temp", "-", "200"};
+    const std::vector<std::string> args{"--lang", "en", "convert", "K", "--temp", "-", "200"};
     EXPECT_EQ(run(args, in, out, err), kExitMessage);
     EXPECT_EQ(out.str(), "4.096\n8.138\n") << "what was read converts, and the values after it";
     EXPECT_EQ(err.str(), "kelvora-cli: cannot read standard input: Input/output error\n");

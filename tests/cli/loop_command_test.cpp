@@ -53,9 +53,7 @@ TEST(LoopCommand, refuses_what_the_builder_refuses_and_bad_usage_with_nothing_pr
         const char* message;
     };
     const Case cases[] = {
-        {{"K", "0", "2000"},
-         1,
-         "kelvora-cli: the temperature 2000 °C is outside K's −270…1372 °C\n"},
+        {{"K", "0", "2000"}, 1, "kelvora-cli: 温度 2000 °C 超出 K 的范围 −270…1372 °C\n"},
         {{"K", "500", "0"},
          1,
          "kelvora-cli: the range's low end 500 must be below its high end 0\n"},

@@ -56,17 +56,18 @@ TEST(ConvertOptions, a_reference_junction_in_fahrenheit_combines_with_the_exact_
 }
 
 TEST(ConvertOptions, limits_are_checked_in_celsius_and_refusals_name_the_range) {
-    Result r = runCli({"convert", "K", "--temp", "2600", "--unit", "F"});  // 1426.7 °C
+    Result r = runCliInEnglish({"convert", "K", "--temp", "2600", "--unit", "F"});  // 1426.7 °C
     EXPECT_EQ(r.code, kExitMessage);
     EXPECT_EQ(r.out, "\n");
     EXPECT_EQ(r.err, "kelvora-cli: the temperature 2600 °F is outside K's −454…2501.6 °F\n");
-    r = runCli({"convert", "K", "--emf", "54", "--cj", "50"});  // 54 + 2.023 mV
+    r = runCliInEnglish({"convert", "K", "--emf", "54", "--cj", "50"});  // 54 + 2.023 mV
     EXPECT_EQ(r.err,
               "kelvora-cli: the EMF 54 mV is outside the −7.914…52.8629 mV of K's standard "
               "inverse with the reference junction at 50 °C\n");
-    r = runCli({"convert", "Pt100", "--temp", "1000", "--unit", "K"});  // 726.85 °C: inside
+    r = runCliInEnglish(
+        {"convert", "Pt100", "--temp", "1000", "--unit", "K"});  // 726.85 °C: inside
     EXPECT_EQ(r.code, 0);
-    r = runCli({"convert", "Pt100", "--temp", "1200", "--unit", "K"});
+    r = runCliInEnglish({"convert", "Pt100", "--temp", "1200", "--unit", "K"});
     EXPECT_EQ(r.out, "\n") << "no resistance, not the panel's 0.000";
     EXPECT_EQ(r.err, "kelvora-cli: the temperature 1200 K is outside Pt100's 73.15…1123.15 K\n");
 }
@@ -131,7 +132,7 @@ TEST(ConvertOptions, answers_where_an_answer_exists_and_refuses_where_none_does)
     for (const Case& c : cases) {
         std::vector<std::string> args = c.args;
         args.insert(args.begin(), "convert");
-        const Result r = runCli(args);
+        const Result r = runCliInEnglish(args);
         EXPECT_EQ(r.code, c.code) << c.args[0] << " " << c.args[2] << ": " << r.err;
         EXPECT_EQ(r.out, c.out) << c.args[0] << " " << c.args[2];
         EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
@@ -191,12 +192,12 @@ TEST(TableOptions, a_falling_range_is_refused_for_every_type) {
     for (const char* type : {"K", "Pt100"}) {
         const char* kind = std::string_view(type) == "K" ? "E(t)" : "R(t)";
         const Result falling =
-            runCli({"table", type, kind, "50", "10", "1", "--unit", "F", "--out", "-"});
+            runCliInEnglish({"table", type, kind, "50", "10", "1", "--unit", "F", "--out", "-"});
         EXPECT_EQ(falling.code, kExitMessage) << type;
         EXPECT_EQ(falling.out, "") << type;
         EXPECT_NE(falling.err.find("start 50 lies above its end 10"), std::string::npos)
             << falling.err;
-        const Result one = runCli(
+        const Result one = runCliInEnglish(
             {"table", type, kind, "50", "50", "1", "--unit", "F", "--format", "csv", "--out", "-"});
         EXPECT_EQ(one.code, 0) << type << ": " << one.err;
     }

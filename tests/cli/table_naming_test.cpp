@@ -118,18 +118,18 @@ TEST(TableChecks, the_junction_is_checked_before_anything_is_written) {
     test::TemporaryDirectory directory;
     const std::string dir = directory.path();
     const Result far =
-        runCli({"table", "K", "E(t)", "0", "1300", "0.002", "--cj", "2000", "--dir", dir});
+        runCliInEnglish({"table", "K", "E(t)", "0", "1300", "0.002", "--cj", "2000", "--dir", dir});
     EXPECT_EQ(far.code, kExitUsage);
     EXPECT_EQ(far.err.substr(0, far.err.find('\n')),
               "kelvora-cli: the reference junction 2000 °C is outside K's −270…1372 °C");
     // A t(E) table's ends are readings from the junction: checked after the shift. −6.4 mV
     // from a junction at 25 °C is −5.4 from 0 °C, which the window converts; 54.5 mV is 55.5.
     const Result shifted =
-        runCli({"table", "K", "t(E)", "-6.4", "-6", "0.1", "--cj", "25", "--out", "-"});
+        runCliInEnglish({"table", "K", "t(E)", "-6.4", "-6", "0.1", "--cj", "25", "--out", "-"});
     EXPECT_EQ(shifted.code, 0) << shifted.err;
     EXPECT_NE(test::fromGbk(shifted.out).find(" -6.400\t -172.25"), std::string::npos);
     const Result beyond =
-        runCli({"table", "K", "t(E)", "53", "54.5", "0.1", "--cj", "25", "--dir", dir});
+        runCliInEnglish({"table", "K", "t(E)", "53", "54.5", "0.1", "--cj", "25", "--dir", dir});
     EXPECT_EQ(beyond.code, kExitMessage);
     EXPECT_EQ(beyond.err,
               "kelvora-cli: the EMF 54.5 mV is outside the −6.8912…53.8857 mV of K's standard "
@@ -140,8 +140,8 @@ TEST(TableChecks, the_junction_is_checked_before_anything_is_written) {
 // A calibrated Pt100 reads 20.37 Ω at −200 °C: a table from 18.52 Ω once passed the window's
 // check and wrote 1480 empty rows.
 TEST(TableChecks, a_calibrated_sensors_table_is_checked_against_its_own_range) {
-    const Result r = runCli({"table", "Pt100", "t(R)", "18.52", "20", "0.001", "--cvd",
-                             "110,3.9083e-3,-5.775e-7,-4.183e-12", "--out", "-"});
+    const Result r = runCliInEnglish({"table", "Pt100", "t(R)", "18.52", "20", "0.001", "--cvd",
+                                      "110,3.9083e-3,-5.775e-7,-4.183e-12", "--out", "-"});
     EXPECT_EQ(r.code, kExitMessage);
     EXPECT_EQ(r.err,
               "kelvora-cli: the resistance 18.52 Ω is outside Pt100's 20.3698…429.5308 Ω "
@@ -187,7 +187,8 @@ TEST(TableChecks, an_exact_t_of_e_table_reaches_both_ends_of_the_exact_inverse_i
         const auto table = [&](double start, double end) {
             std::vector<std::string> options = c.options;
             options.insert(options.end(), {"--exact", "--format", "csv", "--out", "-"});
-            return runCli(withArgs({"K", "t(E)", shortest(start), shortest(end), "0.5"}, options));
+            return runCliInEnglish(
+                withArgs({"K", "t(E)", shortest(start), shortest(end), "0.5"}, options));
         };
         const std::string unit = c.options.empty() ? "C" : c.options[1];
         const Result low = table(ends.low, ends.low);
@@ -219,8 +220,9 @@ TEST(TableChecks, bounds_and_steps_read_in_part_warn_and_exit_1) {
         {{"0", "2", "1,5"}, "the step '1,5' is read as 1"},
     };
     for (const Case& c : cases) {
-        const Result r = runCli(withArgs({"K", "E(t)", c.bounds[0], c.bounds[1], c.bounds[2]},
-                                         {"--format", "csv", "--out", "-"}));
+        const Result r =
+            runCliInEnglish(withArgs({"K", "E(t)", c.bounds[0], c.bounds[1], c.bounds[2]},
+                                     {"--format", "csv", "--out", "-"}));
         EXPECT_EQ(r.code, kExitMessage) << c.warning;
         EXPECT_EQ(r.err, "kelvora-cli: warning: " + std::string(c.warning) + "\n");
         EXPECT_EQ(r.out, "t/°C,E/mV\n0.00,0.000\n1.00,0.039\n2.00,0.079\n")

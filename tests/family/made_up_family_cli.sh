@@ -13,7 +13,9 @@ expect() {  # expect WHAT EXPECTED ACTUAL
 expect "convert --temp" "1010.000" "$("$cli" convert Q10 --temp 100)"
 expect "convert --signal" "100.00" "$("$cli" convert Q10 --signal 1010)"
 expect "a stream" $'0.000\n1010.000' "$(printf '0\n100\n' | "$cli" convert Q10 --temp -)"
-if message="$("$cli" convert Q10 --temp 200 2>&1 >/dev/null)"; then fail "200 °C converted"; fi
+if message="$("$cli" --lang en convert Q10 --temp 200 2>&1 >/dev/null)"; then
+  fail "200 °C converted"
+fi
 expect "refusal" "kelvora-cli: the temperature 200 °C is outside Q10's −50…150 °C" "$message"
 
 dir="$(mktemp -d)"

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "model/headless_converter.h"
+#include "rtd/rtd_messages.h"
 #include "thermocouple/thermocouple_catalogue.h"
 
 namespace {
@@ -47,7 +48,7 @@ const std::set<std::string>& ownMessages() {
         std::set<std::string> m = {"超出规定使用范围！", "请检查您是否输入了不切实际的温度值!",
                                    "请检查您是否输入了不切实际的阻值!", "阻值不可能为0或负值！"};
         for (const auto& type : rtd::kRtdTypes)
-            m.insert("超出" + std::string(type.caption) + std::string(type.group->rangeText));
+            m.insert(rtd::rangeWarning(type.caption, *type.group));
         return m;
     }();
     return messages;

@@ -40,11 +40,14 @@ needs() {  # package, field, text
 }
 libdir=lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 holds kelvora bin/kelvora share/applications/io.github.kelvora.Kelvora.desktop \
-  share/doc/kelvora/kelvora-manual.html "$libdir/kelvora/kelvora-engineer.so"
+  share/doc/kelvora/kelvora-manual.html share/doc/kelvora/kelvora-manual-en.html \
+  "$libdir/kelvora/kelvora-engineer.so" \
+  share/man/man1/kelvora.1.gz share/man/zh_CN/man1/kelvora.1.gz
 needs kelvora Depends fonts-noto-cjk
 needs kelvora Depends libqt6charts6
 needs kelvora Recommends qt6-translations-l10n
-holds kelvora-cli bin/kelvora-cli share/man/man1/kelvora-cli.1.gz share/kelvora/nist-srd60/type_k.tab
+holds kelvora-cli bin/kelvora-cli share/man/man1/kelvora-cli.1.gz share/man/zh_CN/man1/kelvora-cli.1.gz \
+  share/kelvora/nist-srd60/type_k.tab
 holds libkelvora7 "$libdir/libkelvora.so.7"
 needs libkelvora7 Multi-Arch same
 holds libkelvora-dev include/kelvora/kelvora.h include/kelvora/version.h "$libdir/libkelvora.so" \

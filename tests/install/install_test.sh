@@ -16,7 +16,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/kelvora bin/kelvora-cli share/applications/io.github.kelvora.Kelvora.desktop \
             share/metainfo/io.github.kelvora.Kelvora.metainfo.xml \
             share/icons/hicolor/scalable/apps/io.github.kelvora.Kelvora.svg \
-            share/doc/kelvora/kelvora-manual.html; do
+            share/doc/kelvora/kelvora-manual.html share/doc/kelvora/kelvora-manual-en.html; do
   [ -f "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
 # What only the Debian packages carry stays out of a prefix.
@@ -25,6 +25,21 @@ for file in share/lintian share/doc/kelvora/copyright share/doc/kelvora/changelo
   [ ! -e "$prefix/$file" ] || { echo "installed, though only the Debian packages carry it: $file"; exit 1; }
 done
 appstreamcli validate --no-net "$prefix/share/metainfo/io.github.kelvora.Kelvora.metainfo.xml"
+
+# The manual pages in English and, under zh_CN, in Chinese, each showing the examples.
+for page in kelvora kelvora-cli; do
+  for dir in man1 zh_CN/man1; do
+    [ -f "$prefix/share/man/$dir/$page.1.gz" ] || { echo "not installed: $dir/$page.1.gz"; exit 1; }
+  done
+  zcat "$prefix/share/man/man1/$page.1.gz" | grep -q '^\.SH DESCRIPTION$' ||
+    { echo "$page(1) is not the English page"; exit 1; }
+  zcat "$prefix/share/man/zh_CN/man1/$page.1.gz" | grep -q '^\.SH 描述$' ||
+    { echo "zh_CN/$page(1) is not the Chinese page"; exit 1; }
+done
+for dir in man1 zh_CN/man1; do
+  zcat "$prefix/share/man/$dir/kelvora-cli.1.gz" | grep -qF 'kelvora\-cli convert K \-\-temp 100' ||
+    { echo "$dir/kelvora-cli.1 lacks the examples"; exit 1; }
+done
 
 [ "$("$prefix/bin/kelvora-cli" convert K --temp 100)" = "4.096" ]
 # NIST's tables installed beside the program, where verify finds them.
