@@ -66,9 +66,9 @@ NameCheck checkName(const std::filesystem::path& path) {
     struct stat info {};
     if (lstat(path.c_str(), &info) != 0)  // a missing directory shows when the file is made
         return {errno == ENOENT ? std::string() : systemReason(errno)};
-    if (S_ISLNK(info.st_mode)) return {std::string(kReasonLink)};
-    if (S_ISDIR(info.st_mode)) return {std::string(kReasonIsDirectory)};
-    if (!S_ISREG(info.st_mode)) return {std::string(kReasonNotRegular)};
+    if (S_ISLNK(info.st_mode)) return {translated(kReasonLink)};
+    if (S_ISDIR(info.st_mode)) return {translated(kReasonIsDirectory)};
+    if (!S_ISREG(info.st_mode)) return {translated(kReasonNotRegular)};
     return {{}, true, unsigned(info.st_mode & 07777), unsigned(info.st_gid)};
 }
 
@@ -146,12 +146,12 @@ bool DiskTableFile::lockEarlierTable() {
     struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return fail(std::string(kReasonNotRegular));
+        return fail(translated(kReasonNotRegular));
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
-        return fail(error == EWOULDBLOCK ? std::string(kReasonBusy) : systemReason(error));
+        return fail(error == EWOULDBLOCK ? translated(kReasonBusy) : systemReason(error));
     }
     m_lock = fd;
     return true;
@@ -198,8 +198,8 @@ bool DiskTableFile::unchanged() {
     struct stat info {};
     if (fstat(m_fd, &info) != 0) return fail(systemReason(errno));
     if (!m_named.empty() && (info.st_nlink == 0 || !stillOurs(m_named)))
-        return fail(std::string(kReasonRemoved));
-    if (std::uint64_t(info.st_size) != m_written) return fail(std::string(kReasonChanged));
+        return fail(translated(kReasonRemoved));
+    if (std::uint64_t(info.st_size) != m_written) return fail(translated(kReasonChanged));
     return true;
 }
 

@@ -111,16 +111,16 @@ NameCheck checkName(const std::filesystem::path& path) {
         const int error = errnoOf(GetLastError());
         return {error == ENOENT ? std::string() : systemReason(error)};
     }
-    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return {std::string(kReasonLink)};
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return {std::string(kReasonIsDirectory)};
-    if (attributes & FILE_ATTRIBUTE_DEVICE) return {std::string(kReasonNotRegular)};
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return {translated(kReasonLink)};
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return {translated(kReasonIsDirectory)};
+    if (attributes & FILE_ATTRIBUTE_DEVICE) return {translated(kReasonNotRegular)};
     return {{}, true, 0, 0};
 }
 
 std::string replaceRefusal(const std::filesystem::path& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)
-               ? std::string(kReasonPermission)
+               ? translated(kReasonPermission)
                : std::string();
 }
 
@@ -167,7 +167,7 @@ bool DiskTableFile::lockEarlierTable() {
                     MAXDWORD, &whole)) {
         const int error = errnoOf(GetLastError());
         CloseHandle(handle);
-        return fail(error == EWOULDBLOCK ? std::string(kReasonBusy) : systemReason(error));
+        return fail(error == EWOULDBLOCK ? translated(kReasonBusy) : systemReason(error));
     }
     m_lock = descriptorOf(handle, _O_RDONLY);
     return m_lock >= 0 || fail(systemReason(errno));
@@ -195,10 +195,10 @@ bool DiskTableFile::unchanged() {
     const auto information = informationOf(handleOf(m_fd));
     if (!information) return fail(systemReason(errnoOf(GetLastError())));
     if (!m_named.empty() && (information->nNumberOfLinks == 0 || !stillOurs(m_named)))
-        return fail(std::string(kReasonRemoved));
+        return fail(translated(kReasonRemoved));
     const std::uint64_t size =
         (std::uint64_t(information->nFileSizeHigh) << 32) | information->nFileSizeLow;
-    if (size != m_written) return fail(std::string(kReasonChanged));
+    if (size != m_written) return fail(translated(kReasonChanged));
     return true;
 }
 
