@@ -8,10 +8,14 @@
 #include "app/cli/cli.h"
 #include "app/cli/commands.h"
 #include "app/cli/conversion_options.h"
+#include "app/cli/cli_texts.h"
 #include "app/cli/printable.h"
+#include "app/cli/refusal_words.h"
 #include "app/cli/usage.h"
 #include "common/field_value.h"
+#include "common/fill_text.h"
 #include "common/fixed_format.h"
+#include "common/phrase.h"
 #include "common/quoted_field.h"
 
 namespace kelvora::cli {
@@ -57,7 +61,7 @@ int tolerance(const ToleranceArguments& arguments, Streams streams) {
         const std::optional<double> t = finiteNumber(value);
         std::string line = (t ? formatTemperature(*t) : quotedField(value, ',')) + ",,";
         if (!t) {
-            warn(err, inQuotes(value) + " is not a temperature");
+            warn(err, fillText(translated(kCellNotANumber), {{"value", inQuotes(value)}}));
             exitCode = kExitMessage;
         } else {
             try {
@@ -67,7 +71,7 @@ int tolerance(const ToleranceArguments& arguments, Streams streams) {
                     "," +
                     formatSignal(sensor.signalTolerance(*t, arguments.cls, options.unit, element));
             } catch (const OutOfRange& e) {
-                warn(err, e.what());
+                warn(err, refusalWords(e, sensor));
                 exitCode = kExitMessage;
             }
         }

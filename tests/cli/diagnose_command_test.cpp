@@ -12,7 +12,7 @@ namespace {
 
 Result diagnose(std::vector<std::string> args) {
     args.insert(args.begin(), "diagnose");
-    return runCli(args);
+    return runCliInEnglish(args);
 }
 
 TEST(DiagnoseCommand, prints_a_header_and_a_row_a_mistake_with_its_mark) {

@@ -32,7 +32,7 @@ TEST(LeadsOptions, convert_takes_the_leads_off_and_prints_the_error_left_in_afte
          "101.000\t4.61\n"},
     };
     for (const Case& c : cases) {
-        const Result r = runCli(c.args);
+        const Result r = runCliInEnglish(c.args);
         EXPECT_EQ(r.out, c.out) << c.args[3];
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.code, 0);
@@ -40,7 +40,7 @@ TEST(LeadsOptions, convert_takes_the_leads_off_and_prints_the_error_left_in_afte
 }
 
 TEST(LeadsOptions, a_reading_with_no_temperature_once_the_leads_are_off_is_refused) {
-    const Result r = runCli({"convert", "Pt100", "--res", "392", "--wires", "2", "--leads", "0.5"});
+    const Result r = runCliInEnglish({"convert", "Pt100", "--res", "392", "--wires", "2", "--leads", "0.5"});
     EXPECT_EQ(r.out, "\n");
     EXPECT_EQ(r.err,
               "kelvora-cli: the resistance 392 Ω with 1 Ω of leads taken off is outside Pt100's "
@@ -49,14 +49,14 @@ TEST(LeadsOptions, a_reading_with_no_temperature_once_the_leads_are_off_is_refus
 }
 
 TEST(LeadsOptions, column_adds_the_error_as_a_column_of_its_own) {
-    const Result r = runCli({"column", "Pt100", "--res", "R", "--wires", "2", "--leads", "0.5"},
+    const Result r = runCliInEnglish({"column", "Pt100", "--res", "R", "--wires", "2", "--leads", "0.5"},
                             "t,R\n1,101\n2,abc\n");
     EXPECT_EQ(r.out, "t,R,t/°C,lead error/°C\n1,101,0.00,2.56\n2,abc,,\n");
     EXPECT_EQ(r.code, kExitMessage);
 }
 
 TEST(LeadsOptions, the_loop_sheet_gives_the_reading_through_the_leads_and_their_error) {
-    const Result r = runCli(
+    const Result r = runCliInEnglish(
         {"loop", "Pt100", "0", "100", "--points", "0,100", "--wires", "2", "--leads", "0.5"});
     EXPECT_EQ(r.out,
               "%,t/°C,R/Ω,R/Ω (through the leads),lead error/°C,output/mA\n"
@@ -92,7 +92,7 @@ TEST(LeadsOptions, leads_that_cannot_be_are_bad_usage_naming_the_option) {
     for (const Case& c : cases) {
         std::vector<std::string> args{"convert", c.type, "--signal", "100"};
         args.insert(args.end(), c.options.begin(), c.options.end());
-        const Result r = runCli(args);
+        const Result r = runCliInEnglish(args);
         EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.first);
         EXPECT_EQ(r.code, kExitUsage) << c.first;
         EXPECT_EQ(r.out, "");
@@ -100,7 +100,7 @@ TEST(LeadsOptions, leads_that_cannot_be_are_bad_usage_naming_the_option) {
 }
 
 TEST(LeadsOptions, table_takes_no_leads) {
-    const Result r = runCli({"table", "Pt100", "R(t)", "0", "1", "1", "--wires", "2"});
+    const Result r = runCliInEnglish({"table", "Pt100", "R(t)", "0", "1", "1", "--wires", "2"});
     EXPECT_EQ(r.code, kExitUsage);
 }
 

@@ -30,7 +30,7 @@ TEST(ToleranceCommand, the_header_says_which_construction_each_figure_is_for) {
          "t/°F,tolerance/°F (class 1),tolerance/mV (class 1)\n932.00,3.60,0.085\n"},
     };
     for (const Case& c : cases) {
-        const Result r = runCli(c.args);
+        const Result r = runCliInEnglish(c.args);
         EXPECT_EQ(r.out, c.out) << c.args[1];
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.code, 0);
@@ -38,13 +38,13 @@ TEST(ToleranceCommand, the_header_says_which_construction_each_figure_is_for) {
 }
 
 TEST(ToleranceCommand, a_temperature_beyond_the_film_range_leaves_its_cells_empty) {
-    const Result r = runCli({"tolerance", "Pt100", "B", "-50", "600", "x,y", "--element", "film"});
+    const Result r = runCliInEnglish({"tolerance", "Pt100", "B", "-50", "600", "x,y", "--element", "film"});
     EXPECT_EQ(r.out,
               "t/°C,tolerance/°C (class B, film),tolerance/Ω (class B, film)\n"
               "-50.00,0.55,0.218\n600.00,,\n\"x,y\",,\n");
     EXPECT_EQ(r.err,
               "kelvora-cli: warning: film class B of Pt100 covers −50…500 °C, not 600 °C\n"
-              "kelvora-cli: warning: 'x,y' is not a temperature\n");
+              "kelvora-cli: warning: 'x,y' is not a number\n");
     EXPECT_EQ(r.code, kExitMessage);
 }
 
@@ -55,7 +55,7 @@ TEST(ToleranceCommand, a_class_or_construction_the_type_lacks_is_bad_usage) {
              {"tolerance", "Pt100", "D", "20"},
              {"tolerance", "Pt100", "A", "20", "--element", "thin"},
          }) {
-        const Result r = runCli(args);
+        const Result r = runCliInEnglish(args);
         EXPECT_EQ(r.code, kExitUsage) << args[1] << " " << args[2];
         EXPECT_EQ(r.out, "");
     }
