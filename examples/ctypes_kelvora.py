@@ -1,4 +1,3 @@
-#!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """libkelvora's C interface from Python's ctypes, as a program without the kelvora module would
 call it (the same calls serve a DLL on Windows: ctypes.CDLL("kelvora.dll")).

@@ -63,7 +63,7 @@ inline constexpr std::array<Example, 16> kExamples{{
     {"kelvora-cli loop K 0 500 --junction 25 --out -", "the loop-check sheet of a type K transmitter ranged 0 to 500 °C, 4 to 20 mA, its terminals at 25 °C", "K 型热电偶变送器的回路校验单：量程 0～500 ℃，输出 4～20 mA，端子温度 25 ℃",
      "%,t/°C,E/mV (reference junction 0 °C),source/mV (terminals 25 °C),output/mA\n0,0.00,0.000,-1.000,4.000\n25,125.00,5.124,4.124,8.000\n50,250.00,10.153,9.153,12.000\n75,375.00,15.343,14.343,16.000\n100,500.00,20.644,19.644,20.000\n"},
     {"kelvora-cli verify | tail -n 1", "the self-check against NIST's tables, its closing line", "与 NIST 分度表的自检，最后一行", "verify: every figure is within its band: the conversions agree with NIST's 12026 printed points\n"},
-    {"kelvora-cli --version", "the version", "版本", "kelvora-cli 5.2\n"},
+    {"kelvora-cli --version", "the version", "版本", "kelvora-cli 5.3\n"},
 }};
 
 struct ExitStatus {

@@ -47,7 +47,7 @@ needs kelvora Recommends qt6-translations-l10n
 holds kelvora-cli bin/kelvora-cli share/man/man1/kelvora-cli.1.gz share/kelvora/nist-srd60/type_k.tab
 holds libkelvora6 "$libdir/libkelvora.so.6"
 needs libkelvora6 Multi-Arch same
-holds libkelvora-dev include/kelvora/kelvora.h include/kelvora/version.h "$libdir/libkelvora.so" \
+holds libkelvora-dev include/kelvora/kelvora.h include/kelvora/kelvora_c.h include/kelvora/version.h "$libdir/libkelvora.so" \
   "$libdir/pkgconfig/kelvora.pc" "$libdir/cmake/Kelvora/KelvoraConfig.cmake"
 needs libkelvora-dev Multi-Arch same
 needs libkelvora-dev Depends "libkelvora6 (= $version)"
