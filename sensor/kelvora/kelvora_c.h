@@ -9,7 +9,7 @@
  *   Only int32_t, double, const char* (UTF-8, NUL-terminated), pointers to them, an opaque
  *   handle and one plain struct of doubles. Counts and indices are int32_t (a VBA Long, a C#
  *   int); the enumerations below are int32_t values too, never a C enum type, whose size a
- *   compiler chooses.
+ *   compiler chooses. The header itself is C99 or later, and C++.
  *
  * HANDLES
  *   kelvora_sensor_find and kelvora_sensor_create make a sensor; the caller frees it with
@@ -164,8 +164,9 @@ KELVORA_C_API kelvora_status KELVORA_CALL kelvora_sensor_find(const char* name,
 /* A sensor of the type `name` with coefficients of its own, `count` of them. Today the types
  * with the Callendar–Van Dusen form (the platinum types, BA1, BA2) take four: R0 (Ω), A (1/°C),
  * B (1/°C²), C (1/°C⁴). The library judges them: KELVORA_CALIBRATION_REFUSED, naming the one to
- * blame, for coefficients that cannot stand for a sensor, a NaN among them, or a type that
- * takes none; KELVORA_INVALID_ARGUMENT for another count. */
+ * blame, for coefficients that cannot stand for a sensor (a NaN among them), for more or fewer
+ * than the type takes, or for a type that takes none; KELVORA_UNKNOWN_TYPE for a name that is no
+ * type. */
 KELVORA_C_API kelvora_status KELVORA_CALL kelvora_sensor_create(const char* name,
                                                                 const double* coefficients,
                                                                 int32_t count,
@@ -264,7 +265,8 @@ typedef struct kelvora_loop_check_row {
  * point_count of them (`capacity`), else KELVORA_BUFFER_TOO_SMALL. The junction is the
  * transmitter's terminals, for sensors with one: NULL for 0 °C; others leave it aside.
  * KELVORA_LOOP_CHECK_REFUSED when the low end is not below the high end, the output's ends are
- * equal or not finite, or a point lies outside 0–100 %. */
+ * equal, or a point lies outside 0–100 % (a NaN among them); KELVORA_OUT_OF_RANGE when the
+ * range leaves the sensor's. */
 KELVORA_C_API kelvora_status KELVORA_CALL kelvora_loop_check(
     const kelvora_sensor* sensor, double low, double high, double output_low, double output_high,
     const double* points, int32_t point_count, const double* junction, int32_t unit,
