@@ -37,6 +37,13 @@ std::string outsideText(std::string_view what, double value, Unit unit, std::str
            temperatureRangeText(celsius, unit);
 }
 
+std::string notASensorText(std::string_view name) {
+    // Appended, not added: GCC 12 warns of an overlap it imagines in "'" + std::string(name).
+    std::string text = "'";
+    text.append(name).append("' is not a sensor type");
+    return text;
+}
+
 void requireEqualLengths(std::size_t input, std::size_t output) {
     if (input != output)
         throw std::invalid_argument("the output holds " + std::to_string(output) + " values for " +

@@ -21,6 +21,9 @@ std::string signalRangeText(Limits range, std::string_view unit);  // "âˆ’6.458â
 std::string outsideText(std::string_view what, double value, Unit unit, std::string_view sensor,
                         Limits celsius);
 
+// "'Q' is not a sensor type"
+std::string notASensorText(std::string_view name);
+
 // Throws std::invalid_argument unless a span function's input and output are as long.
 void requireEqualLengths(std::size_t input, std::size_t output);
 

@@ -163,7 +163,7 @@ Sensor Sensor::calibrated(std::string_view name, Calibration coefficients) {
                                         " has no Callendar–Van Dusen form to calibrate");
         return Sensor(family->calibrate(name, coefficients));
     }
-    throw std::invalid_argument("'" + std::string(name) + "' is not a sensor type");
+    throw std::invalid_argument(sensor::notASensorText(name));
 }
 
 std::string_view Sensor::name() const { return m_model->name(); }

@@ -73,7 +73,7 @@ inline constexpr std::array<Example, 19> kExamples{{
      "mistake,sensor,wire,t/°C,plausible,explanation\nas-believed,K,,124.31,no,按认定的传感器换算\nother-sensor,J,,101.92,yes,实为 J 型热电偶\nother-sensor,E,,89.15,yes,实为 E 型热电偶\nother-sensor,T,,117.08,yes,实为 T 型热电偶\nother-sensor,N,,164.30,no,实为 N 型热电偶\nother-sensor,R,,478.34,no,实为 R 型热电偶\nother-sensor,S,,500.54,no,实为 S 型热电偶\nother-sensor,B,,916.12,no,实为 B 型热电偶\nreversed-polarity,K,,-85.40,no,正负极接反\njunction-at-0,K,,99.99,yes,冷端实为 0 ℃，不应再作端子温度补偿\ncompensated-twice,K,,75.89,no,冷端在冰点，仪表又按端子温度补偿了一次\n"},
     {"kelvora-cli tolerance Pt100 A 100 300 --element film", "class A of a film Pt100 at 100 and 300 °C", "薄膜型 Pt100 的 A 级在 100 ℃ 和 300 ℃ 的允差", "t/°C,tolerance/°C (class A, film),tolerance/Ω (class A, film)\n100.00,0.35,0.133\n300.00,0.75,0.267\n"},
     {"kelvora-cli verify | tail -n 1", "the self-check against NIST's tables, its closing line", "与 NIST 分度表的自检，最后一行", "verify: every figure is within its band: the conversions agree with NIST's 12026 printed points\n"},
-    {"kelvora-cli --version", "the version", "版本", "kelvora-cli 5.2\n"},
+    {"kelvora-cli --version", "the version", "版本", "kelvora-cli 5.3\n"},
 }};
 
 struct ExitStatus {

@@ -28,7 +28,7 @@ namespace kelvora {
 // Every type's name, in the order of Sensor::all().
 KELVORA_API std::vector<std::string_view> types();
 
-// The library's version, "5.2".
+// The library's version, "5.3".
 KELVORA_API std::string_view version();
 
 }  // namespace kelvora

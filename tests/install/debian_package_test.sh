@@ -50,7 +50,7 @@ holds kelvora-cli bin/kelvora-cli share/man/man1/kelvora-cli.1.gz share/man/zh_C
   share/kelvora/nist-srd60/type_k.tab
 holds libkelvora7 "$libdir/libkelvora.so.7"
 needs libkelvora7 Multi-Arch same
-holds libkelvora-dev include/kelvora/kelvora.h include/kelvora/version.h "$libdir/libkelvora.so" \
+holds libkelvora-dev include/kelvora/kelvora.h include/kelvora/kelvora_c.h include/kelvora/version.h "$libdir/libkelvora.so" \
   "$libdir/pkgconfig/kelvora.pc" "$libdir/cmake/Kelvora/KelvoraConfig.cmake"
 needs libkelvora-dev Multi-Arch same
 needs libkelvora-dev Depends "libkelvora7 (= $version)"

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Installs libkelvora into a scratch prefix, then builds the example against the installed
 # library twice, with CMake's find_package and with pkg-config, and runs both; a C++17 build
-# is told that the headers need C++20.
+# is told that the headers need C++20; a C11 program calls the C interface.
 set -euo pipefail
 build="$1"
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -37,6 +37,11 @@ if g++ -std=c++17 -c "$source_dir/examples/kelvora_example.cpp" -o "$scratch/cxx
    ! grep -q "Kelvora's headers need C++20" "$scratch/cxx17.log"; then
   echo "a C++17 build of the example is not told that the headers need C++20"; exit 1
 fi
+# The C interface from plain C11, against the installed header and library.
+# shellcheck disable=SC2046
+gcc -std=c11 -Wall -Wextra -Wpedantic -Werror "$source_dir/tests/c_interface/plain_c_test.c" \
+  -o "$scratch/plain-c" $(pkg-config --cflags --libs kelvora) -lm -Wl,-rpath,"$libdir"
+"$scratch/plain-c" >/dev/null || { echo "the C program against the installed library failed"; exit 1; }
 # The version macros name the release that the library loaded says it is.
 cat >"$scratch/version.cpp" <<'EOF'
 #include <kelvora/kelvora.h>
