@@ -3,53 +3,60 @@
 
 #include <string_view>
 
+#include "common/phrase.h"
+
 // Every text the export shows: its window, its checks, its progress and its outcome.
 namespace kelvora::table {
 
-inline constexpr std::string_view kExportTitle = "导出分度表";
-inline constexpr std::string_view kSettingTitle = "设置错误";
+inline constexpr Phrase kExportTitle = KELVORA_TR("export", "导出分度表");
+inline constexpr Phrase kSettingTitle = KELVORA_TR("export", "设置错误");
 
-inline constexpr std::string_view kEmptyMessage = "参数不能为空";
-inline constexpr std::string_view kStepMessage = "步进只能为正数";
-inline constexpr std::string_view kStartNotBelowEndMessage = "起点值应小于终点值";
+inline constexpr Phrase kEmptyMessage = KELVORA_TR("export", "参数不能为空");
+inline constexpr Phrase kStepMessage = KELVORA_TR("export", "步进只能为正数");
+inline constexpr Phrase kStartNotBelowEndMessage = KELVORA_TR("export", "起点值应小于终点值");
 // Texts with blanks, filled by fillText: {type} is Label8 or the option's caption, {range}
 // the range caption Label9 or Label10.
-inline constexpr std::string_view kThermocoupleRangeMessage = "超出{type}{range}的范围";
-inline constexpr std::string_view kResistanceRangeMessage = "起点值或终点值超出{type}的范围！";
+inline constexpr Phrase kThermocoupleRangeMessage = KELVORA_TR("export", "超出{type}{range}的范围");
+inline constexpr Phrase kResistanceRangeMessage =
+    KELVORA_TR("export", "起点值或终点值超出{type}的范围！");
 
-inline constexpr std::string_view kDoneMessage = "导出完毕！";
-inline constexpr std::string_view kDoneTitle = "恭喜";
+inline constexpr Phrase kDoneMessage = KELVORA_TR("export", "导出完毕！");
+inline constexpr Phrase kDoneTitle = KELVORA_TR("export", "恭喜");
 // An export that ends early leaves no part of its table: {outcome} says what is there instead.
-inline constexpr std::string_view kCancelledMessage = "导出已取消，{outcome}\n{path}";
-inline constexpr std::string_view kRefusedMessage = "无法导出到文件：\n{path}\n{reason}";
-inline constexpr std::string_view kFailedMessage = "无法写入文件：\n{path}\n{reason}\n{outcome}";
-inline constexpr std::string_view kEarlierTableKept = "原有的分度表未改动";
-inline constexpr std::string_view kNoTableWritten = "没有写入分度表";
-inline constexpr std::string_view kUnusableDirectoryMessage =
-    "分度表无处可写：程序目录不可写，文档目录的名称无法使用：\n{path}";
+inline constexpr Phrase kCancelledMessage = KELVORA_TR("export", "导出已取消，{outcome}\n{path}");
+inline constexpr Phrase kRefusedMessage =
+    KELVORA_TR("export", "无法导出到文件：\n{path}\n{reason}");
+inline constexpr Phrase kFailedMessage =
+    KELVORA_TR("export", "无法写入文件：\n{path}\n{reason}\n{outcome}");
+inline constexpr Phrase kEarlierTableKept = KELVORA_TR("export", "原有的分度表未改动");
+inline constexpr Phrase kNoTableWritten = KELVORA_TR("export", "没有写入分度表");
+inline constexpr Phrase kUnusableDirectoryMessage =
+    KELVORA_TR("export", "分度表无处可写：程序目录不可写，文档目录的名称无法使用：\n{path}");
 
 // Why a table file was refused or failed.
-inline constexpr std::string_view kReasonLink = "它是一个符号链接，分度表不写到链接指向的文件";
-inline constexpr std::string_view kReasonNotRegular = "它不是普通文件";
-inline constexpr std::string_view kReasonBusy = "另一个导出正在写这个文件";
-inline constexpr std::string_view kReasonNoRoom = "磁盘空间不足：分度表约需 {needed}，可用 {free}";
-inline constexpr std::string_view kReasonRemoved = "临时文件在导出过程中被删除";
-inline constexpr std::string_view kReasonChanged = "临时文件在导出过程中被其他程序改动";
-inline constexpr std::string_view kReasonEncoding = "有文字无法以 GBK 编码写入";
-inline constexpr std::string_view kReasonNoSpace = "磁盘空间不足";
-inline constexpr std::string_view kReasonPermission = "权限不足";
-inline constexpr std::string_view kReasonMissing = "找不到文件或目录";
-inline constexpr std::string_view kReasonReadOnly = "文件系统只读";
-inline constexpr std::string_view kReasonTooLarge = "文件超出允许的大小";
-inline constexpr std::string_view kReasonIsDirectory = "是一个目录";
-inline constexpr std::string_view kReasonNotDirectory = "路径中有一项不是目录";
-inline constexpr std::string_view kReasonNameTooLong = "文件名太长";
-inline constexpr std::string_view kReasonBeingRun = "文件正被执行";
-inline constexpr std::string_view kReasonNoDevice = "没有这个设备或地址";
-inline constexpr std::string_view kReasonLinkLoop = "路径中的符号链接太多或形成循环";
+inline constexpr Phrase kReasonLink =
+    KELVORA_TR("export", "它是一个符号链接，分度表不写到链接指向的文件");
+inline constexpr Phrase kReasonNotRegular = KELVORA_TR("export", "它不是普通文件");
+inline constexpr Phrase kReasonBusy = KELVORA_TR("export", "另一个导出正在写这个文件");
+inline constexpr Phrase kReasonNoRoom =
+    KELVORA_TR("export", "磁盘空间不足：分度表约需 {needed}，可用 {free}");
+inline constexpr Phrase kReasonRemoved = KELVORA_TR("export", "临时文件在导出过程中被删除");
+inline constexpr Phrase kReasonChanged = KELVORA_TR("export", "临时文件在导出过程中被其他程序改动");
+inline constexpr Phrase kReasonEncoding = KELVORA_TR("export", "有文字无法以 GBK 编码写入");
+inline constexpr Phrase kReasonNoSpace = KELVORA_TR("export", "磁盘空间不足");
+inline constexpr Phrase kReasonPermission = KELVORA_TR("export", "权限不足");
+inline constexpr Phrase kReasonMissing = KELVORA_TR("export", "找不到文件或目录");
+inline constexpr Phrase kReasonReadOnly = KELVORA_TR("export", "文件系统只读");
+inline constexpr Phrase kReasonTooLarge = KELVORA_TR("export", "文件超出允许的大小");
+inline constexpr Phrase kReasonIsDirectory = KELVORA_TR("export", "是一个目录");
+inline constexpr Phrase kReasonNotDirectory = KELVORA_TR("export", "路径中有一项不是目录");
+inline constexpr Phrase kReasonNameTooLong = KELVORA_TR("export", "文件名太长");
+inline constexpr Phrase kReasonBeingRun = KELVORA_TR("export", "文件正被执行");
+inline constexpr Phrase kReasonNoDevice = KELVORA_TR("export", "没有这个设备或地址");
+inline constexpr Phrase kReasonLinkLoop = KELVORA_TR("export", "路径中的符号链接太多或形成循环");
 
-inline constexpr std::string_view kProgressLabel =
-    "正在导出分度表：已写入 {rows} 行，共约 {expected} 行";
-inline constexpr std::string_view kCancelButton = "取消";
+inline constexpr Phrase kProgressLabel =
+    KELVORA_TR("export", "正在导出分度表：已写入 {rows} 行，共约 {expected} 行");
+inline constexpr Phrase kCancelButton = KELVORA_TR("export", "取消");
 
 }  // namespace kelvora::table

@@ -66,9 +66,9 @@ NameCheck checkName(const std::filesystem::path& path) {
     struct stat info {};
     if (lstat(path.c_str(), &info) != 0)  // a missing directory shows when the file is made
         return {errno == ENOENT ? std::string() : systemReason(errno)};
-    if (S_ISLNK(info.st_mode)) return {std::string(kReasonLink)};
-    if (S_ISDIR(info.st_mode)) return {std::string(kReasonIsDirectory)};
-    if (!S_ISREG(info.st_mode)) return {std::string(kReasonNotRegular)};
+    if (S_ISLNK(info.st_mode)) return {translated(kReasonLink)};
+    if (S_ISDIR(info.st_mode)) return {translated(kReasonIsDirectory)};
+    if (!S_ISREG(info.st_mode)) return {translated(kReasonNotRegular)};
     return {{}, true, unsigned(info.st_mode & 07777), unsigned(info.st_gid)};
 }
 
@@ -167,28 +167,28 @@ std::string systemReason(int error) {
     switch (error) {
         case ENOSPC:
         case EDQUOT:
-            return std::string(kReasonNoSpace);
+            return translated(kReasonNoSpace);
         case EACCES:
         case EPERM:
-            return std::string(kReasonPermission);
+            return translated(kReasonPermission);
         case ENOENT:
-            return std::string(kReasonMissing);
+            return translated(kReasonMissing);
         case EROFS:
-            return std::string(kReasonReadOnly);
+            return translated(kReasonReadOnly);
         case EFBIG:
-            return std::string(kReasonTooLarge);
+            return translated(kReasonTooLarge);
         case EISDIR:
-            return std::string(kReasonIsDirectory);
+            return translated(kReasonIsDirectory);
         case ENOTDIR:
-            return std::string(kReasonNotDirectory);
+            return translated(kReasonNotDirectory);
         case ENAMETOOLONG:
-            return std::string(kReasonNameTooLong);
+            return translated(kReasonNameTooLong);
         case ETXTBSY:
-            return std::string(kReasonBeingRun);
+            return translated(kReasonBeingRun);
         case ENXIO:
-            return std::string(kReasonNoDevice);
+            return translated(kReasonNoDevice);
         case ELOOP:
-            return std::string(kReasonLinkLoop);
+            return translated(kReasonLinkLoop);
         default:
             return std::strerror(error);
     }
@@ -247,7 +247,8 @@ bool DiskTableFile::begin(const ExpectedBytes& expectedBytes) {
         const std::uint64_t needed = expectedBytes() + kFreeSpaceMargin;
         if (needed > *free) {
             discard();
-            return fail(fillText(kReasonNoRoom, {{"needed", size(needed)}, {"free", size(*free)}}));
+            return fail(fillText(translated(kReasonNoRoom),
+                                 {{"needed", size(needed)}, {"free", size(*free)}}));
         }
     }
     // A named file stays private until it is complete.
@@ -281,12 +282,12 @@ bool DiskTableFile::lockEarlierTable() {
     struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return fail(std::string(kReasonNotRegular));
+        return fail(translated(kReasonNotRegular));
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
-        return fail(error == EWOULDBLOCK ? std::string(kReasonBusy) : systemReason(error));
+        return fail(error == EWOULDBLOCK ? translated(kReasonBusy) : systemReason(error));
     }
     m_lock = fd;
     return true;
@@ -346,7 +347,7 @@ bool DiskTableFile::withFreshName(const std::function<bool(const std::filesystem
 
 bool DiskTableFile::write(std::string_view record) {
     if (m_fd < 0 || !m_error.empty()) return false;
-    if (!m_encoder.append(record, m_waiting)) return fail(std::string(kReasonEncoding));
+    if (!m_encoder.append(record, m_waiting)) return fail(translated(kReasonEncoding));
     return m_waiting.size() < kHandOverBytes || handOver();
 }
 
@@ -356,8 +357,8 @@ bool DiskTableFile::unchanged() {
     struct stat info {};
     if (fstat(m_fd, &info) != 0) return fail(systemReason(errno));
     if (!m_named.empty() && (info.st_nlink == 0 || !stillOurs(m_named)))
-        return fail(std::string(kReasonRemoved));
-    if (std::uint64_t(info.st_size) != m_written) return fail(std::string(kReasonChanged));
+        return fail(translated(kReasonRemoved));
+    if (std::uint64_t(info.st_size) != m_written) return fail(translated(kReasonChanged));
     return true;
 }
 
@@ -398,7 +399,7 @@ bool DiskTableFile::finish() {
     forgetName();
     // In a folder others may write, the name may have been given another file before the
     // rename: what now stands under the table's name must be what was written.
-    if (!stillOurs(m_path)) return fail(std::string(kReasonChanged));
+    if (!stillOurs(m_path)) return fail(translated(kReasonChanged));
     // The rename itself reaches the disk with the directory.
     if (const int dir = ::open(directory().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
         fsync(dir);
@@ -462,7 +463,7 @@ bool OutputTableFile::begin(const ExpectedBytes&) {
 bool OutputTableFile::write(std::string_view record) {
     if (!m_error.empty()) return false;
     if (!m_encoder.append(record, m_waiting)) {
-        m_error = std::string(kReasonEncoding);
+        m_error = translated(kReasonEncoding);
         return false;
     }
     m_waitingEnds.push_back(m_waiting.size());
@@ -538,7 +539,8 @@ TableDirectory tableDirectory() {
     if (documents.is_absolute()) return tableDirectory(program, documents);
     TableDirectory choice = tableDirectory(program, {});
     if (choice.fellBack)
-        choice.problem = fillText(kUnusableDirectoryMessage, {{"path", displayPath(documents)}});
+        choice.problem =
+            fillText(translated(kUnusableDirectoryMessage), {{"path", displayPath(documents)}});
     return choice;
 }
 

@@ -20,6 +20,7 @@
 #include "ui/qt/palette.h"
 #include "ui/qt/qt_label.h"
 #include "ui/qt/qt_option_group.h"
+#include "ui/qt/said.h"
 #include "ui/qt/window_style.h"
 
 namespace kelvora::engineer {
@@ -43,7 +44,7 @@ constexpr ui::TwipsBox kTable{120, 1200, 9765, 4980};
 // Columns but the last, which takes the rest: 行号, the input, 参考端温度, the result.
 constexpr int kColumnWidths[] = {900, 1500, 1350, 1350};
 // How far the paste went: the lines that failed have their reasons in the table.
-constexpr ui::LabelSpec kStatus{"PasteStatus", {120, 6300, 9765, 600}, "", ui::kCaptionFont, ui::kValueText};
+constexpr ui::LabelSpec kStatus{"PasteStatus", {120, 6300, 9765, 600}, {}, ui::kCaptionFont, ui::kValueText};
 // clang-format on
 
 }  // namespace
@@ -52,7 +53,7 @@ PasteTab::PasteTab(QSize size, SharedSettings settings) : TabPage(size, "PastePa
     ui::createLabel(this, kDirectionCaptionSpec);
     auto* direction =
         new ui::QtOptionGroup(this, QStringLiteral("Direction"),
-                              {std::string(kDirections[0]), std::string(kDirections[1])});
+                              {translated(kDirections[0]), translated(kDirections[1])});
     for (int i = 0; i < direction->count(); ++i) {
         QRadioButton* option = direction->button(i);
         option->setGeometry(kDirectionBoxes[i].rect());
@@ -66,7 +67,7 @@ PasteTab::PasteTab(QSize size, SharedSettings settings) : TabPage(size, "PastePa
     m_cancel = buttons[3];
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("Progress"));
-    m_progress->setAccessibleName(QString::fromUtf8(kProgressName));
+    m_progress->setAccessibleName(ui::said(kProgressName));
     m_progress->setGeometry(kProgressBox.rect());
     m_progress->setFont(ui::font(ui::kFieldFont));
 
@@ -158,7 +159,7 @@ void PasteTab::saveCsv() {
     if (m_controller->running() || table.rowCount() == 0) return;
     if (const std::optional<QString> path =
             askFileName(this, QString::fromStdString(m_controller->fileName()),
-                        QStringLiteral("csv"), QString::fromUtf8(kCsvFilter))) {
+                        QStringLiteral("csv"), ui::said(kCsvFilter))) {
         const Saved saved = saveFile(*path, csvFile(table));
         showProblem(!saved.saved);
         m_status->setText(saved.status);

@@ -242,9 +242,7 @@ TEST_F(EarlierTableTest, a_second_export_of_the_same_table_is_refused_and_the_fi
     startLongTable(second, directory);
     ASSERT_TRUE(second.waitForFinished(10000)) << "refused at once";
     EXPECT_EQ(second.exitCode(), 1);
-    EXPECT_NE(
-        second.readAllStandardError().indexOf(QByteArray(kReasonBusy.data(), kReasonBusy.size())),
-        -1);
+    EXPECT_NE(second.readAllStandardError().indexOf(QByteArray(kReasonBusy.source)), -1);
     EXPECT_EQ(first.state(), QProcess::Running);
 
     const qint64 before = sizeOf(records);
@@ -300,7 +298,7 @@ TEST_F(EarlierTableTest, a_disk_that_fills_mid_way_leaves_it) {
     };
     const TableOutcome outcome = exportHere(nullptr, fillingDisk);
     EXPECT_EQ(outcome.status, TableOutcome::Status::Failed);
-    EXPECT_EQ(outcome.error, kReasonNoSpace);
+    EXPECT_EQ(outcome.error, kReasonNoSpace.source);
     expectEarlierTableKept();
 }
 
@@ -314,15 +312,15 @@ TEST_F(EarlierTableTest, a_named_records_file_removed_cut_or_written_into_ends_t
         std::string_view reason;
     };
     const Case cases[] = {
-        {"removed", [](const QString& file) { return QFile::remove(file); }, kReasonRemoved},
+        {"removed", [](const QString& file) { return QFile::remove(file); }, kReasonRemoved.source},
         {"cut", [](const QString& file) { return truncate(QFile::encodeName(file), 0) == 0; },
-         kReasonChanged},
+         kReasonChanged.source},
         {"written into",
          [](const QString& file) {
              QFile part(file);
              return part.open(QIODevice::Append) && part.write("someone else") > 0;
          },
-         kReasonChanged},
+         kReasonChanged.source},
     };
     for (const Case& c : cases) {
         for (const bool inTheWrite : {false, true}) {
@@ -362,7 +360,7 @@ TEST_F(EarlierTableTest, a_file_size_limit_is_reported_and_leaves_it) {
     EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(cli.exitCode(), 1);
     const QString err = QString::fromUtf8(cli.readAllStandardError());
-    EXPECT_TRUE(err.contains(QString::fromUtf8(kReasonTooLarge))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QString::fromUtf8(kReasonTooLarge.source))) << err.toStdString();
     EXPECT_TRUE(err.contains("the earlier table is left as it was")) << err.toStdString();
     expectEarlierTableKept();
 }
@@ -429,20 +427,20 @@ TEST_F(RefusedFileTest, a_planted_link_is_not_followed) {
     const QString target = directory.filePath("someone-elses.txt");
     writeFile(target, "keep me");
     ASSERT_TRUE(QFile::link(target, path));
-    expectRefused(exportTo(path), kReasonLink);
+    expectRefused(exportTo(path), kReasonLink.source);
     EXPECT_EQ(contents(target), "keep me");
 
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QFile::link(directory.filePath("nowhere.txt"), path));
-    expectRefused(exportTo(path), kReasonLink);
+    expectRefused(exportTo(path), kReasonLink.source);
     EXPECT_FALSE(QFile::exists(directory.filePath("nowhere.txt")))
         << "a dangling link makes no file";
 }
 
 TEST_F(RefusedFileTest, only_a_regular_file_is_written) {
     ASSERT_TRUE(QDir(directory.path()).mkdir(kLongTableName));
-    expectRefused(exportTo(path), kReasonIsDirectory);
-    expectRefused(exportTo(QStringLiteral("/dev/full")), kReasonNotRegular);
+    expectRefused(exportTo(path), kReasonIsDirectory.source);
+    expectRefused(exportTo(QStringLiteral("/dev/full")), kReasonNotRegular.source);
 }
 
 TEST_F(RefusedFileTest, a_table_another_export_writes_is_left_as_it_is) {
@@ -450,7 +448,7 @@ TEST_F(RefusedFileTest, a_table_another_export_writes_is_left_as_it_is) {
     QFile held(path);  // as an export under way holds it
     ASSERT_TRUE(held.open(QIODevice::ReadOnly));
     ASSERT_EQ(flock(held.handle(), LOCK_EX | LOCK_NB), 0);
-    expectRefused(exportTo(path), kReasonBusy);
+    expectRefused(exportTo(path), kReasonBusy.source);
     EXPECT_EQ(contents(path), "\r\n the earlier table");
     EXPECT_EQ(leftBeside(path), QStringList());
 }
@@ -459,7 +457,7 @@ TEST_F(RefusedFileTest, a_table_made_read_only_is_not_replaced) {
     if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
     writeFile(path, "read only");
     ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0444), 0);
-    expectRefused(exportTo(path), kReasonPermission);
+    expectRefused(exportTo(path), kReasonPermission.source);
     EXPECT_EQ(contents(path), "read only");
     EXPECT_EQ(leftBeside(path), QStringList());
 }
@@ -529,10 +527,10 @@ TEST_F(RefusedFileTest, a_path_that_cannot_be_followed_is_refused_with_its_reaso
         std::string_view reason;
     };
     const Case cases[] = {
-        {plain + "/table.txt", kReasonNotDirectory},
-        {directory.filePath(QString(300, 'x')), kReasonNameTooLong},
-        {directory.filePath("loop/table.txt"), kReasonLinkLoop},
-        {directory.filePath("missing/table.txt"), kReasonMissing},
+        {plain + "/table.txt", kReasonNotDirectory.source},
+        {directory.filePath(QString(300, 'x')), kReasonNameTooLong.source},
+        {directory.filePath("loop/table.txt"), kReasonLinkLoop.source},
+        {directory.filePath("missing/table.txt"), kReasonMissing.source},
     };
     for (const Case& c : cases) expectRefused(exportTo(c.path), c.reason);
 
@@ -556,7 +554,7 @@ TEST(ExportFaults, a_table_removed_before_it_is_done_is_not_made_again) {
     });
     const TableOutcome outcome = writeTable(converter.model, kLongTable, file, &remove);
     EXPECT_EQ(outcome.status, TableOutcome::Status::Failed);
-    EXPECT_EQ(outcome.error, kReasonRemoved);
+    EXPECT_EQ(outcome.error, kReasonRemoved.source);
     EXPECT_FALSE(outcome.earlierTable);
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(leftBeside(path), QStringList());
@@ -667,8 +665,8 @@ TEST(SystemReason, is_in_chinese_for_the_common_failures_and_the_systems_text_ot
         {ENOTDIR, "路径中有一项不是目录"},
         {ENAMETOOLONG, "文件名太长"},
         {ETXTBSY, "文件正被执行"},
-        {ENXIO, kReasonNoDevice},
-        {ELOOP, kReasonLinkLoop},
+        {ENXIO, kReasonNoDevice.source},
+        {ELOOP, kReasonLinkLoop.source},
     };
     for (const auto& [error, reason] : reasons) EXPECT_EQ(systemReason(error), reason) << error;
     EXPECT_EQ(systemReason(EIO), std::strerror(EIO));
