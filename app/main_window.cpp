@@ -45,19 +45,19 @@ constexpr int kHeight = 4755;  // outer: the frames' bottom, 4335, a 120 margin 
 constexpr int kWidthMargin = 160;    // beyond Frame1's right edge
 constexpr int kLogoShift = 180;      // the logo sits this far left of the centre
 
-constexpr ui::PictureSpec kLogo{"Image5", {2040, 0, 4095, 990}, ":/pictures/logo.svg", true, KELVORA_TR("kelvora::MainWindow", "工程计算...")};  // centred at start-up
+constexpr ui::PictureSpec kLogo{"Image5", {2040, 0, 4095, 990}, ":/pictures/logo.svg", true, KELVORA_TR("MainWindow", "工程计算...")};  // centred at start-up
 constexpr TwipsBox kToggle{3960, 2520, 165, 180};  // Image1 and Image2, on one spot
 constexpr ui::PictureSpec kShowPanel{"Image1", kToggle, ":/pictures/arrow_show.svg"};
 constexpr ui::PictureSpec kHidePanel{"Image2", kToggle, ":/pictures/arrow_hide.svg"};
 // The toggle has no tooltip; it is named for what a click does.
-constexpr Phrase kShowPanelName = KELVORA_TR("kelvora::MainWindow", "显示热电阻分度");
-constexpr Phrase kHidePanelName = KELVORA_TR("kelvora::MainWindow", "隐藏热电阻分度");
-constexpr Phrase kLogoName = KELVORA_TR("kelvora::MainWindow", "工程计算");
+constexpr Phrase kShowPanelName = KELVORA_TR("MainWindow", "显示热电阻分度");
+constexpr Phrase kHidePanelName = KELVORA_TR("MainWindow", "隐藏热电阻分度");
+constexpr Phrase kLogoName = KELVORA_TR("MainWindow", "工程计算");
 constexpr QKeyCombination kQuitShortcut(Qt::ControlModifier, Qt::Key_Q);
 
 // The thermocouple panel.
-constexpr ui::FrameSpec kFrame2{"Frame2", {120, 1080, 3855, 3255}, KELVORA_TR("kelvora::MainWindow", "热电偶分度"), ui::kFrameFont, ui::kFrameCaption};
-constexpr ui::ListSpec kCombo1{"Combo1", {600, 240, 2775, 435}, ui::kPanelListFont, ui::kListBackground, ui::kGreenText, KELVORA_TR("kelvora::MainWindow", "热电偶分度号")};
+constexpr ui::FrameSpec kFrame2{"Frame2", {120, 1080, 3855, 3255}, KELVORA_TR("MainWindow", "热电偶分度"), ui::kFrameFont, ui::kFrameCaption};
+constexpr ui::ListSpec kCombo1{"Combo1", {600, 240, 2775, 435}, ui::kPanelListFont, ui::kListBackground, ui::kGreenText, KELVORA_TR("MainWindow", "热电偶分度号")};
 constexpr ui::LabelSpec kTypeLabels[] = {
     {"Label8", {120, 780, 1215, 330}, {}, {Face::Heiti, 12, true}, {0, 0, 192}},
     {"Label5", {1335, 780, 1335, 330}, {}, {Face::Heiti, 10.5, true}, {64, 64, 64}},
@@ -68,7 +68,7 @@ constexpr ui::LabelSpec kTypeLabels[] = {
 constexpr ui::FrameSpec kFrame3{"Frame3", {120, 1680, 3615, 1455}, {}, ui::kFrameFont};
 
 // The resistance-thermometer panel.
-constexpr ui::FrameSpec kFrame1{"Frame1", {4200, 1080, 4335, 3255}, KELVORA_TR("kelvora::MainWindow", "热电阻分度"), ui::kFrameFont, ui::kFrameCaption};
+constexpr ui::FrameSpec kFrame1{"Frame1", {4200, 1080, 4335, 3255}, KELVORA_TR("MainWindow", "热电阻分度"), ui::kFrameFont, ui::kFrameCaption};
 constexpr std::pair<const char*, TwipsBox> kShapes[] = {
     {"Shape1", {120, 240, 4095, 615}}, {"Shape3", {120, 840, 4095, 375}}, {"Shape2", {120, 1200, 4095, 375}}};
 // Option1(i) by index: row tops 360, 600, 960, 1320 and columns 240, 1560, 3000.
@@ -87,10 +87,10 @@ struct PanelField {
     Phrase unit;
 };
 constexpr int kNameLeft = 120, kNameWidth = 900, kUnitGap = 60, kUnitWidth = 540;
-constexpr PanelField kText3{{"Text3", {1080, 240, 1935, 495}, ui::kLiveFieldFont, ui::kFieldBackground, {192, 64, 0}, Qt::AlignRight, KELVORA_TR("kelvora::MainWindow", "热电偶 温度")}, "Label11", KELVORA_TR("kelvora::MainWindow", "温度"), "Label12", ui::untranslated("℃")};
-constexpr PanelField kText4{{"Text4", {1080, 840, 1935, 495}, ui::kLiveFieldFont, ui::kFieldBackground, {0, 0, 255}, Qt::AlignRight, KELVORA_TR("kelvora::MainWindow", "热电偶 电势")}, "Label13", KELVORA_TR("kelvora::MainWindow", "电势"), "Label14", ui::untranslated("mV")};
-constexpr PanelField kText1{{"Text1", {1200, 240, 2295, 495}, ui::kLiveFieldFont, ui::kFieldBackground, {192, 0, 0}, Qt::AlignRight, KELVORA_TR("kelvora::MainWindow", "热电阻 温度")}, "Label1", KELVORA_TR("kelvora::MainWindow", "温度"), "Label2", ui::untranslated("℃")};
-constexpr PanelField kText2{{"Text2", {1200, 840, 2295, 495}, ui::kLiveFieldFont, ui::kFieldBackground, {0, 0, 255}, Qt::AlignRight, KELVORA_TR("kelvora::MainWindow", "热电阻 阻值")}, "Label3", KELVORA_TR("kelvora::MainWindow", "阻值"), "Label4", ui::untranslated("Ω")};
+constexpr PanelField kText3{{"Text3", {1080, 240, 1935, 495}, ui::kLiveFieldFont, ui::kFieldBackground, {192, 64, 0}, Qt::AlignRight, KELVORA_TR("MainWindow", "热电偶 温度")}, "Label11", KELVORA_TR("MainWindow", "温度"), "Label12", ui::untranslated("℃")};
+constexpr PanelField kText4{{"Text4", {1080, 840, 1935, 495}, ui::kLiveFieldFont, ui::kFieldBackground, {0, 0, 255}, Qt::AlignRight, KELVORA_TR("MainWindow", "热电偶 电势")}, "Label13", KELVORA_TR("MainWindow", "电势"), "Label14", ui::untranslated("mV")};
+constexpr PanelField kText1{{"Text1", {1200, 240, 2295, 495}, ui::kLiveFieldFont, ui::kFieldBackground, {192, 0, 0}, Qt::AlignRight, KELVORA_TR("MainWindow", "热电阻 温度")}, "Label1", KELVORA_TR("MainWindow", "温度"), "Label2", ui::untranslated("℃")};
+constexpr PanelField kText2{{"Text2", {1200, 840, 2295, 495}, ui::kLiveFieldFont, ui::kFieldBackground, {0, 0, 255}, Qt::AlignRight, KELVORA_TR("MainWindow", "热电阻 阻值")}, "Label3", KELVORA_TR("MainWindow", "阻值"), "Label4", ui::untranslated("Ω")};
 // clang-format on
 
 ui::QtTextField* createPanelField(QWidget* frame, const PanelField& spec) {
@@ -153,11 +153,11 @@ struct MainWindow::ToolbarButton {
 void MainWindow::createToolbar() {
     // clang-format off
     static constexpr ToolbarButton kToolbar[] = {
-        {{"Image4", {120, 120, 915, 885}, ":/pictures/notes.svg", true, KELVORA_TR("kelvora::MainWindow", "热工资料...")}, &MainWindow::openModal<info::NotesWindow>, QKeyCombination(Qt::Key_F1)},
-        {{"Image6", {1080, 120, 930, 855}, ":/pictures/export.svg", true, KELVORA_TR("kelvora::MainWindow", "导出分度表...")}, &MainWindow::openExport, QKeyCombination(Qt::ControlModifier, Qt::Key_S)},
-        {{"Image7", {6240, 120, 735, 855}, ":/pictures/recommend.svg", true, KELVORA_TR("kelvora::MainWindow", "精彩推荐...")}, &MainWindow::openModal<info::RecommendationsWindow>},
-        {{"Image3", {7080, 240, 600, 750}, ":/pictures/about.svg", true, KELVORA_TR("kelvora::MainWindow", "关于...")}, &MainWindow::openModal<info::AboutWindow>},
-        {{"Image8", {7800, 120, 645, 870}, ":/pictures/floating.svg", true, KELVORA_TR("kelvora::MainWindow", "悬浮窗模式...")}, &MainWindow::openFloating, QKeyCombination(Qt::ControlModifier, Qt::Key_D)},
+        {{"Image4", {120, 120, 915, 885}, ":/pictures/notes.svg", true, KELVORA_TR("MainWindow", "热工资料...")}, &MainWindow::openModal<info::NotesWindow>, QKeyCombination(Qt::Key_F1)},
+        {{"Image6", {1080, 120, 930, 855}, ":/pictures/export.svg", true, KELVORA_TR("MainWindow", "导出分度表...")}, &MainWindow::openExport, QKeyCombination(Qt::ControlModifier, Qt::Key_S)},
+        {{"Image7", {6240, 120, 735, 855}, ":/pictures/recommend.svg", true, KELVORA_TR("MainWindow", "精彩推荐...")}, &MainWindow::openModal<info::RecommendationsWindow>},
+        {{"Image3", {7080, 240, 600, 750}, ":/pictures/about.svg", true, KELVORA_TR("MainWindow", "关于...")}, &MainWindow::openModal<info::AboutWindow>},
+        {{"Image8", {7800, 120, 645, 870}, ":/pictures/floating.svg", true, KELVORA_TR("MainWindow", "悬浮窗模式...")}, &MainWindow::openFloating, QKeyCombination(Qt::ControlModifier, Qt::Key_D)},
     };
     // clang-format on
     for (const ToolbarButton& button : kToolbar) {

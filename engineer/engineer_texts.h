@@ -30,8 +30,11 @@ inline constexpr std::string_view kAlphaDeltaBetaCaption = "α, δ, β";
 inline constexpr Phrase kRestoreCaption = KELVORA_TR("engineer", "恢复标准值");
 inline constexpr Phrase kSensitivityCaption = KELVORA_TR("engineer", "灵敏度");
 inline constexpr Phrase kClassCaption = KELVORA_TR("engineer", "允差等级");
-inline constexpr Phrase kClassSuffix =
-    KELVORA_TR("engineer", "级");  // after the class's name: "1级", "AA级"
+// A tolerance class by its name: "1级", "AA级".
+inline constexpr Phrase kClassName = KELVORA_TR("engineer", "{class}级");
+// The windows' language, picked in this window for the next start.
+inline constexpr Phrase kLanguageCaption = KELVORA_TR("engineer", "界面语言");
+inline constexpr Phrase kLanguageNextStart = KELVORA_TR("engineer", "界面语言在程序下次启动时生效");
 // The accessible names of what the window writes.
 inline constexpr Phrase kToleranceName = KELVORA_TR("engineer", "允差");
 inline constexpr Phrase kStatusName = KELVORA_TR("engineer", "状态");

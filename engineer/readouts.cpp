@@ -30,7 +30,7 @@ std::string_view symbol(Unit unit) { return unitInfo(unit).symbol; }
 Phrase signalCaption(bool thermocouple) { return thermocouple ? kEmfCaption : kResistanceCaption; }
 
 std::string classCaption(std::string_view cls) {
-    return std::string(cls) + translated(kClassSuffix);
+    return fillText(translated(kClassName), {{"class", cls}});
 }
 
 std::optional<std::string> settingProblem(const Reading& setting, std::string_view what) {

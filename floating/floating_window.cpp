@@ -39,10 +39,10 @@ constexpr ui::FontSpec kCaptionFont{Face::Heiti, 10.5, true};
 constexpr ui::FontSpec kMarkerFont{Face::Heiti, 15, true};
 
 constexpr TwipsBox kLabel2{0, 0, 1095, 255}, kLabel1{1200, 0, 1095, 255};
-constexpr ui::FieldSpec kText3{"Text3", {240, 240, 855, 270}, kFieldFont, kFieldBackground, kFieldText, Qt::AlignRight, KELVORA_TR("kelvora::floating::FloatingWindow", "热电偶 温度")};
-constexpr ui::FieldSpec kText4{"Text4", {240, 480, 855, 270}, kFieldFont, kFieldBackground, kFieldText, Qt::AlignRight, KELVORA_TR("kelvora::floating::FloatingWindow", "热电偶 电势")};
-constexpr ui::FieldSpec kText1{"Text1", {1440, 240, 855, 270}, kFieldFont, kFieldBackground, kFieldText, Qt::AlignRight, KELVORA_TR("kelvora::floating::FloatingWindow", "热电阻 温度")};
-constexpr ui::FieldSpec kText2{"Text2", {1440, 480, 855, 270}, kFieldFont, kFieldBackground, kFieldText, Qt::AlignRight, KELVORA_TR("kelvora::floating::FloatingWindow", "热电阻 阻值")};
+constexpr ui::FieldSpec kText3{"Text3", {240, 240, 855, 270}, kFieldFont, kFieldBackground, kFieldText, Qt::AlignRight, KELVORA_TR("FloatingWindow", "热电偶 温度")};
+constexpr ui::FieldSpec kText4{"Text4", {240, 480, 855, 270}, kFieldFont, kFieldBackground, kFieldText, Qt::AlignRight, KELVORA_TR("FloatingWindow", "热电偶 电势")};
+constexpr ui::FieldSpec kText1{"Text1", {1440, 240, 855, 270}, kFieldFont, kFieldBackground, kFieldText, Qt::AlignRight, KELVORA_TR("FloatingWindow", "热电阻 温度")};
+constexpr ui::FieldSpec kText2{"Text2", {1440, 480, 855, 270}, kFieldFont, kFieldBackground, kFieldText, Qt::AlignRight, KELVORA_TR("FloatingWindow", "热电阻 阻值")};
 
 // The markers, in the system's highlight colour, name their field's unit in the tooltip.
 struct Marker {
@@ -92,7 +92,7 @@ FloatingWindow::FloatingWindow(ConverterModel& model, QWidget* mainWindow)
                            Qt::CustomizeWindowHint),
       m_mainWindow(mainWindow) {
     setObjectName(QStringLiteral("FrmXF"));
-    setWindowTitle(tr("分度表-[Orvik]"));
+    setWindowTitle(ui::said(KELVORA_TR("FloatingWindow", "分度表-[Orvik]")));
     ui::styleWindow(this);
 
     ui::QtLabel* Label2 = createTypeCaption(this, "Label2", kLabel2);

@@ -35,7 +35,7 @@ QString notesText() {
 
 NotesWindow::NotesWindow(QWidget* parent, LinkOpener opener)
     : InfoWindow(parent, QStringLiteral("FrmDoc"), kWidth, kHeight, std::move(opener)) {
-    setWindowTitle(ui::said(KELVORA_TR("kelvora::info::NotesWindow", "热工资料")));
+    setWindowTitle(ui::said(KELVORA_TR("NotesWindow", "热工资料")));
 
     auto* text = new QPlainTextEdit(notesText(), this);
     text->setObjectName(QStringLiteral("Text1"));
@@ -61,7 +61,7 @@ NotesWindow::NotesWindow(QWidget* parent, LinkOpener opener)
         this,
         {"Label1", kLabel1, {}, {Face::Heiti, 9, true, false, true}, kLinkColour, Qt::AlignCenter});
     link->setText(QString::fromLatin1(kBackupHomePage));
-    link->setToolTip(ui::said(KELVORA_TR("kelvora::info::NotesWindow", "更多问题要探讨...")));
+    link->setToolTip(ui::said(KELVORA_TR("NotesWindow", "更多问题要探讨...")));
     makeLink(link, QUrl(link->text()));
 }
 

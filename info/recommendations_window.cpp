@@ -30,8 +30,7 @@ TwipsBox inRow(TwipsBox box, int row) {
 
 RecommendationsWindow::RecommendationsWindow(QWidget* parent, LinkOpener opener)
     : InfoWindow(parent, QStringLiteral("FrmTJ"), kWidth, kHeight, std::move(opener)) {
-    setWindowTitle(
-        ui::said(KELVORA_TR("kelvora::info::RecommendationsWindow", "常用热工软件推荐")));
+    setWindowTitle(ui::said(KELVORA_TR("RecommendationsWindow", "常用热工软件推荐")));
     for (int i = 0; i < int(kRecommendations.size()); ++i) {
         const Recommendation& entry = kRecommendations[i];
         const QByteArray banner = QStringLiteral("Image1_%1").arg(i).toLatin1();

@@ -14,6 +14,7 @@
 #include "engineer/paste/paste_tab.h"
 #include "engineer/tab_texts.h"
 #include "engineer/window/engineer_settings.h"
+#include "engineer/window/language_choice.h"
 #include "ui/qt/frame_placement.h"
 #include "ui/qt/said.h"
 #include "ui/qt/window_style.h"
@@ -59,6 +60,13 @@ EngineerWindow::EngineerWindow(QWidget* parent, std::string_view thermocouple)
     tabs->addTab(conversion, ui::said(kConvertTab));
     tabs->addTab(loop, ui::said(kLoopTab));
     tabs->addTab(paste, ui::said(kPasteTab));
+    tabs->setCornerWidget(
+        createLanguageChoice(tabs, m_settings,
+                             [this] {
+                                 saveSoon();
+                                 m_conversion->controller().tell(translated(kLanguageNextStart));
+                             }),
+        Qt::TopRightCorner);
     tabs->setGeometry(QRect(QPoint(0, 0), tabs->sizeHint()));
     // As in browsers and editors, beside the tab widget's own Ctrl+Tab.
     const auto switchTabs = [tabs](int step) {
