@@ -65,6 +65,7 @@ AboutWindow::AboutWindow(QWidget* parent, LinkOpener opener)
     const QUrl home = homePage();
     ui::ClickLabel* homeLink = ui::createLabel(this, kLabel7);
     homeLink->setText(ui::said(KELVORA_TR("AboutWindow", "主页%1")).arg(home.fileName()));
+    ui::widenToTexts(homeLink, {homeLink->text()});
     makeLink(homeLink, home);
 
     const QUrl backup(QString::fromLatin1(kBackupHomePage));

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 
+#include "ui/qt/language.h"
 #include "ui/qt/picture_button.h"
 #include "ui/qt/qt_label.h"
 #include "ui/qt/said.h"
@@ -27,7 +28,7 @@ constexpr QColor kNotesText(0, 0, 192);
 constexpr QColor kLinkColour(128, 128, 255);
 
 QString notesText() {
-    QFile file(QStringLiteral(":/texts/notes.txt"));
+    QFile file(ui::inLanguage(QStringLiteral(":/texts/notes.txt")));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 

@@ -8,6 +8,7 @@
 
 #include "engineer/conversion/curve_chart.h"
 #include "engineer/engineer_texts.h"
+#include "engineer/readouts.h"
 #include "engineer/shared/tab_builders.h"
 #include "ui/qt/caption_frame.h"
 #include "ui/qt/palette.h"
@@ -78,8 +79,10 @@ constexpr ui::LabelSpec kToleranceValue = value("Tolerance", {180, 1260, 4830, 6
 constexpr ui::LabelSpec kStatus{"Status", {120, 6330, 9765, 600}, {}, ui::kCaptionFont, ui::kStatusText};
 // clang-format on
 
-ui::ClickLabel* createCaption(QWidget* frame, const Row& row, QWidget* control) {
+ui::ClickLabel* createCaption(QWidget* frame, const Row& row, QWidget* control,
+                              ui::Yield yield = ui::Yield::Narrow) {
     ui::ClickLabel* label = ui::createLabel(frame, row.caption);
+    ui::makeRoom(label, control, yield);
     label->setBuddy(control);
     control->setAccessibleName(label->text());  // a list would be named by its entry
     return label;
@@ -96,7 +99,7 @@ ui::QtTextField* createFieldRow(QWidget* frame, const Row& row, const char* name
 ui::QtChoiceList* createListRow(QWidget* frame, const Row& row, const char* name) {
     ui::QtChoiceList* list = ui::createContractList(
         frame, {name, row.control, ui::kChoiceFont, ui::kListBackground, ui::kGreenText});
-    createCaption(frame, row, list->widget());
+    createCaption(frame, row, list->widget(), ui::Yield::Move);
     return list;
 }
 
@@ -111,11 +114,16 @@ ConversionTab::ConversionTab(QSize size, Remembered remembered, std::string_view
 
     QGroupBox* fieldFrame = ui::createFrame(this, kFieldFrame);
     ui::QtTextField* temperature = ui::createContractField(fieldFrame, kTemperature);
-    ui::createLabel(fieldFrame, kTemperatureCaptionSpec)->setBuddy(temperature->widget());
+    ui::ClickLabel* temperatureCaption = ui::createLabel(fieldFrame, kTemperatureCaptionSpec);
+    ui::makeRoom(temperatureCaption, temperature->widget(), ui::Yield::Narrow);
+    temperatureCaption->setBuddy(temperature->widget());
     ui::QtLabel* temperatureUnit = ui::createContractLabel(fieldFrame, kTemperatureUnit);
     ui::QtTextField* signal = ui::createContractField(fieldFrame, kSignal);
     ui::QtLabel* signalName = ui::createContractLabel(fieldFrame, kSignalCaptionSpec);
     signalName->widget()->setBuddy(signal->widget());  // its name follows 电势 and 阻值
+    ui::widenToTexts(signalName->widget(),
+                     {ui::said(signalCaption(true)), ui::said(signalCaption(false))});
+    ui::makeRoom(signalName->widget(), signal->widget(), ui::Yield::Narrow);
     ui::QtLabel* signalUnit = ui::createContractLabel(fieldFrame, kSignalUnit);
 
     m_junctionFrame = ui::createFrame(this, kJunctionFrame);
@@ -151,7 +159,8 @@ ConversionTab::ConversionTab(QSize size, Remembered remembered, std::string_view
 
     QGroupBox* resultFrame = ui::createFrame(this, kResultFrame);
     ui::QtLabel* sensitivity = createReadout(resultFrame, kSensitivityValue, kSensitivityCaption);
-    ui::createLabel(resultFrame, kSensitivityCaptionSpec);
+    ui::makeRoom(ui::createLabel(resultFrame, kSensitivityCaptionSpec), sensitivity->widget(),
+                 ui::Yield::Narrow);
     ui::QtChoiceList* toleranceClass = createListRow(resultFrame, kClassRow, "ClassList");
     ui::QtLabel* tolerance = createReadout(resultFrame, kToleranceValue, kToleranceName);
     ui::QtLabel* status = createStatusLine(this, kStatus);

@@ -68,7 +68,9 @@ constexpr ui::LabelSpec kStatus{"LoopStatus", {120, 6300, 9765, 600}, {}, ui::kC
 
 ui::QtTextField* createInput(QWidget* page, const Input& input) {
     ui::QtTextField* text = ui::createContractField(page, input.field);
-    ui::createLabel(page, input.caption)->setBuddy(text->widget());
+    ui::ClickLabel* caption = ui::createLabel(page, input.caption);
+    ui::makeRoom(caption, text->widget(), ui::Yield::Narrow);
+    caption->setBuddy(text->widget());
     return text;
 }
 

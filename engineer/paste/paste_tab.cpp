@@ -50,14 +50,17 @@ constexpr ui::LabelSpec kStatus{"PasteStatus", {120, 6300, 9765, 600}, {}, ui::k
 }  // namespace
 
 PasteTab::PasteTab(QSize size, SharedSettings settings) : TabPage(size, "PastePage") {
-    ui::createLabel(this, kDirectionCaptionSpec);
+    const QWidget* directionCaption = ui::createLabel(this, kDirectionCaptionSpec);
     auto* direction =
         new ui::QtOptionGroup(this, QStringLiteral("Direction"),
                               {translated(kDirections[0]), translated(kDirections[1])});
+    const QWidget* before = directionCaption;
     for (int i = 0; i < direction->count(); ++i) {
         QRadioButton* option = direction->button(i);
         option->setGeometry(kDirectionBoxes[i].rect());
         ui::styleOption(option, ui::kChoiceFont, ui::kGreenText);
+        ui::makeRoom(before, option, ui::Yield::Move);
+        before = option;
     }
 
     const std::vector<QPushButton*> buttons = createButtonRow(this, kButtons);
@@ -76,9 +79,12 @@ PasteTab::PasteTab(QSize size, SharedSettings settings) : TabPage(size, "PastePa
     // Every row as high as the first: the view never measures a million of them.
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_model = table->textModel();
+    // A heading longer than its column, in a language with longer words, widens it.
     connect(m_model, &QAbstractItemModel::modelReset, table, [table] {
         for (int column = 0; column < int(std::size(kColumnWidths)); ++column)
-            table->setColumnWidth(column, ui::px(kColumnWidths[column]));
+            table->setColumnWidth(column,
+                                  std::max(ui::px(kColumnWidths[column]),
+                                           table->horizontalHeader()->sectionSizeHint(column)));
     });
 
     ui::QtLabel* status = createStatusLine(this, kStatus);

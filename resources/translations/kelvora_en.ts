@@ -5,15 +5,15 @@
     <name>AboutWindow</name>
     <message>
         <source>软件完善靠大家，“热工资料”中对“挑刺者”表示感谢！</source>
-        <translation>The program gets better with everyone&apos;s help: “Reference notes” thanks those who found its faults!</translation>
+        <translation>Thanks to the fault-finders in “Reference notes”!</translation>
     </message>
     <message>
         <source>帮助：见主页上的用户手册</source>
-        <translation>Help: the user manual on the home page</translation>
+        <translation>Help: user manual</translation>
     </message>
     <message>
         <source>Kelvora 开发组</source>
-        <translation>The Kelvora developers</translation>
+        <translation>Kelvora team</translation>
     </message>
     <message>
         <source>关于%1%2</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>主页%1</source>
-        <translation>Home page: %1</translation>
+        <translation>Home: %1</translation>
     </message>
     <message>
         <source>备用主页%1</source>
@@ -204,7 +204,7 @@
     <name>RecommendationsWindow</name>
     <message>
         <source>常用热工软件推荐</source>
-        <translation>Recommended software for temperature measurement</translation>
+        <translation>Recommended software</translation>
     </message>
 </context>
 <context>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>恢复标准值</source>
-        <translation>Restore standard</translation>
+        <translation>Restore</translation>
     </message>
     <message>
         <source>灵敏度</source>
@@ -463,7 +463,7 @@
     </message>
     <message>
         <source>{value} {unit}（参考端温度）</source>
-        <translation>{value} {unit} (reference junction)</translation>
+        <translation>{value} {unit} (junction)</translation>
     </message>
     <message>
         <source>打印…</source>
@@ -571,11 +571,11 @@
     </message>
     <message>
         <source>温度→信号</source>
-        <translation>Temperature → signal</translation>
+        <translation>t → signal</translation>
     </message>
     <message>
         <source>信号→温度</source>
-        <translation>Signal → temperature</translation>
+        <translation>signal → t</translation>
     </message>
     <message>
         <source>粘贴</source>

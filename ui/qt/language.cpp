@@ -2,6 +2,7 @@
 #include "ui/qt/language.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -47,6 +48,13 @@ std::optional<Language> savedLanguage(const SettingsFile& settings) {
 
 void saveLanguage(SettingsFile& settings, Language language) {
     settings.setValue(kLanguageKey, languageCode(language));
+}
+
+QString inLanguage(const QString& resource) {
+    if (QLocale().language() != QLocale::English) return resource;
+    const qsizetype dot = resource.lastIndexOf(u'.');
+    const QString english = resource.left(dot) + QStringLiteral("_en") + resource.mid(dot);
+    return QFile::exists(english) ? english : resource;
 }
 
 void installLanguage(QApplication& application, Language language) {

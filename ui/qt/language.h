@@ -28,6 +28,11 @@ Language chosenLanguage(std::optional<Language> option, std::optional<Language> 
 std::optional<Language> savedLanguage(const SettingsFile& settings);
 void saveLanguage(SettingsFile& settings, Language language);
 
+// A resource in the windows' language: "notes_en.txt" for "notes.txt" where the windows are in
+// English and the resources hold it; `resource` itself otherwise. For the texts too long for a
+// catalogue and the pictures that write a word.
+QString inLanguage(const QString& resource);
+
 // Qt's catalogues for `language` installed into the application, and with them the translator
 // that the levels below the windows say their phrases through.
 void installLanguage(QApplication& application, Language language);

@@ -4,8 +4,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "ui/qt/caption_frame.h"
+#include "ui/qt/language.h"
 #include "ui/qt/palette.h"
 #include "ui/qt/picture_button.h"
 #include "ui/qt/qt_check_box.h"
@@ -56,6 +58,25 @@ void placeLabel(QLabel* label, const LabelSpec& spec) {
 }
 
 }  // namespace
+
+void widenToTexts(QLabel* label, std::initializer_list<QString> texts) {
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(text));
+    widenToText(label, widest, label->alignment());
+}
+
+void makeRoom(const QWidget* caption, QWidget* control, Yield yield) {
+    constexpr int kGapTwips = 60;
+    const int overlap = caption->geometry().right() + px(kGapTwips) - control->x();
+    if (overlap <= 0) return;
+    QRect box = control->geometry();
+    if (yield == Yield::Move)
+        box.translate(overlap, 0);
+    else
+        box.setLeft(box.left() + overlap);
+    control->setGeometry(box);
+}
 
 void setColours(QWidget* widget, QPalette::ColorRole backgroundRole, const QColor& background,
                 QPalette::ColorRole textRole, const QColor& text) {
@@ -161,7 +182,7 @@ QtTextField* createContractField(QWidget* parent, const FieldSpec& spec) {
 
 PictureButton* createPicture(QWidget* parent, const PictureSpec& spec) {
     auto* picture = new PictureButton(parent, QString::fromLatin1(spec.name),
-                                      QString::fromLatin1(spec.resource));
+                                      inLanguage(QString::fromLatin1(spec.resource)));
     picture->setGeometry(spec.box.rect());
     picture->setToolTip(said(spec.toolTip));
     picture->setAccessibleName(picture->toolTip());

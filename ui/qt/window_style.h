@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QPalette>
 #include <QString>
+#include <initializer_list>
 
 #include "common/phrase.h"
 #include "ui/qt/fonts.h"
@@ -110,6 +111,15 @@ struct FieldSpec {
 QLineEdit* createField(QWidget* parent, const FieldSpec& spec);
 // The same as the contract's text field, for a converter to drive.
 QtTextField* createContractField(QWidget* parent, const FieldSpec& spec);
+
+// A caption that grew past its box (in a language with longer words than the layout was drawn
+// for) takes the room it needs from the control right of it: the control's left edge moves,
+// its right edge staying where more stands beside it (Yield::Narrow), or the whole control
+// moves (Yield::Move). A caption that fits leaves the control as it is.
+enum class Yield { Narrow, Move };
+// A label a controller writes one of `texts` into, as wide as the widest.
+void widenToTexts(QLabel* label, std::initializer_list<QString> texts);
+void makeRoom(const QWidget* caption, QWidget* control, Yield yield);
 
 // A picture from the program's resources; one that acts on a click shows the pointing hand.
 struct PictureSpec {
