@@ -8,8 +8,8 @@
 
 namespace kelvora {
 
-void setUpApplication(QApplication& application) {
-    ui::setUpLook(application);
+void setUpApplication(QApplication& application, ui::Language language) {
+    ui::setUpLook(application, language);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
     // The desktop entry's name, by which Wayland docks match the window to its launcher; on
     // X11 the entry's StartupWMClass names the window's class, kelvora.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
+#include <QLocale>
 #include <iostream>
 
 #include "app/application_setup.h"
@@ -8,6 +9,21 @@
 #include "app/program_information.h"
 #include "app/show_requests.h"
 #include "app/single_instance.h"
+#include "ui/qt/language.h"
+#include "ui/qt/settings_file.h"
+
+namespace {
+
+kelvora::ui::Language windowsLanguage(std::span<char* const> args) {
+    const std::optional<std::string_view> option = kelvora::languageOption(args);
+    const kelvora::ui::SettingsFile settings(
+        QString::fromLatin1(kelvora::ui::kSettingsOrganisation),
+        QString::fromLatin1(kelvora::ui::kEngineerSettings));
+    return kelvora::ui::chosenLanguage(option ? kelvora::ui::languageNamed(*option) : std::nullopt,
+                                       kelvora::ui::savedLanguage(settings), QLocale::system());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // An unknown option, --help and --version answer at once, with no display needed.
@@ -38,7 +54,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
-    kelvora::setUpApplication(app);
+    kelvora::setUpApplication(app, windowsLanguage(args));
     kelvora::MainWindow window;
     kelvora::ShowRequests requests(window);
     if (start == kelvora::SingleInstance::Start::Alone)

@@ -27,6 +27,7 @@
 #include "ui/qt/qt_option_group.h"
 #include "ui/qt/qt_text_field.h"
 #include "ui/qt/rounded_outline.h"
+#include "ui/qt/said.h"
 #include "ui/qt/shortcuts.h"
 #include "ui/qt/twips.h"
 #include "ui/qt/window_style.h"
@@ -44,30 +45,30 @@ constexpr int kHeight = 4755;  // outer: the frames' bottom, 4335, a 120 margin 
 constexpr int kWidthMargin = 160;    // beyond Frame1's right edge
 constexpr int kLogoShift = 180;      // the logo sits this far left of the centre
 
-constexpr ui::PictureSpec kLogo{"Image5", {2040, 0, 4095, 990}, ":/pictures/logo.svg", true, "工程计算..."};  // centred at start-up
+constexpr ui::PictureSpec kLogo{"Image5", {2040, 0, 4095, 990}, ":/pictures/logo.svg", true, KELVORA_TR("MainWindow", "工程计算...")};  // centred at start-up
 constexpr TwipsBox kToggle{3960, 2520, 165, 180};  // Image1 and Image2, on one spot
 constexpr ui::PictureSpec kShowPanel{"Image1", kToggle, ":/pictures/arrow_show.svg"};
 constexpr ui::PictureSpec kHidePanel{"Image2", kToggle, ":/pictures/arrow_hide.svg"};
 // The toggle has no tooltip; it is named for what a click does.
-constexpr const char* kShowPanelName = "显示热电阻分度";
-constexpr const char* kHidePanelName = "隐藏热电阻分度";
-constexpr const char* kLogoName = "工程计算";
+constexpr Phrase kShowPanelName = KELVORA_TR("MainWindow", "显示热电阻分度");
+constexpr Phrase kHidePanelName = KELVORA_TR("MainWindow", "隐藏热电阻分度");
+constexpr Phrase kLogoName = KELVORA_TR("MainWindow", "工程计算");
 constexpr QKeyCombination kQuitShortcut(Qt::ControlModifier, Qt::Key_Q);
 
 // The thermocouple panel.
-constexpr ui::FrameSpec kFrame2{"Frame2", {120, 1080, 3855, 3255}, "热电偶分度", ui::kFrameFont, ui::kFrameCaption};
-constexpr ui::ListSpec kCombo1{"Combo1", {600, 240, 2775, 435}, ui::kPanelListFont, ui::kListBackground, ui::kGreenText, "热电偶分度号"};
+constexpr ui::FrameSpec kFrame2{"Frame2", {120, 1080, 3855, 3255}, KELVORA_TR("MainWindow", "热电偶分度"), ui::kFrameFont, ui::kFrameCaption};
+constexpr ui::ListSpec kCombo1{"Combo1", {600, 240, 2775, 435}, ui::kPanelListFont, ui::kListBackground, ui::kGreenText, KELVORA_TR("MainWindow", "热电偶分度号")};
 constexpr ui::LabelSpec kTypeLabels[] = {
-    {"Label8", {120, 780, 1215, 330}, "", {Face::Heiti, 12, true}, {0, 0, 192}},
-    {"Label5", {1335, 780, 1335, 330}, "", {Face::Heiti, 10.5, true}, {64, 64, 64}},
-    {"Label6", {2670, 780, 1125, 330}, "", {Face::Heiti, 10.5}, {96, 96, 96}},
-    {"Label9", {120, 1215, 1695, 330}, "", {Face::Heiti, 10.5, true}, {128, 0, 0}},
-    {"Label10", {1815, 1215, 1980, 330}, "", {Face::Heiti, 10.5, true}, {0, 0, 160}},
+    {"Label8", {120, 780, 1215, 330}, {}, {Face::Heiti, 12, true}, {0, 0, 192}},
+    {"Label5", {1335, 780, 1335, 330}, {}, {Face::Heiti, 10.5, true}, {64, 64, 64}},
+    {"Label6", {2670, 780, 1125, 330}, {}, {Face::Heiti, 10.5}, {96, 96, 96}},
+    {"Label9", {120, 1215, 1695, 330}, {}, {Face::Heiti, 10.5, true}, {128, 0, 0}},
+    {"Label10", {1815, 1215, 1980, 330}, {}, {Face::Heiti, 10.5, true}, {0, 0, 160}},
 };
-constexpr ui::FrameSpec kFrame3{"Frame3", {120, 1680, 3615, 1455}, "", ui::kFrameFont};
+constexpr ui::FrameSpec kFrame3{"Frame3", {120, 1680, 3615, 1455}, {}, ui::kFrameFont};
 
 // The resistance-thermometer panel.
-constexpr ui::FrameSpec kFrame1{"Frame1", {4200, 1080, 4335, 3255}, "热电阻分度", ui::kFrameFont, ui::kFrameCaption};
+constexpr ui::FrameSpec kFrame1{"Frame1", {4200, 1080, 4335, 3255}, KELVORA_TR("MainWindow", "热电阻分度"), ui::kFrameFont, ui::kFrameCaption};
 constexpr std::pair<const char*, TwipsBox> kShapes[] = {
     {"Shape1", {120, 240, 4095, 615}}, {"Shape3", {120, 840, 4095, 375}}, {"Shape2", {120, 1200, 4095, 375}}};
 // Option1(i) by index: row tops 360, 600, 960, 1320 and columns 240, 1560, 3000.
@@ -75,21 +76,21 @@ constexpr int kOptionWidth = 1200, kOptionHeight = 240;
 constexpr struct { int left, top; } kOption1[11] = {
     {240, 360}, {1560, 360}, {3000, 360}, {240, 600},  {1560, 600}, {3000, 600},
     {240, 960}, {1560, 960}, {240, 1320}, {1560, 1320}, {3000, 960}};
-constexpr ui::FrameSpec kFrame4{"Frame4", {120, 1680, 4095, 1455}, "", ui::kFrameFont};
+constexpr ui::FrameSpec kFrame4{"Frame4", {120, 1680, 4095, 1455}, {}, ui::kFrameFont};
 
 // A panel's field with its name captioned left of it and its unit right of it.
 struct PanelField {
     ui::FieldSpec field;
     const char* nameLabel;
-    const char* name;
+    Phrase name;
     const char* unitLabel;
-    const char* unit;
+    Phrase unit;
 };
 constexpr int kNameLeft = 120, kNameWidth = 900, kUnitGap = 60, kUnitWidth = 540;
-constexpr PanelField kText3{{"Text3", {1080, 240, 1935, 495}, ui::kLiveFieldFont, ui::kFieldBackground, {192, 64, 0}, Qt::AlignRight, "热电偶 温度"}, "Label11", "温度", "Label12", "℃"};
-constexpr PanelField kText4{{"Text4", {1080, 840, 1935, 495}, ui::kLiveFieldFont, ui::kFieldBackground, {0, 0, 255}, Qt::AlignRight, "热电偶 电势"}, "Label13", "电势", "Label14", "mV"};
-constexpr PanelField kText1{{"Text1", {1200, 240, 2295, 495}, ui::kLiveFieldFont, ui::kFieldBackground, {192, 0, 0}, Qt::AlignRight, "热电阻 温度"}, "Label1", "温度", "Label2", "℃"};
-constexpr PanelField kText2{{"Text2", {1200, 840, 2295, 495}, ui::kLiveFieldFont, ui::kFieldBackground, {0, 0, 255}, Qt::AlignRight, "热电阻 阻值"}, "Label3", "阻值", "Label4", "Ω"};
+constexpr PanelField kText3{{"Text3", {1080, 240, 1935, 495}, ui::kLiveFieldFont, ui::kFieldBackground, {192, 64, 0}, Qt::AlignRight, KELVORA_TR("MainWindow", "热电偶 温度")}, "Label11", KELVORA_TR("MainWindow", "温度"), "Label12", ui::untranslated("℃")};
+constexpr PanelField kText4{{"Text4", {1080, 840, 1935, 495}, ui::kLiveFieldFont, ui::kFieldBackground, {0, 0, 255}, Qt::AlignRight, KELVORA_TR("MainWindow", "热电偶 电势")}, "Label13", KELVORA_TR("MainWindow", "电势"), "Label14", ui::untranslated("mV")};
+constexpr PanelField kText1{{"Text1", {1200, 240, 2295, 495}, ui::kLiveFieldFont, ui::kFieldBackground, {192, 0, 0}, Qt::AlignRight, KELVORA_TR("MainWindow", "热电阻 温度")}, "Label1", KELVORA_TR("MainWindow", "温度"), "Label2", ui::untranslated("℃")};
+constexpr PanelField kText2{{"Text2", {1200, 840, 2295, 495}, ui::kLiveFieldFont, ui::kFieldBackground, {0, 0, 255}, Qt::AlignRight, KELVORA_TR("MainWindow", "热电阻 阻值")}, "Label3", KELVORA_TR("MainWindow", "阻值"), "Label4", ui::untranslated("Ω")};
 // clang-format on
 
 ui::QtTextField* createPanelField(QWidget* frame, const PanelField& spec) {
@@ -109,8 +110,8 @@ ui::QtTextField* createPanelField(QWidget* frame, const PanelField& spec) {
 }
 
 // A picture's tooltip with its shortcut: "导出分度表... (Ctrl+S)".
-QString withShortcut(const char* toolTip, QKeyCombination keys) {
-    const QString text = QString::fromUtf8(toolTip);
+QString withShortcut(Phrase toolTip, QKeyCombination keys) {
+    const QString text = ui::said(toolTip);
     if (keys.key() == Qt::Key_unknown) return text;
     return QStringLiteral("%1 (%2)").arg(text, QKeySequence(keys).toString());
 }
@@ -152,11 +153,11 @@ struct MainWindow::ToolbarButton {
 void MainWindow::createToolbar() {
     // clang-format off
     static constexpr ToolbarButton kToolbar[] = {
-        {{"Image4", {120, 120, 915, 885}, ":/pictures/notes.svg", true, "热工资料..."}, &MainWindow::openModal<info::NotesWindow>, QKeyCombination(Qt::Key_F1)},
-        {{"Image6", {1080, 120, 930, 855}, ":/pictures/export.svg", true, "导出分度表..."}, &MainWindow::openExport, QKeyCombination(Qt::ControlModifier, Qt::Key_S)},
-        {{"Image7", {6240, 120, 735, 855}, ":/pictures/recommend.svg", true, "精彩推荐..."}, &MainWindow::openModal<info::RecommendationsWindow>},
-        {{"Image3", {7080, 240, 600, 750}, ":/pictures/about.svg", true, "关于..."}, &MainWindow::openModal<info::AboutWindow>},
-        {{"Image8", {7800, 120, 645, 870}, ":/pictures/floating.svg", true, "悬浮窗模式..."}, &MainWindow::openFloating, QKeyCombination(Qt::ControlModifier, Qt::Key_D)},
+        {{"Image4", {120, 120, 915, 885}, ":/pictures/notes.svg", true, KELVORA_TR("MainWindow", "热工资料...")}, &MainWindow::openModal<info::NotesWindow>, QKeyCombination(Qt::Key_F1)},
+        {{"Image6", {1080, 120, 930, 855}, ":/pictures/export.svg", true, KELVORA_TR("MainWindow", "导出分度表...")}, &MainWindow::openExport, QKeyCombination(Qt::ControlModifier, Qt::Key_S)},
+        {{"Image7", {6240, 120, 735, 855}, ":/pictures/recommend.svg", true, KELVORA_TR("MainWindow", "精彩推荐...")}, &MainWindow::openModal<info::RecommendationsWindow>},
+        {{"Image3", {7080, 240, 600, 750}, ":/pictures/about.svg", true, KELVORA_TR("MainWindow", "关于...")}, &MainWindow::openModal<info::AboutWindow>},
+        {{"Image8", {7800, 120, 645, 870}, ":/pictures/floating.svg", true, KELVORA_TR("MainWindow", "悬浮窗模式...")}, &MainWindow::openFloating, QKeyCombination(Qt::ControlModifier, Qt::Key_D)},
     };
     // clang-format on
     for (const ToolbarButton& button : kToolbar) {
@@ -168,7 +169,7 @@ void MainWindow::createToolbar() {
     }
     m_Image5 = ui::createPicture(this, kLogo);
     m_Image5->setToolTip(withShortcut(kLogo.toolTip, ui::kEngineerShortcut));
-    m_Image5->setAccessibleName(QString::fromUtf8(kLogoName));
+    m_Image5->setAccessibleName(ui::said(kLogoName));
     connect(m_Image5, &ui::PictureButton::clicked, this, &MainWindow::openEngineer);
     createShortcut(ui::kEngineerShortcut, &MainWindow::openEngineer);
     createShortcut(kQuitShortcut, &MainWindow::quit);
@@ -214,8 +215,8 @@ void MainWindow::createRtdPanel() {
 void MainWindow::createPanelToggle() {
     m_Image1 = ui::createPicture(this, kShowPanel);
     m_Image2 = ui::createPicture(this, kHidePanel);
-    m_Image1->setAccessibleName(QString::fromUtf8(kShowPanelName));
-    m_Image2->setAccessibleName(QString::fromUtf8(kHidePanelName));
+    m_Image1->setAccessibleName(ui::said(kShowPanelName));
+    m_Image2->setAccessibleName(ui::said(kHidePanelName));
     m_Image1->raise();  // over Frame2's right edge
     m_Image2->raise();
     connect(m_Image1, &ui::PictureButton::clicked, this, &MainWindow::showPanel);
@@ -287,7 +288,7 @@ void MainWindow::openEngineer() {
         const engineer::LoadedWindow loaded =
             engineer::createEngineerWindow(this, m_Combo1->text());
         if (loaded.window == nullptr) {
-            m_messageBox.show(loaded.problem, engineer::kWindowTitle);
+            m_messageBox.show(loaded.problem, translated(engineer::kWindowTitle));
             return;
         }
         m_engineer = loaded.window;

@@ -12,15 +12,18 @@ namespace kelvora {
 namespace {
 
 constexpr std::string_view kHelp =
-    "usage: kelvora [--help | --version] [Qt's options]\n"
+    "usage: kelvora [--help | --version] [--lang zh|en] [Qt's options]\n"
     "\n"
     "Kelvora converts, live and both ways, between temperature and the EMF of thermocouples\n"
     "(S R B K N E J T, ITS-90) or the resistance of resistance thermometers (Pt10 … G53), and\n"
-    "writes graduation tables. Its window is in Simplified Chinese. One runs at a time: a\n"
+    "writes graduation tables. Its windows are in Simplified Chinese, or in English for an\n"
+    "English locale. One runs at a time: a\n"
     "second start brings the running one's window forward.\n"
     "\n"
     "  --help      prints this help\n"
     "  --version   prints the version\n"
+    "  --lang zh|en  the windows' language, before the one chosen in the engineer's window\n"
+    "                and the locale's\n"
     "\n"
     "Qt's own options (-platform, -display …) work as in every Qt program. kelvora-cli does\n"
     "the same conversions from a shell: kelvora-cli --help.\n";

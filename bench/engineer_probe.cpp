@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     if (!config.isValid()) return 1;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QApplication app(argc, argv);
-    kelvora::setUpApplication(app);
+    kelvora::setUpApplication(app, kelvora::ui::Language::Chinese);
     kelvora::MainWindow window;
     window.show();
     window.activateWindow();

@@ -39,7 +39,7 @@ BENCHMARK(BM_Keystroke_Text3ToText4)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    kelvora::setUpApplication(app);
+    kelvora::setUpApplication(app, kelvora::ui::Language::Chinese);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

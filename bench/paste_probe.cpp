@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     if (!config.isValid()) return 1;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QApplication app(argc, argv);
-    kelvora::setUpApplication(app);
+    kelvora::setUpApplication(app, kelvora::ui::Language::Chinese);
     QFile values(QString::fromLocal8Bit(argv[1]));
     if (!values.open(QIODevice::ReadOnly)) return 1;
     QGuiApplication::clipboard()->setText(QString::fromUtf8(values.readAll()));

@@ -89,16 +89,16 @@ int main(int argc, char** argv) {
     if (std::strcmp(mode, "bare") == 0) {
         window = std::make_unique<QWidget>();
     } else if (std::strcmp(mode, "text") == 0) {
-        kelvora::setUpApplication(app);
+        kelvora::setUpApplication(app, kelvora::ui::Language::Chinese);
         window = std::make_unique<QWidget>();
         auto* label = new QLabel(QStringLiteral("热电偶分度"), window.get());
         label->setFont(kelvora::ui::font({kelvora::ui::Face::Heiti, 10.5, true}));
     } else if (std::strcmp(mode, "texts") == 0) {
-        kelvora::setUpApplication(app);
+        kelvora::setUpApplication(app, kelvora::ui::Language::Chinese);
         window = windowOfTexts(path);
         if (!window) return 1;
     } else {  // main, list
-        kelvora::setUpApplication(app);
+        kelvora::setUpApplication(app, kelvora::ui::Language::Chinese);
         window = std::make_unique<kelvora::MainWindow>();
     }
     window->show();

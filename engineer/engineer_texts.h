@@ -11,30 +11,35 @@
 // layout table. Texts with blanks are filled by fillText.
 namespace kelvora::engineer {
 
-inline constexpr std::string_view kWindowTitle = "工程计算";
-inline constexpr std::string_view kNotLoaded = "无法打开工程计算窗口：{reason}";
+inline constexpr Phrase kWindowTitle = KELVORA_TR("engineer", "工程计算");
+inline constexpr Phrase kNotLoaded = KELVORA_TR("engineer", "无法打开工程计算窗口：{reason}");
 
 // Captions, which are also the controls' accessible names.
-inline constexpr std::string_view kTypeCaption = "分度号";
-inline constexpr std::string_view kUnitCaption = "温度单位";
-inline constexpr std::string_view kExactCaption = "精确反算";
-inline constexpr std::string_view kTemperatureCaption = "温度";
-inline constexpr std::string_view kEmfCaption = "电势";
-inline constexpr std::string_view kResistanceCaption = "阻值";
+inline constexpr Phrase kTypeCaption = KELVORA_TR("engineer", "分度号");
+inline constexpr Phrase kUnitCaption = KELVORA_TR("engineer", "温度单位");
+inline constexpr Phrase kExactCaption = KELVORA_TR("engineer", "精确反算");
+inline constexpr Phrase kTemperatureCaption = KELVORA_TR("engineer", "温度");
+inline constexpr Phrase kEmfCaption = KELVORA_TR("engineer", "电势");
+inline constexpr Phrase kResistanceCaption = KELVORA_TR("engineer", "阻值");
 inline constexpr std::string_view kEmfUnit = "mV";
 inline constexpr std::string_view kResistanceUnit = "Ω";
-inline constexpr std::string_view kJunctionCaption = "参考端温度";
+inline constexpr Phrase kJunctionCaption = KELVORA_TR("engineer", "参考端温度");
 // R0, A, B, C: also how the library names the coefficient it refuses.
 inline constexpr std::array<std::string_view, 4> kCoefficientNames{"R0", "A", "B", "C"};
 inline constexpr std::string_view kAlphaDeltaBetaCaption = "α, δ, β";
-inline constexpr std::string_view kRestoreCaption = "恢复标准值";
-inline constexpr std::string_view kSensitivityCaption = "灵敏度";
-inline constexpr std::string_view kClassCaption = "允差等级";
-inline constexpr std::string_view kClassSuffix = "级";  // after the class's name: "1级", "AA级"
+inline constexpr Phrase kRestoreCaption = KELVORA_TR("engineer", "恢复标准值");
+inline constexpr Phrase kSensitivityCaption = KELVORA_TR("engineer", "灵敏度");
+inline constexpr Phrase kClassCaption = KELVORA_TR("engineer", "允差等级");
+// A tolerance class by its name: "1级", "AA级".
+inline constexpr Phrase kClassName = KELVORA_TR("engineer", "{class}级");
+// The windows' language, picked in this window for the next start.
+inline constexpr Phrase kLanguageCaption = KELVORA_TR("engineer", "界面语言");
+inline constexpr Phrase kLanguageNextStart = KELVORA_TR("engineer", "界面语言在程序下次启动时生效");
 // The accessible names of what the window writes.
-inline constexpr std::string_view kToleranceName = "允差";
-inline constexpr std::string_view kStatusName = "状态";
-inline constexpr std::string_view kSettingsNotSaved = "设置文件不是普通文件，设置未保存";
+inline constexpr Phrase kToleranceName = KELVORA_TR("engineer", "允差");
+inline constexpr Phrase kStatusName = KELVORA_TR("engineer", "状态");
+inline constexpr Phrase kSettingsNotSaved =
+    KELVORA_TR("engineer", "设置文件不是普通文件，设置未保存");
 
 // A resistance thermometer's leads and its element's construction: said through translated().
 inline constexpr Phrase kLeadsFrameCaption = KELVORA_TR("engineer", "导线");
@@ -55,43 +60,52 @@ inline constexpr std::array<Phrase, 2> kElements{KELVORA_TR("engineer", "线绕"
                                                  KELVORA_TR("engineer", "薄膜")};
 
 // The curve's axes and the values of one of its points.
-inline constexpr std::string_view kTemperatureAxis = "温度（{unit}）";
-inline constexpr std::string_view kSignalAxis = "{name}（{unit}）";
-inline constexpr std::string_view kPointValues = "{t} {unit}，{signal} {signalUnit}";
+inline constexpr Phrase kTemperatureAxis = KELVORA_TR("engineer", "温度（{unit}）");
+inline constexpr Phrase kSignalAxis = KELVORA_TR("engineer", "{name}（{unit}）");
+inline constexpr Phrase kPointValues = KELVORA_TR("engineer", "{t} {unit}，{signal} {signalUnit}");
 
 inline constexpr std::string_view kEmfSensitivity = "{value} µV/{unit}";
 inline constexpr std::string_view kResistanceSensitivity = "{value} Ω/{unit}";
-inline constexpr std::string_view kTolerance = "±{degrees} {unit}（±{signal} {signalUnit}）";
-inline constexpr std::string_view kNoClass = "{type} 没有允差等级";
-inline constexpr std::string_view kOutsideClass =
-    "{t} {unit} 不在{class}的适用范围（{range} {unit}）内";
+inline constexpr Phrase kTolerance =
+    KELVORA_TR("engineer", "±{degrees} {unit}（±{signal} {signalUnit}）");
+inline constexpr Phrase kNoClass = KELVORA_TR("engineer", "{type} 没有允差等级");
+inline constexpr Phrase kOutsideClass =
+    KELVORA_TR("engineer", "{t} {unit} 不在{class}的适用范围（{range} {unit}）内");
+
+// A range as the messages quote it: "-270.000～1372.000".
+inline constexpr Phrase kRange = KELVORA_TR("engineer", "{low}～{high}");
 
 // Why nothing is converted, on the status line.
-inline constexpr std::string_view kNotANumber = "{what}“{text}”不是数字";
+inline constexpr Phrase kNotANumber = KELVORA_TR("engineer", "{what}“{text}”不是数字");
 // "-", "1e": what a digit more would make a number, said while nothing can be shown.
-inline constexpr std::string_view kUnfinished = "{what}“{text}”还不是完整的数";
-inline constexpr std::string_view kEmptySetting = "{what}为空";
-inline constexpr std::string_view kCoefficientSetting = "校准系数 {name}";  // the {what} above
-inline constexpr std::string_view kOutsideRange =
-    "{what} {value} {unit} 超出 {type} 的范围（{range} {unit}）";
-inline constexpr std::string_view kOutsideRangeWithJunction =
+inline constexpr Phrase kUnfinished = KELVORA_TR("engineer", "{what}“{text}”还不是完整的数");
+inline constexpr Phrase kEmptySetting = KELVORA_TR("engineer", "{what}为空");
+inline constexpr Phrase kCoefficientSetting =
+    KELVORA_TR("engineer", "校准系数 {name}");  // the {what} above
+inline constexpr Phrase kOutsideRange =
+    KELVORA_TR("engineer", "{what} {value} {unit} 超出 {type} 的范围（{range} {unit}）");
+inline constexpr Phrase kOutsideRangeWithJunction = KELVORA_TR(
+    "engineer",
     "{what} {value} {unit} 超出 {type} 在参考端 {junction} {temperatureUnit} 时的范围（{range} "
-    "{unit}）";
-inline constexpr std::string_view kNotThreeNumbers = "α, δ, β 应为以逗号分开的三个数";
-inline constexpr std::string_view kCoefficientNotFinite =
-    "校准系数 {coefficient} 不是有限的数，未使用";
-inline constexpr std::string_view kR0NotPositive = "校准系数 R0 = {value} Ω 应大于 0 Ω，未使用";
-inline constexpr std::string_view kR0OutOfBounds =
-    "校准系数 R0 = {value} Ω 超出热电阻的 {range} Ω，未使用";
+    "{unit}）");
+inline constexpr Phrase kNotThreeNumbers = KELVORA_TR("engineer", "α, δ, β 应为以逗号分开的三个数");
+inline constexpr Phrase kCoefficientNotFinite =
+    KELVORA_TR("engineer", "校准系数 {coefficient} 不是有限的数，未使用");
+inline constexpr Phrase kR0NotPositive =
+    KELVORA_TR("engineer", "校准系数 R0 = {value} Ω 应大于 0 Ω，未使用");
+inline constexpr Phrase kR0OutOfBounds =
+    KELVORA_TR("engineer", "校准系数 R0 = {value} Ω 超出热电阻的 {range} Ω，未使用");
 // After one of the three reasons below: what R(t) must do.
-inline constexpr std::string_view kCalibrationFault =
+inline constexpr Phrase kCalibrationFault = KELVORA_TR(
+    "engineer",
     "校准系数 {coefficient} = {value} 使 R(t) 在 {t} {unit} 处{reason}，未使用：R(t) 在 {range} "
-    "{unit} 内应上升且大于 0 Ω";
-inline constexpr std::string_view kFalls = "下降";
-inline constexpr std::string_view kNotAboveZero = "不大于 0 Ω";
-inline constexpr std::string_view kOverflows = "溢出";
-inline constexpr std::string_view kTooFlat =
+    "{unit} 内应上升且大于 0 Ω");
+inline constexpr Phrase kFalls = KELVORA_TR("engineer", "下降");
+inline constexpr Phrase kNotAboveZero = KELVORA_TR("engineer", "不大于 0 Ω");
+inline constexpr Phrase kOverflows = KELVORA_TR("engineer", "溢出");
+inline constexpr Phrase kTooFlat = KELVORA_TR(
+    "engineer",
     "校准系数 {coefficient} = {value} 使 R(t) 在 {range} {unit} 内几乎不变，未使用：R(t) "
-    "应随温度上升";
+    "应随温度上升");
 
 }  // namespace kelvora::engineer

@@ -3,6 +3,8 @@
 
 #include <kelvora/temperatures.h>
 
+#include "common/fill_text.h"
+#include "engineer/engineer_texts.h"
 #include "engineer/field_reading.h"
 
 namespace kelvora::engineer {
@@ -14,7 +16,7 @@ constexpr int kOtherUnitDecimals = 6;  // of a setting taken into another unit
 
 std::string rangeText(Limits range, int decimals, TrailingZeros zeros) {
     const RangeEndTexts ends = inwardRangeEnds(range, decimals, zeros);
-    return ends.low + "～" + ends.high;
+    return fillText(translated(kRange), {{"low", ends.low}, {"high", ends.high}});
 }
 
 std::optional<std::string> inOtherUnit(std::string_view typed, Unit from, Unit to) {

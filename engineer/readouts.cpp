@@ -27,12 +27,10 @@ std::string_view symbol(Unit unit) { return unitInfo(unit).symbol; }
 
 }  // namespace
 
-std::string_view signalCaption(bool thermocouple) {
-    return thermocouple ? kEmfCaption : kResistanceCaption;
-}
+Phrase signalCaption(bool thermocouple) { return thermocouple ? kEmfCaption : kResistanceCaption; }
 
 std::string classCaption(std::string_view cls) {
-    return std::string(cls) + std::string(kClassSuffix);
+    return fillText(translated(kClassName), {{"class", cls}});
 }
 
 std::optional<std::string> settingProblem(const Reading& setting, std::string_view what) {
@@ -40,22 +38,23 @@ std::optional<std::string> settingProblem(const Reading& setting, std::string_vi
         case Reading::Kind::Number:
             return std::nullopt;
         case Reading::Kind::Unfinished:
-            return fillText(kUnfinished, {{"what", what}, {"text", setting.text}});
+            return fillText(translated(kUnfinished), {{"what", what}, {"text", setting.text}});
         case Reading::Kind::Empty: {
             // A caption that ends in a Latin name, 校准系数 R0, stands apart from what follows.
             const bool latin =
                 !what.empty() && std::isalnum(static_cast<unsigned char>(what.back()));
-            return fillText(kEmptySetting, {{"what", std::string(what) + (latin ? " " : "")}});
+            return fillText(translated(kEmptySetting),
+                            {{"what", std::string(what) + (latin ? " " : "")}});
         }
         case Reading::Kind::NotANumber:
             break;
     }
-    return fillText(kNotANumber, {{"what", what}, {"text", setting.text}});
+    return fillText(translated(kNotANumber), {{"what", what}, {"text", setting.text}});
 }
 
 std::string temperatureRefusal(std::string_view what, std::string_view typed,
                                const OutOfRange& refused, std::string_view type) {
-    return fillText(kOutsideRange,
+    return fillText(translated(kOutsideRange),
                     {{"what", what},
                      {"value", typed},
                      {"unit", symbol(refused.unit())},
@@ -67,14 +66,15 @@ std::string signalRefusal(const ChosenSensor& sensor, std::string_view typed,
                           const OutOfRange& refused, std::string_view junction) {
     const bool thermocouple = sensor.hasJunction();
     const std::string range = rangeText(refused.range(), kSignalDecimals, TrailingZeros::Kept);
-    return fillText(sensor.junction() == 0 ? kOutsideRange : kOutsideRangeWithJunction,
-                    {{"what", signalCaption(thermocouple)},
-                     {"value", typed},
-                     {"unit", sensor.sensor().signalUnit()},
-                     {"type", sensor.name()},
-                     {"junction", junction},
-                     {"temperatureUnit", symbol(sensor.unit())},
-                     {"range", range}});
+    return fillText(
+        sensor.junction() == 0 ? translated(kOutsideRange) : translated(kOutsideRangeWithJunction),
+        {{"what", translated(signalCaption(thermocouple))},
+         {"value", typed},
+         {"unit", sensor.sensor().signalUnit()},
+         {"type", sensor.name()},
+         {"junction", junction},
+         {"temperatureUnit", symbol(sensor.unit())},
+         {"range", range}});
 }
 
 std::string calibrationRefusal(const CalibrationRefused& refused,
@@ -84,23 +84,25 @@ std::string calibrationRefusal(const CalibrationRefused& refused,
         std::find(kCoefficientNames.begin(), kCoefficientNames.end(), refused.coefficient());
     const std::string& value = typed[std::size_t(named - kCoefficientNames.begin())].text;
     if (refused.reason() == Reason::NotFinite)
-        return fillText(kCoefficientNotFinite, {{"coefficient", refused.coefficient()}});
+        return fillText(translated(kCoefficientNotFinite),
+                        {{"coefficient", refused.coefficient()}});
     if (refused.reason() == Reason::NotPositive)
-        return fillText(kR0NotPositive, {{"value", value}});
+        return fillText(translated(kR0NotPositive), {{"value", value}});
     if (refused.reason() == Reason::OutOfBounds)
-        return fillText(kR0OutOfBounds,
+        return fillText(translated(kR0OutOfBounds),
                         {{"value", value},
                          {"range", rangeText(kCalibrationR0, kDecimals, TrailingZeros::Dropped)}});
     if (refused.reason() == Reason::TooFlat)
-        return fillText(kTooFlat, {{"coefficient", refused.coefficient()},
-                                   {"value", value},
-                                   {"range", temperatureRangeText(range, unit)},
-                                   {"unit", symbol(unit)}});
-    const std::string_view reason = refused.reason() == Reason::Falls          ? kFalls
-                                    : refused.reason() == Reason::NotAboveZero ? kNotAboveZero
-                                                                               : kOverflows;
+        return fillText(translated(kTooFlat), {{"coefficient", refused.coefficient()},
+                                               {"value", value},
+                                               {"range", temperatureRangeText(range, unit)},
+                                               {"unit", symbol(unit)}});
+    const std::string reason = refused.reason() == Reason::Falls ? translated(kFalls)
+                               : refused.reason() == Reason::NotAboveZero
+                                   ? translated(kNotAboveZero)
+                                   : translated(kOverflows);
     return fillText(
-        kCalibrationFault,
+        translated(kCalibrationFault),
         {{"coefficient", refused.coefficient()},
          {"value", value},
          {"t", shortText(convertTemperature(refused.at(), Unit::Celsius, unit), kDecimals)},
@@ -123,17 +125,17 @@ std::string sensitivityText(const ChosenSensor& sensor, double t) {
 
 std::string toleranceText(const ChosenSensor& sensor, double t, std::optional<std::string_view> cls,
                           Element element) {
-    if (!cls) return fillText(kNoClass, {{"type", sensor.name()}});
+    if (!cls) return fillText(translated(kNoClass), {{"type", sensor.name()}});
     const Unit unit = sensor.unit();
     try {
         return fillText(
-            kTolerance,
+            translated(kTolerance),
             {{"degrees", formatFixed(sensor.tolerance(t, *cls, element), kDecimals)},
              {"unit", symbol(unit)},
              {"signal", formatFixed(sensor.signalTolerance(t, *cls, element), kSignalDecimals)},
              {"signalUnit", sensor.sensor().signalUnit()}});
     } catch (const OutOfRange&) {
-        return fillText(kOutsideClass,
+        return fillText(translated(kOutsideClass),
                         {{"t", formatTemperature(t)},
                          {"unit", symbol(unit)},
                          {"class", classCaption(*cls)},
@@ -157,10 +159,10 @@ std::string leadRefusal(std::string_view what, std::string_view typed) {
 }
 
 std::string pointText(const ChosenSensor& sensor, double t, double signal) {
-    return fillText(kPointValues, {{"t", formatTemperature(t)},
-                                   {"unit", symbol(sensor.unit())},
-                                   {"signal", formatSignal(signal)},
-                                   {"signalUnit", sensor.sensor().signalUnit()}});
+    return fillText(translated(kPointValues), {{"t", formatTemperature(t)},
+                                               {"unit", symbol(sensor.unit())},
+                                               {"signal", formatSignal(signal)},
+                                               {"signalUnit", sensor.sensor().signalUnit()}});
 }
 
 }  // namespace kelvora::engineer

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/phrase.h"
 #include "engineer/chosen_sensor.h"
 #include "engineer/field_reading.h"
 
@@ -16,8 +17,8 @@
 // Temperatures are in the unit given or the sensor's; ranges come in °C.
 namespace kelvora::engineer {
 
-std::string_view signalCaption(bool thermocouple);  // "电势" or "阻值"
-std::string classCaption(std::string_view cls);     // "1级"
+Phrase signalCaption(bool thermocouple);         // "电势" or "阻值"
+std::string classCaption(std::string_view cls);  // "1级"
 
 // Why a setting cannot be used: "" while it is being typed, nothing when it is a number.
 std::optional<std::string> settingProblem(const Reading& setting, std::string_view what);

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "common/phrase.h"
 #include "common/quoted_field.h"
 
 namespace kelvora::engineer {
@@ -30,6 +31,15 @@ std::string headingText(const Heading& heading) {
     if (!heading.detail.empty()) text += " " + heading.detail;
     if (!heading.unit.empty()) text += "（" + heading.unit + "）";
     return text;
+}
+
+Heading shownHeading(const Heading& heading) {
+    // The words of a heading are engineer's phrases (tab_texts.h, engineer_texts.h); a part
+    // that is none, a unit or "E(t)", has no translation and stays.
+    const auto said = [](const std::string& part) {
+        return translated({"engineer", part.c_str()});
+    };
+    return {said(heading.name), said(heading.detail), heading.unit, heading.words};
 }
 
 std::string headingLines(const Heading& heading) {

@@ -17,6 +17,10 @@ struct Heading {
 std::string headingText(const Heading& heading);  // on a line: "E(t) 参考端 0 ℃（mV）"
 // Its parts a line each, as a table's head shows them: "E(t)\n参考端 0 ℃\nmV".
 std::string headingLines(const Heading& heading);
+// The heading in the user's language, as the window and the printed sheet show it. Headings
+// are held as written, in the texts' source words, so that the copies and the CSV files keep
+// the same headings in every language: scripts read them.
+Heading shownHeading(const Heading& heading);
 
 // A table the window shows and copies: headings and cells of text, made when asked for, so
 // that a million rows cost no million strings until they are copied.

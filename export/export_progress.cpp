@@ -9,6 +9,7 @@
 #include "common/fill_text.h"
 #include "export/export_texts.h"
 #include "ui/qt/frame_placement.h"
+#include "ui/qt/said.h"
 
 namespace kelvora::table {
 namespace {
@@ -30,8 +31,8 @@ void ExportProgress::open(std::size_t rowsExpected, std::size_t scale) {
     m_dialog =
         new QProgressDialog(m_parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     m_dialog->setObjectName(QStringLiteral("ExportProgress"));
-    m_dialog->setWindowTitle(QString::fromStdString(translated(kExportTitle)));
-    m_dialog->setCancelButtonText(QString::fromStdString(translated(kCancelButton)));
+    m_dialog->setWindowTitle(ui::said(kExportTitle));
+    m_dialog->setCancelButtonText(ui::said(kCancelButton));
     m_dialog->setWindowModality(Qt::WindowModal);
     m_dialog->setMinimumDuration(0);
     m_dialog->setAutoReset(false);

@@ -15,6 +15,7 @@
 #include "ui/qt/frame_placement.h"
 #include "ui/qt/palette.h"
 #include "ui/qt/picture_button.h"
+#include "ui/qt/said.h"
 #include "ui/qt/window_style.h"
 
 namespace kelvora::table {
@@ -59,34 +60,34 @@ struct HalfSpec {
 };
 
 constexpr HalfSpec kThermocoupleHalf{
-    {"Frame4", {0, 0, 2415, 3255}, "", kHalfFont, kHalfCaption},
+    {"Frame4", {0, 0, 2415, 3255}, {}, kHalfFont, kHalfCaption},
     {"Frame6", kChoiceFrame},
-    {{"Option2_0", kFirstOption, "E(t)分度表", kCaptionFont, kThermocoupleOptions},
-     {"Option2_1", kSecondOption, "t(E)分度表", kCaptionFont, kThermocoupleOptions}},
+    {{"Option2_0", kFirstOption, KELVORA_TR("ExportWindow", "E(t)分度表"), kCaptionFont, kThermocoupleOptions},
+     {"Option2_1", kSecondOption, KELVORA_TR("ExportWindow", "t(E)分度表"), kCaptionFont, kThermocoupleOptions}},
     {TableKind::EmfByTemperature, TableKind::TemperatureByEmf},
     {"Frame5", kFieldFrame},
-    {{"Label6", kStartLabel, "起点", kCaptionFont, kStartEndText},
-     {"Label5", kEndLabel, "终点", kCaptionFont, kStartEndText},
-     {"Label4", kStepLabel, "步进", kCaptionFont, kStepText}},
-    {{"Text4", kStartField, kHalfFont, ui::kFieldBackground, kFieldText, Qt::AlignLeft, "热电偶 起点"},
-     {"Text5", kEndField, kHalfFont, ui::kFieldBackground, kFieldText, Qt::AlignLeft, "热电偶 终点"},
-     {"Text6", kStepField, kHalfFont, ui::kFieldBackground, kFieldText, Qt::AlignLeft, "热电偶 步进"}},
+    {{"Label6", kStartLabel, KELVORA_TR("ExportWindow", "起点"), kCaptionFont, kStartEndText},
+     {"Label5", kEndLabel, KELVORA_TR("ExportWindow", "终点"), kCaptionFont, kStartEndText},
+     {"Label4", kStepLabel, KELVORA_TR("ExportWindow", "步进"), kCaptionFont, kStepText}},
+    {{"Text4", kStartField, kHalfFont, ui::kFieldBackground, kFieldText, Qt::AlignLeft, KELVORA_TR("ExportWindow", "热电偶 起点")},
+     {"Text5", kEndField, kHalfFont, ui::kFieldBackground, kFieldText, Qt::AlignLeft, KELVORA_TR("ExportWindow", "热电偶 终点")},
+     {"Text6", kStepField, kHalfFont, ui::kFieldBackground, kFieldText, Qt::AlignLeft, KELVORA_TR("ExportWindow", "热电偶 步进")}},
     {"Image2", kExportButton, ":/pictures/export_button.svg", true},
 };
 
 constexpr HalfSpec kRtdHalf{
-    {"Frame1", {2520, 0, 2415, 3255}, "", kHalfFont, kHalfCaption},
+    {"Frame1", {2520, 0, 2415, 3255}, {}, kHalfFont, kHalfCaption},
     {"Frame2", kChoiceFrame},
-    {{"Option1_0", kFirstOption, "R(t)分度表", kCaptionFont, kRtdOptions},
-     {"Option1_1", kSecondOption, "t(R)分度表", kCaptionFont, kRtdOptions}},
+    {{"Option1_0", kFirstOption, KELVORA_TR("ExportWindow", "R(t)分度表"), kCaptionFont, kRtdOptions},
+     {"Option1_1", kSecondOption, KELVORA_TR("ExportWindow", "t(R)分度表"), kCaptionFont, kRtdOptions}},
     {TableKind::ResistanceByTemperature, TableKind::TemperatureByResistance},
     {"Frame3", kFieldFrame},
-    {{"Label1", kStartLabel, "起点", kCaptionFont, kStartEndText},
-     {"Label2", kEndLabel, "终点", kCaptionFont, kStartEndText},
-     {"Label3", kStepLabel, "步进", kCaptionFont, kStepText}},
-    {{"Text1", kStartField, kHalfFont, ui::kFieldBackground, kFieldText, Qt::AlignLeft, "热电阻 起点"},
-     {"Text2", kEndField, kHalfFont, ui::kFieldBackground, kFieldText, Qt::AlignLeft, "热电阻 终点"},
-     {"Text3", kStepField, kHalfFont, ui::kFieldBackground, kFieldText, Qt::AlignLeft, "热电阻 步进"}},
+    {{"Label1", kStartLabel, KELVORA_TR("ExportWindow", "起点"), kCaptionFont, kStartEndText},
+     {"Label2", kEndLabel, KELVORA_TR("ExportWindow", "终点"), kCaptionFont, kStartEndText},
+     {"Label3", kStepLabel, KELVORA_TR("ExportWindow", "步进"), kCaptionFont, kStepText}},
+    {{"Text1", kStartField, kHalfFont, ui::kFieldBackground, kFieldText, Qt::AlignLeft, KELVORA_TR("ExportWindow", "热电阻 起点")},
+     {"Text2", kEndField, kHalfFont, ui::kFieldBackground, kFieldText, Qt::AlignLeft, KELVORA_TR("ExportWindow", "热电阻 终点")},
+     {"Text3", kStepField, kHalfFont, ui::kFieldBackground, kFieldText, Qt::AlignLeft, KELVORA_TR("ExportWindow", "热电阻 步进")}},
     {"Image1", kExportButton, ":/pictures/export_button.svg", true},
 };
 // clang-format on
@@ -112,7 +113,8 @@ BuiltHalf createHalf(QWidget* window, const HalfSpec& spec) {
     half.end = ui::createField(fields, spec.fields[1]);
     half.step = ui::createField(fields, spec.fields[2]);
     ui::PictureButton* button = ui::createPicture(half.frame, spec.button);
-    button->setAccessibleName(QStringLiteral("导出"));  // the word the picture shows
+    button->setAccessibleName(
+        ui::said(KELVORA_TR("ExportWindow", "导出")));  // the word the picture shows
     return {half, button};
 }
 
@@ -127,7 +129,7 @@ ExportWindow::ExportWindow(ConverterModel& model, ui::MessageBox& messageBox, QW
       m_messageBox(messageBox),
       m_directory(std::move(directory)) {
     setObjectName(QStringLiteral("FrmOutput"));
-    setWindowTitle(QString::fromStdString(translated(kExportTitle)));
+    setWindowTitle(ui::said(kExportTitle));
     setModal(true);
     ui::styleWindow(this);
 

@@ -14,6 +14,7 @@
 #include "ui/qt/handler_scope.h"
 #include "ui/qt/qt_label.h"
 #include "ui/qt/qt_text_field.h"
+#include "ui/qt/said.h"
 #include "ui/qt/shortcuts.h"
 #include "ui/qt/window_style.h"
 
@@ -38,27 +39,27 @@ constexpr ui::FontSpec kCaptionFont{Face::Heiti, 10.5, true};
 constexpr ui::FontSpec kMarkerFont{Face::Heiti, 15, true};
 
 constexpr TwipsBox kLabel2{0, 0, 1095, 255}, kLabel1{1200, 0, 1095, 255};
-constexpr ui::FieldSpec kText3{"Text3", {240, 240, 855, 270}, kFieldFont, kFieldBackground, kFieldText, Qt::AlignRight, "热电偶 温度"};
-constexpr ui::FieldSpec kText4{"Text4", {240, 480, 855, 270}, kFieldFont, kFieldBackground, kFieldText, Qt::AlignRight, "热电偶 电势"};
-constexpr ui::FieldSpec kText1{"Text1", {1440, 240, 855, 270}, kFieldFont, kFieldBackground, kFieldText, Qt::AlignRight, "热电阻 温度"};
-constexpr ui::FieldSpec kText2{"Text2", {1440, 480, 855, 270}, kFieldFont, kFieldBackground, kFieldText, Qt::AlignRight, "热电阻 阻值"};
+constexpr ui::FieldSpec kText3{"Text3", {240, 240, 855, 270}, kFieldFont, kFieldBackground, kFieldText, Qt::AlignRight, KELVORA_TR("FloatingWindow", "热电偶 温度")};
+constexpr ui::FieldSpec kText4{"Text4", {240, 480, 855, 270}, kFieldFont, kFieldBackground, kFieldText, Qt::AlignRight, KELVORA_TR("FloatingWindow", "热电偶 电势")};
+constexpr ui::FieldSpec kText1{"Text1", {1440, 240, 855, 270}, kFieldFont, kFieldBackground, kFieldText, Qt::AlignRight, KELVORA_TR("FloatingWindow", "热电阻 温度")};
+constexpr ui::FieldSpec kText2{"Text2", {1440, 480, 855, 270}, kFieldFont, kFieldBackground, kFieldText, Qt::AlignRight, KELVORA_TR("FloatingWindow", "热电阻 阻值")};
 
 // The markers, in the system's highlight colour, name their field's unit in the tooltip.
 struct Marker {
     const char* name;
     TwipsBox box;
-    const char* caption;
+    Phrase caption;
     const char* toolTip;
 };
 constexpr Marker kMarkers[] = {
-    {"Label5", {0, 240, 240, 270}, "t", "℃"},    {"Label6", {0, 480, 240, 270}, "E", "mV"},
-    {"Label3", {1200, 240, 240, 270}, "t", "℃"}, {"Label4", {1200, 480, 240, 270}, "R", "Ω"}};
+    {"Label5", {0, 240, 240, 270}, ui::untranslated("t"), "℃"},    {"Label6", {0, 480, 240, 270}, ui::untranslated("E"), "mV"},
+    {"Label3", {1200, 240, 240, 270}, ui::untranslated("t"), "℃"}, {"Label4", {1200, 480, 240, 270}, ui::untranslated("R"), "Ω"}};
 // clang-format on
 
 // A clickable type caption: centred yellow text on the system's button-text colour.
 ui::QtLabel* createTypeCaption(QWidget* window, const char* name, const TwipsBox& box) {
     ui::QtLabel* label = ui::createContractLabel(
-        window, {name, box, "", kCaptionFont, kCaptionText, Qt::AlignCenter});
+        window, {name, box, {}, kCaptionFont, kCaptionText, Qt::AlignCenter});
     ui::ClickLabel* widget = label->widget();
     widget->setCursor(Qt::PointingHandCursor);
     ui::setColours(widget, QPalette::Window, window->palette().color(QPalette::ButtonText),
@@ -91,7 +92,7 @@ FloatingWindow::FloatingWindow(ConverterModel& model, QWidget* mainWindow)
                            Qt::CustomizeWindowHint),
       m_mainWindow(mainWindow) {
     setObjectName(QStringLiteral("FrmXF"));
-    setWindowTitle(QStringLiteral("分度表-[Orvik]"));
+    setWindowTitle(ui::said(KELVORA_TR("FloatingWindow", "分度表-[Orvik]")));
     ui::styleWindow(this);
 
     ui::QtLabel* Label2 = createTypeCaption(this, "Label2", kLabel2);

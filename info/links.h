@@ -7,6 +7,8 @@
 #include <functional>
 #include <string_view>
 
+#include "common/phrase.h"
+
 namespace kelvora::info {
 
 // Opens an address with the desktop's default action. Tests put a recorder in its place.
@@ -28,15 +30,17 @@ inline constexpr std::string_view kBackupHomePage = "https://its90.nist.gov/";
 
 // The recommendations, in row order; a row without a caption stays empty.
 struct Recommendation {
-    std::string_view caption;
+    Phrase caption;
     std::string_view address;  // "#cli" and the like: a section of the user manual
 };
 inline constexpr std::array<Recommendation, 5> kRecommendations{{
-    {"kelvora-cli 命令行工具说明", "#cli"},
-    {"NIST ITS-90 热电偶数据库", "https://srdata.nist.gov/its90/introduction/intro.html"},
-    {"ITS-90 国际温标的通过（BIPM）", "https://www.bipm.org/en/CIPM/db/1989/5/"},
-    {"", ""},
-    {"", ""},
+    {KELVORA_TR("info", "kelvora-cli 命令行工具说明"), "#cli"},
+    {KELVORA_TR("info", "NIST ITS-90 热电偶数据库"),
+     "https://srdata.nist.gov/its90/introduction/intro.html"},
+    {KELVORA_TR("info", "ITS-90 国际温标的通过（BIPM）"),
+     "https://www.bipm.org/en/CIPM/db/1989/5/"},
+    {{}, ""},
+    {{}, ""},
 }};
 
 // A recommendation's address as a URL: manual sections resolve against the home page.

@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QPlainTextEdit>
 
+#include "ui/qt/language.h"
 #include "ui/qt/picture_button.h"
 #include "ui/qt/qt_label.h"
+#include "ui/qt/said.h"
 #include "ui/qt/window_style.h"
 
 namespace kelvora::info {
@@ -26,7 +28,7 @@ constexpr QColor kNotesText(0, 0, 192);
 constexpr QColor kLinkColour(128, 128, 255);
 
 QString notesText() {
-    QFile file(QStringLiteral(":/texts/notes.txt"));
+    QFile file(ui::inLanguage(QStringLiteral(":/texts/notes.txt")));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
@@ -34,7 +36,7 @@ QString notesText() {
 
 NotesWindow::NotesWindow(QWidget* parent, LinkOpener opener)
     : InfoWindow(parent, QStringLiteral("FrmDoc"), kWidth, kHeight, std::move(opener)) {
-    setWindowTitle(QStringLiteral("热工资料"));
+    setWindowTitle(ui::said(KELVORA_TR("NotesWindow", "热工资料")));
 
     auto* text = new QPlainTextEdit(notesText(), this);
     text->setObjectName(QStringLiteral("Text1"));
@@ -58,9 +60,9 @@ NotesWindow::NotesWindow(QWidget* parent, LinkOpener opener)
     ui::createPicture(this, {"Image1", kImage1, ":/pictures/banner.svg"});
     ui::ClickLabel* link = ui::createLabel(
         this,
-        {"Label1", kLabel1, "", {Face::Heiti, 9, true, false, true}, kLinkColour, Qt::AlignCenter});
+        {"Label1", kLabel1, {}, {Face::Heiti, 9, true, false, true}, kLinkColour, Qt::AlignCenter});
     link->setText(QString::fromLatin1(kBackupHomePage));
-    link->setToolTip(QStringLiteral("更多问题要探讨..."));
+    link->setToolTip(ui::said(KELVORA_TR("NotesWindow", "更多问题要探讨...")));
     makeLink(link, QUrl(link->text()));
 }
 

@@ -3,6 +3,7 @@
 
 #include "ui/qt/picture_button.h"
 #include "ui/qt/qt_label.h"
+#include "ui/qt/said.h"
 #include "ui/qt/window_style.h"
 
 namespace kelvora::info {
@@ -29,15 +30,16 @@ TwipsBox inRow(TwipsBox box, int row) {
 
 RecommendationsWindow::RecommendationsWindow(QWidget* parent, LinkOpener opener)
     : InfoWindow(parent, QStringLiteral("FrmTJ"), kWidth, kHeight, std::move(opener)) {
-    setWindowTitle(QStringLiteral("常用热工软件推荐"));
+    setWindowTitle(ui::said(KELVORA_TR("RecommendationsWindow", "常用热工软件推荐")));
     for (int i = 0; i < int(kRecommendations.size()); ++i) {
         const Recommendation& entry = kRecommendations[i];
         const QByteArray banner = QStringLiteral("Image1_%1").arg(i).toLatin1();
         const QByteArray name = QStringLiteral("Label1_%1").arg(i).toLatin1();
         ui::createPicture(this, {banner.constData(), inRow(kBanner, i), ":/pictures/banner.svg"});
-        ui::ClickLabel* label = ui::createLabel(this, {name.constData(), inRow(kLabel, i), "",
-                                                       kLabelFont, kLabelColour, Qt::AlignCenter});
-        label->setText(QString::fromUtf8(entry.caption));
+        ui::ClickLabel* label = ui::createLabel(
+            this,
+            {name.constData(), inRow(kLabel, i), {}, kLabelFont, kLabelColour, Qt::AlignCenter});
+        label->setText(ui::said(entry.caption));
         if (entry.address.empty()) continue;
         const QUrl url = recommendationUrl(entry);
         label->setToolTip(url.toString());

@@ -9,6 +9,7 @@
 #include "common/phrase.h"
 #include "engineer/conversion/curve_chart.h"
 #include "engineer/engineer_texts.h"
+#include "engineer/readouts.h"
 #include "engineer/shared/tab_builders.h"
 #include "ui/qt/caption_frame.h"
 #include "ui/qt/palette.h"
@@ -16,6 +17,7 @@
 #include "ui/qt/qt_choice_list.h"
 #include "ui/qt/qt_label.h"
 #include "ui/qt/qt_text_field.h"
+#include "ui/qt/said.h"
 #include "ui/qt/window_style.h"
 
 namespace kelvora::engineer {
@@ -26,15 +28,15 @@ namespace {
 // sensitivity and the tolerance on the right, the status line across the bottom. The look is
 // the main window's.
 // clang-format off
-constexpr ui::FrameSpec kTypeFrame{"TypeFrame", {120, 60, 4500, 1380}, "分度与单位", ui::kFrameFont, ui::kFrameCaption};
-constexpr ui::FrameSpec kFieldFrame{"FieldFrame", {120, 1500, 4500, 1680}, "", ui::kFrameFont};
-constexpr ui::FrameSpec kJunctionFrame{"JunctionFrame", {120, 3240, 4500, 960}, "参考端", ui::kFrameFont, ui::kFrameCaption};
-constexpr ui::FrameSpec kCalibrationFrame{"CalibrationFrame", {120, 3240, 4500, 2820}, "校准系数", ui::kFrameFont, ui::kFrameCaption};
-constexpr ui::FrameSpec kCurveFrame{"CurveFrame", {4740, 60, 5145, 4140}, "曲线", ui::kFrameFont, ui::kFrameCaption};
+constexpr ui::FrameSpec kTypeFrame{"TypeFrame", {120, 60, 4500, 1380}, KELVORA_TR("engineer", "分度与单位"), ui::kFrameFont, ui::kFrameCaption};
+constexpr ui::FrameSpec kFieldFrame{"FieldFrame", {120, 1500, 4500, 1680}, {}, ui::kFrameFont};
+constexpr ui::FrameSpec kJunctionFrame{"JunctionFrame", {120, 3240, 4500, 960}, KELVORA_TR("engineer", "参考端"), ui::kFrameFont, ui::kFrameCaption};
+constexpr ui::FrameSpec kCalibrationFrame{"CalibrationFrame", {120, 3240, 4500, 2820}, KELVORA_TR("engineer", "校准系数"), ui::kFrameFont, ui::kFrameCaption};
+constexpr ui::FrameSpec kCurveFrame{"CurveFrame", {4740, 60, 5145, 4140}, KELVORA_TR("engineer", "曲线"), ui::kFrameFont, ui::kFrameCaption};
 // The curve makes room for the leads of a type read through them.
 constexpr ui::TwipsBox kCurveAboveLeads{4740, 60, 5145, 2820};
-constexpr ui::FrameSpec kLeadsFrame{"LeadsFrame", {4740, 2940, 5145, 1260}, "", ui::kFrameFont, ui::kFrameCaption};
-constexpr ui::FrameSpec kResultFrame{"ResultFrame", {4740, 4260, 5145, 2010}, "灵敏度与允差", ui::kFrameFont, ui::kFrameCaption};
+constexpr ui::FrameSpec kLeadsFrame{"LeadsFrame", {4740, 2940, 5145, 1260}, {}, ui::kFrameFont, ui::kFrameCaption};
+constexpr ui::FrameSpec kResultFrame{"ResultFrame", {4740, 4260, 5145, 2010}, KELVORA_TR("engineer", "灵敏度与允差"), ui::kFrameFont, ui::kFrameCaption};
 
 // A control with its caption left of it, and a unit right of it where it has one.
 struct Row {
@@ -44,32 +46,32 @@ struct Row {
 };
 // What the controller works out, in the values' blue.
 constexpr ui::LabelSpec value(const char* name, ui::TwipsBox box) {
-    return {name, box, "", ui::kCaptionFont, ui::kValueText};
+    return {name, box, {}, ui::kCaptionFont, ui::kValueText};
 }
 
 constexpr Row kTypeRow{tabCaption("TypeCaption", {180, 345, 1080, 420}, kTypeCaption), {1260, 315, 1800, 450}, {}};
 constexpr Row kUnitRow{tabCaption("UnitCaption", {180, 855, 1080, 420}, kUnitCaption), {1260, 825, 960, 450}, {}};
-constexpr ui::OptionSpec kExact{"Exact", {2550, 840, 1800, 420}, kExactCaption.data(), ui::kChoiceFont, ui::kGreenText};
+constexpr ui::OptionSpec kExact{"Exact", {2550, 840, 1800, 420}, kExactCaption, ui::kChoiceFont, ui::kGreenText};
 
-constexpr ui::LabelSpec kTemperatureCaptionSpec{"TemperatureCaption", {120, 210, 840, 495}, kTemperatureCaption.data(), ui::kFieldCaptionFont, ui::kCaptionText};
+constexpr ui::LabelSpec kTemperatureCaptionSpec{"TemperatureCaption", {120, 210, 840, 495}, kTemperatureCaption, ui::kFieldCaptionFont, ui::kCaptionText};
 constexpr ui::FieldSpec kTemperature{"Temperature", {960, 210, 2550, 495}, ui::kLiveFieldFont, ui::kFieldBackground, {192, 64, 0}, Qt::AlignRight};
-constexpr ui::LabelSpec kTemperatureUnit{"TemperatureUnit", {3570, 210, 810, 495}, "", ui::kFieldCaptionFont, ui::kCaptionText};
-constexpr ui::LabelSpec kSignalCaptionSpec{"SignalCaption", {120, 930, 840, 495}, "", ui::kFieldCaptionFont, ui::kCaptionText};
+constexpr ui::LabelSpec kTemperatureUnit{"TemperatureUnit", {3570, 210, 810, 495}, {}, ui::kFieldCaptionFont, ui::kCaptionText};
+constexpr ui::LabelSpec kSignalCaptionSpec{"SignalCaption", {120, 930, 840, 495}, {}, ui::kFieldCaptionFont, ui::kCaptionText};
 constexpr ui::FieldSpec kSignal{"Signal", {960, 930, 2550, 495}, ui::kLiveFieldFont, ui::kFieldBackground, {0, 0, 255}, Qt::AlignRight};
-constexpr ui::LabelSpec kSignalUnit{"SignalUnit", {3570, 930, 810, 495}, "", ui::kFieldCaptionFont, ui::kCaptionText};
+constexpr ui::LabelSpec kSignalUnit{"SignalUnit", {3570, 930, 810, 495}, {}, ui::kFieldCaptionFont, ui::kCaptionText};
 
 constexpr Row kJunctionRow{tabCaption("JunctionCaption", {180, 375, 1440, 420}, kJunctionCaption), {1620, 360, 1800, 420}, {3480, 360, 750, 420}};
 
 // The fields are named as captioned: R0, A, B, C.
 constexpr Row kCoefficientRows[] = {
-    {tabCaption("R0Caption", {180, 330, 600, 360}, kCoefficientNames[0]), {780, 330, 2250, 360}, {3090, 330, 720, 360}},
-    {tabCaption("ACaption", {180, 720, 600, 360}, kCoefficientNames[1]), {780, 720, 2250, 360}, {3090, 720, 720, 360}},
-    {tabCaption("BCaption", {180, 1110, 600, 360}, kCoefficientNames[2]), {780, 1110, 2250, 360}, {3090, 1110, 720, 360}},
-    {tabCaption("CCaption", {180, 1500, 600, 360}, kCoefficientNames[3]), {780, 1500, 2250, 360}, {3090, 1500, 720, 360}},
+    {tabCaption("R0Caption", {180, 330, 600, 360}, ui::untranslated(kCoefficientNames[0].data())), {780, 330, 2250, 360}, {3090, 330, 720, 360}},
+    {tabCaption("ACaption", {180, 720, 600, 360}, ui::untranslated(kCoefficientNames[1].data())), {780, 720, 2250, 360}, {3090, 720, 720, 360}},
+    {tabCaption("BCaption", {180, 1110, 600, 360}, ui::untranslated(kCoefficientNames[2].data())), {780, 1110, 2250, 360}, {3090, 1110, 720, 360}},
+    {tabCaption("CCaption", {180, 1500, 600, 360}, ui::untranslated(kCoefficientNames[3].data())), {780, 1500, 2250, 360}, {3090, 1500, 720, 360}},
 };
 // Callendar–Van Dusen coefficients are per degree Celsius whatever the window's unit.
 constexpr const char* kCoefficientUnits[] = {"Ω", "℃⁻¹", "℃⁻²", "℃⁻⁴"};
-constexpr Row kAlphaDeltaBetaRow{tabCaption("AlphaDeltaBetaCaption", {180, 1920, 900, 360}, kAlphaDeltaBetaCaption), {1080, 1920, 3240, 360}, {}};
+constexpr Row kAlphaDeltaBetaRow{tabCaption("AlphaDeltaBetaCaption", {180, 1920, 900, 360}, ui::untranslated(kAlphaDeltaBetaCaption.data())), {1080, 1920, 3240, 360}, {}};
 constexpr ui::ButtonSpec kRestore = tabButton("Restore", {2640, 2310, 1680, 420}, kRestoreCaption);
 
 constexpr ui::TwipsBox kChart{90, 270, 4965, 3780};
@@ -91,11 +93,13 @@ constexpr ui::LabelSpec kSensitivityCaptionSpec = tabCaption("SensitivityCaption
 constexpr ui::LabelSpec kSensitivityValue = value("Sensitivity", {1260, 330, 3750, 360});
 constexpr Row kClassRow{tabCaption("ClassCaption", {180, 780, 1080, 420}, kClassCaption), {1260, 750, 1200, 450}, {}};
 constexpr ui::LabelSpec kToleranceValue = value("Tolerance", {180, 1260, 4830, 630});
-constexpr ui::LabelSpec kStatus{"Status", {120, 6330, 9765, 600}, "", ui::kCaptionFont, ui::kStatusText};
+constexpr ui::LabelSpec kStatus{"Status", {120, 6330, 9765, 600}, {}, ui::kCaptionFont, ui::kStatusText};
 // clang-format on
 
-ui::ClickLabel* createCaption(QWidget* frame, const Row& row, QWidget* control) {
+ui::ClickLabel* createCaption(QWidget* frame, const Row& row, QWidget* control,
+                              ui::Yield yield = ui::Yield::Narrow) {
     ui::ClickLabel* label = ui::createLabel(frame, row.caption);
+    ui::makeRoom(label, control, yield);
     label->setBuddy(control);
     control->setAccessibleName(label->text());  // a list would be named by its entry
     return label;
@@ -112,7 +116,7 @@ ui::QtTextField* createFieldRow(QWidget* frame, const Row& row, const char* name
 ui::QtChoiceList* createListRow(QWidget* frame, const Row& row, const char* name) {
     ui::QtChoiceList* list = ui::createContractList(
         frame, {name, row.control, ui::kChoiceFont, ui::kListBackground, ui::kGreenText});
-    createCaption(frame, row, list->widget());
+    createCaption(frame, row, list->widget(), ui::Yield::Move);
     return list;
 }
 
@@ -150,27 +154,32 @@ ConversionTab::ConversionTab(QSize size, Remembered remembered, std::string_view
 
     QGroupBox* fieldFrame = ui::createFrame(this, kFieldFrame);
     ui::QtTextField* temperature = ui::createContractField(fieldFrame, kTemperature);
-    ui::createLabel(fieldFrame, kTemperatureCaptionSpec)->setBuddy(temperature->widget());
+    ui::ClickLabel* temperatureCaption = ui::createLabel(fieldFrame, kTemperatureCaptionSpec);
+    ui::makeRoom(temperatureCaption, temperature->widget(), ui::Yield::Narrow);
+    temperatureCaption->setBuddy(temperature->widget());
     ui::QtLabel* temperatureUnit = ui::createContractLabel(fieldFrame, kTemperatureUnit);
     ui::QtTextField* signal = ui::createContractField(fieldFrame, kSignal);
     ui::QtLabel* signalName = ui::createContractLabel(fieldFrame, kSignalCaptionSpec);
     signalName->widget()->setBuddy(signal->widget());  // its name follows 电势 and 阻值
+    ui::widenToTexts(signalName->widget(),
+                     {ui::said(signalCaption(true)), ui::said(signalCaption(false))});
+    ui::makeRoom(signalName->widget(), signal->widget(), ui::Yield::Narrow);
     ui::QtLabel* signalUnit = ui::createContractLabel(fieldFrame, kSignalUnit);
 
     m_junctionFrame = ui::createFrame(this, kJunctionFrame);
     ui::QtTextField* junction = createFieldRow(m_junctionFrame, kJunctionRow, "Junction");
     ui::QtLabel* junctionUnit = ui::createContractLabel(
         m_junctionFrame,
-        {"JunctionUnit", kJunctionRow.unit, "", ui::kCaptionFont, ui::kCaptionText});
+        {"JunctionUnit", kJunctionRow.unit, {}, ui::kCaptionFont, ui::kCaptionText});
 
     m_calibrationFrame = ui::createFrame(this, kCalibrationFrame);
     std::array<ui::TextField*, 4> coefficients{};
     std::array<QWidget*, 4> coefficientWidgets{};
     for (std::size_t i = 0; i < coefficients.size(); ++i) {
         const Row& row = kCoefficientRows[i];
-        ui::QtTextField* field = createFieldRow(m_calibrationFrame, row, row.caption.text);
-        ui::createLabel(m_calibrationFrame,
-                        {"", row.unit, kCoefficientUnits[i], ui::kCaptionFont, ui::kCaptionText});
+        ui::QtTextField* field = createFieldRow(m_calibrationFrame, row, row.caption.text.source);
+        ui::createLabel(m_calibrationFrame, {"", row.unit, ui::untranslated(kCoefficientUnits[i]),
+                                             ui::kCaptionFont, ui::kCaptionText});
         coefficients[i] = field;
         coefficientWidgets[i] = field->widget();
     }
@@ -186,11 +195,10 @@ ConversionTab::ConversionTab(QSize size, Remembered remembered, std::string_view
     m_curveFrame = ui::createFrame(this, kCurveFrame);
     m_curve = new CurveChart(m_curveFrame, QStringLiteral("Curve"));
     m_curve->setGeometry(kChart.rect());
-    m_curve->setAccessibleName(QString::fromUtf8(kCurveFrame.caption));
+    m_curve->setAccessibleName(ui::said(kCurveFrame.caption));
 
-    const std::string leadsCaption = translated(kLeadsFrameCaption);
     ui::FrameSpec leadsFrame = kLeadsFrame;
-    leadsFrame.caption = leadsCaption.c_str();
+    leadsFrame.caption = kLeadsFrameCaption;
     m_leadsFrame = ui::createFrame(this, leadsFrame);
     ui::QtChoiceList* wiring = createListRow(m_leadsFrame, kWiringRow, "WiringList");
     ui::QtTextField* leadResistance = createFieldRow(m_leadsFrame, kLeadRow, "LeadResistance");
@@ -202,7 +210,8 @@ ConversionTab::ConversionTab(QSize size, Remembered remembered, std::string_view
 
     QGroupBox* resultFrame = ui::createFrame(this, kResultFrame);
     ui::QtLabel* sensitivity = createReadout(resultFrame, kSensitivityValue, kSensitivityCaption);
-    ui::createLabel(resultFrame, kSensitivityCaptionSpec);
+    ui::makeRoom(ui::createLabel(resultFrame, kSensitivityCaptionSpec), sensitivity->widget(),
+                 ui::Yield::Narrow);
     ui::QtChoiceList* toleranceClass = createListRow(resultFrame, kClassRow, "ClassList");
     const std::string elementCaption = translated(kElementRow.caption);
     const Row elementRow = said(kElementRow, elementCaption);

@@ -105,7 +105,7 @@ void EngineerController::typeChosen() {
     m_view.showSettings(m_thermocouple ? Settings::Junction
                         : m_calibrates ? Settings::Calibration
                                        : Settings::None);
-    m_controls.signalName.setCaption(signalCaption(m_thermocouple));
+    m_controls.signalName.setCaption(translated(signalCaption(m_thermocouple)));
     m_signalUnit = sensor.signalUnit();
     m_controls.signalUnit.setCaption(m_signalUnit);
     fillClasses(sensor.toleranceClasses());
@@ -253,13 +253,14 @@ EngineerController::Setup EngineerController::sensorSetUp() const {
     const Sensor standard = *Sensor::find(typeName());
     if (standard.hasJunction()) {
         const Reading junction = readField(m_controls.junction.text());
-        if (const std::optional<std::string> problem = settingProblem(junction, kJunctionCaption))
+        if (const std::optional<std::string> problem =
+                settingProblem(junction, translated(kJunctionCaption)))
             return {std::nullopt, *problem};
         try {
             standard.junctionSignal({.junction = junction.value, .unit = m_unit});
         } catch (const OutOfRange& refused) {
-            return {std::nullopt,
-                    temperatureRefusal(kJunctionCaption, junction.text, refused, standard.name())};
+            return {std::nullopt, temperatureRefusal(translated(kJunctionCaption), junction.text,
+                                                     refused, standard.name())};
         }
         return {ChosenSensor(standard, junction.value, m_unit), {}};
     }
@@ -270,13 +271,14 @@ EngineerController::Setup EngineerController::sensorSetUp() const {
 EngineerController::Setup EngineerController::calibratedSetUp(const Sensor& standard) const {
     const ThreeNumbers entry = readThree(m_controls.alphaDeltaBeta.text());
     if (entry.kind == Reading::Kind::NotANumber)
-        return {std::nullopt, std::string(kNotThreeNumbers)};
+        return {std::nullopt, translated(kNotThreeNumbers)};
     if (entry.kind == Reading::Kind::Unfinished) return {};
 
     std::array<Reading, 4> typed;
     for (std::size_t i = 0; i < typed.size(); ++i) {
         typed[i] = readField(m_controls.coefficients[i]->text());
-        const std::string what = fillText(kCoefficientSetting, {{"name", kCoefficientNames[i]}});
+        const std::string what =
+            fillText(translated(kCoefficientSetting), {{"name", kCoefficientNames[i]}});
         if (const std::optional<std::string> problem = settingProblem(typed[i], what))
             return {std::nullopt, *problem};
     }
@@ -328,9 +330,10 @@ SharedSettings EngineerController::shared() const {
 void EngineerController::drawCurve() {
     Curve curve;
     curve.temperatures = convertTemperatures(m_range, Unit::Celsius, m_unit);
-    curve.temperatureAxis = fillText(kTemperatureAxis, {{"unit", unitSymbol()}});
+    curve.temperatureAxis = fillText(translated(kTemperatureAxis), {{"unit", unitSymbol()}});
     curve.signalAxis =
-        fillText(kSignalAxis, {{"name", signalCaption(m_thermocouple)}, {"unit", m_signalUnit}});
+        fillText(translated(kSignalAxis),
+                 {{"name", translated(signalCaption(m_thermocouple))}, {"unit", m_signalUnit}});
     if (m_setup.sensor) {
         const std::vector<double> t = evenlySpaced(curve.temperatures, kCurvePoints);
         std::vector<double> signal(t.size());
@@ -364,10 +367,12 @@ void EngineerController::convert() {
     const Reading typed =
         readField((fromTemperature ? m_controls.temperature : m_controls.signal).text());
     if (typed.kind == Reading::Kind::NotANumber || typed.kind == Reading::Kind::Unfinished)
-        return showNothing(fillText(
-            typed.kind == Reading::Kind::NotANumber ? kNotANumber : kUnfinished,
-            {{"what", fromTemperature ? kTemperatureCaption : signalCaption(m_thermocouple)},
-             {"text", typed.text}}));
+        return showNothing(
+            fillText(typed.kind == Reading::Kind::NotANumber ? translated(kNotANumber)
+                                                             : translated(kUnfinished),
+                     {{"what", fromTemperature ? translated(kTemperatureCaption)
+                                               : translated(signalCaption(m_thermocouple))},
+                      {"text", typed.text}}));
     if (typed.kind != Reading::Kind::Number) return showNothing({});
 
     const std::optional<Leads>& leads = m_setup.leads;
@@ -378,11 +383,11 @@ void EngineerController::convert() {
         else
             t = sensor.temperature(signal, inverse(), leads);
     } catch (const OutOfRange& refused) {
-        return showNothing(
-            fromTemperature
-                ? temperatureRefusal(kTemperatureCaption, typed.text, refused, sensor.name())
-                : signalRefusal(sensor, typed.text, refused,
-                                readField(m_controls.junction.text()).text));
+        return showNothing(fromTemperature
+                               ? temperatureRefusal(translated(kTemperatureCaption), typed.text,
+                                                    refused, sensor.name())
+                               : signalRefusal(sensor, typed.text, refused,
+                                               readField(m_controls.junction.text()).text));
     }
     if (fromTemperature)
         write(m_controls.signal, formatSignal(signal));

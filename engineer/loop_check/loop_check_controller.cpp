@@ -63,7 +63,7 @@ void LoopCheckController::showUnit() {
     m_controls.highUnit.setCaption(symbol);
     const bool thermocouple = m_settings.sensor && m_settings.sensor->hasJunction();
     m_controls.terminal.setCaption(
-        thermocouple ? fillText(kTerminalValue,
+        thermocouple ? fillText(translated(kTerminalValue),
                                 {{"value", readField(m_settings.junction).text}, {"unit", symbol}})
                      : std::string());
     m_view.showTerminal(thermocouple);
@@ -76,10 +76,11 @@ std::string_view LoopCheckController::outputUnit() const {
 
 LoopCheckController::Request LoopCheckController::read() const {
     const LoopCheckControls& c = m_controls;
-    const std::pair<ui::TextField*, std::string_view> fields[] = {{&c.low, kLowCaption},
-                                                                  {&c.high, kHighCaption},
-                                                                  {&c.outputLow, kOutputLowName},
-                                                                  {&c.outputHigh, kOutputHighName}};
+    const std::pair<ui::TextField*, std::string> fields[] = {
+        {&c.low, translated(kLowCaption)},
+        {&c.high, translated(kHighCaption)},
+        {&c.outputLow, translated(kOutputLowName)},
+        {&c.outputHigh, translated(kOutputHighName)}};
     double values[4];
     for (std::size_t i = 0; i < std::size(fields); ++i) {
         const Reading reading = readField(fields[i].first->text());
@@ -89,10 +90,11 @@ LoopCheckController::Request LoopCheckController::read() const {
     }
     NumberList points = readNumbers(c.points.text());
     if (points.kind == Reading::Kind::Unfinished && points.emptyPiece)
-        return {std::nullopt, std::string(kEmptyPoint)};
+        return {std::nullopt, translated(kEmptyPoint)};
     if (points.kind == Reading::Kind::Unfinished) return {};  // "0, 25," is still being typed
     if (points.kind != Reading::Kind::Number)
-        return {std::nullopt, *settingProblem({points.kind, 0, points.text}, kPointsCaption)};
+        return {std::nullopt,
+                *settingProblem({points.kind, 0, points.text}, translated(kPointsCaption))};
     LoopCheckRequest request;
     request.low = values[0];
     request.high = values[1];
@@ -106,17 +108,20 @@ std::string LoopCheckController::refusal(const LoopCheckRefused& refused) const 
     const std::string_view unit = unitInfo(m_settings.unit).symbol;
     switch (refused.reason()) {
         case LoopCheckRefused::Reason::RangeNotRising:
-            return fillText(kRangeNotRising, {{"low", readField(m_controls.low.text()).text},
-                                              {"high", readField(m_controls.high.text()).text},
-                                              {"unit", unit}});
+            return fillText(translated(kRangeNotRising),
+                            {{"low", readField(m_controls.low.text()).text},
+                             {"high", readField(m_controls.high.text()).text},
+                             {"unit", unit}});
         case LoopCheckRefused::Reason::OutputEnds:
-            return fillText(kOutputEnds, {{"low", readField(m_controls.outputLow.text()).text},
-                                          {"high", readField(m_controls.outputHigh.text()).text},
-                                          {"unit", outputUnit()}});
+            return fillText(translated(kOutputEnds),
+                            {{"low", readField(m_controls.outputLow.text()).text},
+                             {"high", readField(m_controls.outputHigh.text()).text},
+                             {"unit", outputUnit()}});
         case LoopCheckRefused::Reason::PointOutside:
             break;
     }
-    return fillText(kPointOutside, {{"point", shortText(refused.point(), kPercentDecimals)}});
+    return fillText(translated(kPointOutside),
+                    {{"point", shortText(refused.point(), kPercentDecimals)}});
 }
 
 void LoopCheckController::build() {
@@ -131,9 +136,11 @@ void LoopCheckController::build() {
                 m_sheet =
                     loopSheet(sensor, *read.request, sensor.loopCheck(*read.request), outputUnit());
             } catch (const OutOfRange& refused) {
-                const std::string range = readField(m_controls.low.text()).text + "～" +
-                                          readField(m_controls.high.text()).text;
-                problem = temperatureRefusal(kRangeCaption, range, refused, sensor.name());
+                const std::string range = fillText(
+                    translated(kRange), {{"low", readField(m_controls.low.text()).text},
+                                         {"high", readField(m_controls.high.text()).text}});
+                problem =
+                    temperatureRefusal(translated(kRangeCaption), range, refused, sensor.name());
             } catch (const LoopCheckRefused& refused) {
                 problem = refusal(refused);
             }

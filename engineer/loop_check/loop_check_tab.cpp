@@ -24,6 +24,7 @@
 #include "ui/qt/qt_choice_list.h"
 #include "ui/qt/qt_label.h"
 #include "ui/qt/qt_text_field.h"
+#include "ui/qt/said.h"
 #include "ui/qt/window_style.h"
 
 namespace kelvora::engineer {
@@ -36,23 +37,23 @@ struct Input {
     ui::LabelSpec caption;
     ui::FieldSpec field;
 };
-constexpr ui::FieldSpec field(const char* name, ui::TwipsBox box, std::string_view accessible) {
-    return {name, box, ui::kFieldFont, ui::kFieldBackground, {0, 0, 0}, Qt::AlignRight, accessible.data()};
+constexpr ui::FieldSpec field(const char* name, ui::TwipsBox box, Phrase accessible) {
+    return {name, box, ui::kFieldFont, ui::kFieldBackground, {0, 0, 0}, Qt::AlignRight, accessible};
 }
 
 constexpr Input kLow{tabCaption("LowCaption", {120, 150, 1080, 360}, kLowCaption), field("Low", {1200, 120, 1200, 420}, kLowCaption)};
-constexpr ui::LabelSpec kLowUnit{"LowUnit", {2460, 150, 600, 360}, "", ui::kCaptionFont, ui::kCaptionText};
+constexpr ui::LabelSpec kLowUnit{"LowUnit", {2460, 150, 600, 360}, {}, ui::kCaptionFont, ui::kCaptionText};
 constexpr Input kHigh{tabCaption("HighCaption", {3180, 150, 1080, 360}, kHighCaption), field("High", {4260, 120, 1200, 420}, kHighCaption)};
-constexpr ui::LabelSpec kHighUnit{"HighUnit", {5520, 150, 600, 360}, "", ui::kCaptionFont, ui::kCaptionText};
-constexpr ui::LabelSpec kTerminalCaptionSpec{"TerminalCaption", {6300, 150, 1080, 360}, kTerminalCaption.data(), ui::kCaptionFont, ui::kCaptionText};
-constexpr ui::LabelSpec kTerminalSpec{"Terminal", {7380, 150, 2505, 360}, "", ui::kCaptionFont, ui::kValueText};
+constexpr ui::LabelSpec kHighUnit{"HighUnit", {5520, 150, 600, 360}, {}, ui::kCaptionFont, ui::kCaptionText};
+constexpr ui::LabelSpec kTerminalCaptionSpec{"TerminalCaption", {6300, 150, 1080, 360}, kTerminalCaption, ui::kCaptionFont, ui::kCaptionText};
+constexpr ui::LabelSpec kTerminalSpec{"Terminal", {7380, 150, 2505, 360}, {}, ui::kCaptionFont, ui::kValueText};
 
 constexpr Input kOutputLow{tabCaption("OutputCaption", {120, 690, 1080, 360}, kOutputCaption), field("OutputLow", {1200, 660, 900, 420}, kOutputLowName)};
-constexpr ui::LabelSpec kOutputDash{"OutputDash", {2130, 690, 300, 360}, "～", ui::kCaptionFont, ui::kCaptionText, Qt::AlignHCenter};
+constexpr ui::LabelSpec kOutputDash{"OutputDash", {2130, 690, 300, 360}, KELVORA_TR("engineer", "～"), ui::kCaptionFont, ui::kCaptionText, Qt::AlignHCenter};
 constexpr ui::FieldSpec kOutputHigh = field("OutputHigh", {2460, 660, 900, 420}, kOutputHighName);
-constexpr ui::ListSpec kOutputUnit{"OutputUnit", {3420, 645, 900, 450}, ui::kChoiceFont, ui::kListBackground, ui::kGreenText, kOutputUnitName.data()};
-constexpr Input kPoints{tabCaption("PointsCaption", {4500, 690, 900, 360}, kPointsCaption), {"Points", {5400, 660, 3300, 420}, ui::kFieldFont, ui::kFieldBackground, {0, 0, 0}, Qt::AlignLeft, kPointsCaption.data()}};
-constexpr ui::LabelSpec kPointsUnit{"PointsUnit", {8760, 690, 300, 360}, kPercent.data(), ui::kCaptionFont, ui::kCaptionText};
+constexpr ui::ListSpec kOutputUnit{"OutputUnit", {3420, 645, 900, 450}, ui::kChoiceFont, ui::kListBackground, ui::kGreenText, kOutputUnitName};
+constexpr Input kPoints{tabCaption("PointsCaption", {4500, 690, 900, 360}, kPointsCaption), {"Points", {5400, 660, 3300, 420}, ui::kFieldFont, ui::kFieldBackground, {0, 0, 0}, Qt::AlignLeft, kPointsCaption}};
+constexpr ui::LabelSpec kPointsUnit{"PointsUnit", {8760, 690, 300, 360}, ui::untranslated(kPercent.data()), ui::kCaptionFont, ui::kCaptionText};
 
 constexpr ui::ButtonSpec kButtons[] = {
     tabButton("Copy", {120, 1200, 1200, 450}, kCopyCaption),
@@ -62,12 +63,14 @@ constexpr ui::ButtonSpec kButtons[] = {
 };
 
 constexpr ui::TwipsBox kTable{120, 1800, 9765, 4380};
-constexpr ui::LabelSpec kStatus{"LoopStatus", {120, 6300, 9765, 600}, "", ui::kCaptionFont, ui::kStatusText};
+constexpr ui::LabelSpec kStatus{"LoopStatus", {120, 6300, 9765, 600}, {}, ui::kCaptionFont, ui::kStatusText};
 // clang-format on
 
 ui::QtTextField* createInput(QWidget* page, const Input& input) {
     ui::QtTextField* text = ui::createContractField(page, input.field);
-    ui::createLabel(page, input.caption)->setBuddy(text->widget());
+    ui::ClickLabel* caption = ui::createLabel(page, input.caption);
+    ui::makeRoom(caption, text->widget(), ui::Yield::Narrow);
+    caption->setBuddy(text->widget());
     return text;
 }
 
@@ -81,7 +84,7 @@ LoopCheckTab::LoopCheckTab(QSize size, SharedSettings settings) : TabPage(size, 
     m_terminalCaption = ui::createLabel(this, kTerminalCaptionSpec);
     ui::QtLabel* terminal = ui::createContractLabel(this, kTerminalSpec);
     m_terminal = terminal->widget();
-    m_terminal->setAccessibleName(QString::fromUtf8(kTerminalCaption));
+    m_terminal->setAccessibleName(ui::said(kTerminalCaption));
 
     ui::QtTextField* outputLow = createInput(this, kOutputLow);
     ui::createLabel(this, kOutputDash);
@@ -151,15 +154,16 @@ void LoopCheckTab::copy() {
 
 QString LoopCheckTab::fileName() const {
     const auto& particulars = m_controller->sheet().particulars;
-    return QString::fromStdString(fillText(
-        kSheetFileName, {{"type", particulars.empty() ? "" : particulars.front().second}}));
+    return QString::fromStdString(
+        fillText(translated(kSheetFileName),
+                 {{"type", particulars.empty() ? "" : particulars.front().second}}));
 }
 
 void LoopCheckTab::saveCsv() {
     const TextTable& table = m_controller->sheet().table;
     if (table.rowCount() == 0) return;
     if (const std::optional<QString> path =
-            askFileName(this, fileName(), QStringLiteral("csv"), QString::fromUtf8(kCsvFilter))) {
+            askFileName(this, fileName(), QStringLiteral("csv"), ui::said(kCsvFilter))) {
         const Saved saved = saveFile(*path, csvFile(table));
         tell(saved.status, !saved.saved);
     }
@@ -181,24 +185,27 @@ void LoopCheckTab::printOnPaper() {
     const std::string printerName = printer.printerName().toStdString();
     const QString file = QDir::toNativeSeparators(printer.outputFileName());
     if (printer.printerState() == QPrinter::Error)
-        tell(QString::fromStdString(fillText(kNotPrinted, {{"printer", printerName}})), true);
+        tell(QString::fromStdString(fillText(translated(kNotPrinted), {{"printer", printerName}})),
+             true);
     else if (!file.isEmpty())
-        tell(QString::fromStdString(fillText(kSaved, {{"file", file.toStdString()}})), false);
+        tell(QString::fromStdString(fillText(translated(kSaved), {{"file", file.toStdString()}})),
+             false);
     else
-        tell(QString::fromStdString(fillText(kPrinted, {{"printer", printerName}})), false);
+        tell(QString::fromStdString(fillText(translated(kPrinted), {{"printer", printerName}})),
+             false);
 }
 
 void LoopCheckTab::savePdf() {
     if (m_controller->sheet().table.rowCount() == 0) return;
     const std::optional<QString> path =
-        askFileName(this, fileName(), QStringLiteral("pdf"), QString::fromUtf8(kPdfFilter));
+        askFileName(this, fileName(), QStringLiteral("pdf"), ui::said(kPdfFilter));
     if (!path) return;
     // Made in memory, then written whole: a failed write leaves an earlier file as it was.
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&pdf);
-        writer.setTitle(QString::fromUtf8(kSheetTitle));
+        writer.setTitle(ui::said(kSheetTitle));
         writer.setCreator(QStringLiteral("Kelvora"));
         print(writer);
     }

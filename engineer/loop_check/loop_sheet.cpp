@@ -26,18 +26,18 @@ LoopSheet loopSheet(const ChosenSensor& sensor, const LoopCheckRequest& request,
     const auto column = [](std::string_view name, std::string_view unit, std::string detail = {}) {
         return Heading{std::string(name), std::move(detail), std::string(unit), false};
     };
-    std::vector<Heading> headings{column(kPointHeading, kPercent),
-                                  column(kTemperatureHeading, unit)};
+    std::vector<Heading> headings{column(kPointHeading.source, kPercent),
+                                  column(kTemperatureHeading.source, unit)};
     if (thermocouple) {
-        headings.push_back(column(kEmfHeading, kEmfUnit, std::string(kEmfDetail)));
+        headings.push_back(column(kEmfHeading, kEmfUnit, kEmfDetail.source));
         headings.push_back(
-            column(kSourceHeading, kEmfUnit,
+            column(kSourceHeading.source, kEmfUnit,
                    fillText(kSourceDetail, {{"terminal", terminal}, {"unit", unit}})));
     } else {
         headings.push_back(column(kResistanceHeading, kResistanceUnit));
     }
-    for (std::string_view name : {kExpectedHeading, kMeasuredHeading, kErrorHeading})
-        headings.push_back(column(name, output));
+    for (const Phrase name : {kExpectedHeading, kMeasuredHeading, kErrorHeading})
+        headings.push_back(column(name.source, output));
 
     std::vector<std::vector<std::string>> cells;
     for (const LoopCheckRow& row : rows) {
@@ -48,22 +48,23 @@ LoopSheet loopSheet(const ChosenSensor& sensor, const LoopCheckRequest& request,
 
     LoopSheet sheet{FixedTable(std::move(headings), std::move(cells)), {}};
     auto& particulars = sheet.particulars;
-    particulars.emplace_back(kTypeCaption, sensor.name());
-    particulars.emplace_back(kRangeCaption,
-                             fillText(kRangeValue, {{"low", shortNumber(request.low)},
-                                                    {"high", shortNumber(request.high)},
-                                                    {"unit", unit}}));
-    particulars.emplace_back(kOutputCaption,
-                             fillText(kRangeValue, {{"low", shortNumber(request.outputLow)},
-                                                    {"high", shortNumber(request.outputHigh)},
-                                                    {"unit", output}}));
-    if (thermocouple) particulars.emplace_back(kTerminalCaption, terminal + " " + unit);
+    particulars.emplace_back(translated(kTypeCaption), sensor.name());
+    particulars.emplace_back(translated(kRangeCaption),
+                             fillText(translated(kRangeValue), {{"low", shortNumber(request.low)},
+                                                                {"high", shortNumber(request.high)},
+                                                                {"unit", unit}}));
+    particulars.emplace_back(
+        translated(kOutputCaption),
+        fillText(translated(kRangeValue), {{"low", shortNumber(request.outputLow)},
+                                           {"high", shortNumber(request.outputHigh)},
+                                           {"unit", output}}));
+    if (thermocouple) particulars.emplace_back(translated(kTerminalCaption), terminal + " " + unit);
     if (const std::optional<Calibration> c = sensor.calibration())
-        particulars.emplace_back(kCalibrationCaption,
-                                 fillText(kCalibrationValue, {{"R0", exactText(c->R0)},
-                                                              {"A", exactText(c->A)},
-                                                              {"B", exactText(c->B)},
-                                                              {"C", exactText(c->C)}}));
+        particulars.emplace_back(translated(kCalibrationCaption),
+                                 fillText(translated(kCalibrationValue), {{"R0", exactText(c->R0)},
+                                                                          {"A", exactText(c->A)},
+                                                                          {"B", exactText(c->B)},
+                                                                          {"C", exactText(c->C)}}));
     return sheet;
 }
 

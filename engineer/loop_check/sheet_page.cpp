@@ -11,6 +11,7 @@
 #include "common/fill_text.h"
 #include "engineer/tab_texts.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/said.h"
 
 namespace kelvora::engineer {
 namespace {
@@ -34,10 +35,6 @@ QFont sheetFont(Face face, double points, bool bold = false) {
     return ui::font({face, points, bold});
 }
 
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
 }  // namespace
 
 void printSheet(QPagedPaintDevice& device, const LoopSheet& sheet, const QString& date) {
@@ -51,17 +48,18 @@ void printSheet(QPagedPaintDevice& device, const LoopSheet& sheet, const QString
 
     painter.setFont(sheetFont(Face::Heiti, kTitlePoints, true));
     const QRectF title(page.left(), y, page.width(), 14 * mm);
-    painter.drawText(title, Qt::AlignHCenter | Qt::AlignTop, text(kSheetTitle));
+    painter.drawText(title, Qt::AlignHCenter | Qt::AlignTop, ui::said(kSheetTitle));
     y += 16 * mm;
 
     // What the sheet is for, two to a line, and the day it was made.
     painter.setFont(sheetFont(Face::Songti, kTextPoints));
     std::vector<QString> particulars;
     for (const auto& [name, value] : sheet.particulars)
-        particulars.push_back(
-            QString::fromStdString(fillText(kParticular, {{"name", name}, {"value", value}})));
-    particulars.push_back(QString::fromStdString(
-        fillText(kParticular, {{"name", kPrintedOn}, {"value", date.toStdString()}})));
+        particulars.push_back(QString::fromStdString(
+            fillText(translated(kParticular), {{"name", name}, {"value", value}})));
+    particulars.push_back(
+        QString::fromStdString(fillText(translated(kParticular), {{"name", translated(kPrintedOn)},
+                                                                  {"value", date.toStdString()}})));
     for (std::size_t i = 0; i < particulars.size(); ++i) {
         const double x = page.left() + (i % 2) * page.width() / 2;
         painter.drawText(QRectF(x, y, page.width() / 2, kLineMm * mm),
@@ -84,7 +82,8 @@ void printSheet(QPagedPaintDevice& device, const LoopSheet& sheet, const QString
     std::vector<QString> headings;
     double headingHeight = kHeadingMm * mm;
     for (int column = 0; column < columns; ++column) {
-        headings.push_back(QString::fromStdString(headingLines(table.heading(column))));
+        headings.push_back(
+            QString::fromStdString(headingLines(shownHeading(table.heading(column)))));
         const QRectF room = box(column, 0, kHeadingMm * mm).adjusted(mm, 0, -mm, 0);
         const QRectF needed =
             headingMetrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, headings.back());
@@ -137,7 +136,8 @@ void printSheet(QPagedPaintDevice& device, const LoopSheet& sheet, const QString
     painter.setFont(sheetFont(Face::Songti, kTextPoints));
     const double third = page.width() / double(kSignatures.size());
     for (std::size_t i = 0; i < kSignatures.size(); ++i) {
-        const QString caption = text(kSignatures[i]) + u'：';
+        const QString caption = QString::fromStdString(
+            fillText(translated(kSignatureCaption), {{"name", translated(kSignatures[i])}}));
         const double x = page.left() + double(i) * third;
         const QRectF area(x, y - kLineMm * mm, third, kLineMm * mm);
         painter.drawText(area, Qt::AlignLeft | Qt::AlignBottom, caption);

@@ -36,7 +36,7 @@ const TextTable& PasteController::table() const {
 }
 
 std::string PasteController::fileName() const {
-    return fillText(kPasteFileName,
+    return fillText(translated(kPasteFileName),
                     {{"type", m_settings.sensor ? m_settings.sensor->name() : std::string_view()}});
 }
 
@@ -61,15 +61,15 @@ void PasteController::start() {
     bool problem = true;
     // A row keeps where its values lie in the text in 32 bits.
     if (m_text && m_text->size() > std::numeric_limits<std::uint32_t>::max()) {
-        status = kTooLarge;
+        status = translated(kTooLarge);
     } else if (m_settings.sensor) {
         m_column.emplace(m_text ? m_text : std::make_shared<const std::string>(),
                          *m_settings.sensor, direction(), m_settings.inverse, m_settings.junction);
         problem = m_text && m_text->empty();
-        status = !m_text ? std::string()
-                 : problem
-                     ? std::string(kNoText)
-                     : fillText(kConverting, {{"total", std::to_string(m_column->lineCount())}});
+        status = !m_text   ? std::string()
+                 : problem ? translated(kNoText)
+                           : fillText(translated(kConverting),
+                                      {{"total", std::to_string(m_column->lineCount())}});
     }
     tell(status, problem);
     m_view.showTable(table());
@@ -96,25 +96,27 @@ void PasteController::finish(bool cancelled) {
     const PastedColumn& column = *m_column;
     std::string status = outcome();
     if (cancelled)
-        status = fillText(kCancelled, {{"total", std::to_string(column.lineCount())},
-                                       {"done", std::to_string(column.linesRead())},
-                                       {"result", status}});
+        status = fillText(translated(kCancelled), {{"total", std::to_string(column.lineCount())},
+                                                   {"done", std::to_string(column.linesRead())},
+                                                   {"result", status}});
     tell(status, column.convertedCount() == 0);  // in red when nothing converted
     m_view.showRunning(false);
 }
 
 std::string PasteController::outcome() const {
     const PastedColumn& column = *m_column;
-    if (column.rowCount() == 0) return std::string(kNoLines);
+    if (column.rowCount() == 0) return translated(kNoLines);
     const std::string converted = std::to_string(column.convertedCount());
-    if (column.failedCount() == 0) return fillText(kAllConverted, {{"converted", converted}});
+    if (column.failedCount() == 0)
+        return fillText(translated(kAllConverted), {{"converted", converted}});
     std::string lines;
     for (std::size_t line : column.firstFailures(kFailuresNamed))
-        lines += (lines.empty() ? "" : std::string(kLineSeparator)) + std::to_string(line);
-    return fillText(column.failedCount() > kFailuresNamed ? kManyFailed : kSomeFailed,
-                    {{"converted", converted},
-                     {"failed", std::to_string(column.failedCount())},
-                     {"lines", lines}});
+        lines += (lines.empty() ? "" : translated(kLineSeparator)) + std::to_string(line);
+    return fillText(
+        column.failedCount() > kFailuresNamed ? translated(kManyFailed) : translated(kSomeFailed),
+        {{"converted", converted},
+         {"failed", std::to_string(column.failedCount())},
+         {"lines", lines}});
 }
 
 }  // namespace kelvora::engineer

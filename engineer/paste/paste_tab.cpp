@@ -20,6 +20,7 @@
 #include "ui/qt/palette.h"
 #include "ui/qt/qt_label.h"
 #include "ui/qt/qt_option_group.h"
+#include "ui/qt/said.h"
 #include "ui/qt/window_style.h"
 
 namespace kelvora::engineer {
@@ -43,20 +44,23 @@ constexpr ui::TwipsBox kTable{120, 1200, 9765, 4980};
 // Columns but the last, which takes the rest: 行号, the input, 参考端温度, the result.
 constexpr int kColumnWidths[] = {900, 1500, 1350, 1350};
 // How far the paste went: the lines that failed have their reasons in the table.
-constexpr ui::LabelSpec kStatus{"PasteStatus", {120, 6300, 9765, 600}, "", ui::kCaptionFont, ui::kValueText};
+constexpr ui::LabelSpec kStatus{"PasteStatus", {120, 6300, 9765, 600}, {}, ui::kCaptionFont, ui::kValueText};
 // clang-format on
 
 }  // namespace
 
 PasteTab::PasteTab(QSize size, SharedSettings settings) : TabPage(size, "PastePage") {
-    ui::createLabel(this, kDirectionCaptionSpec);
+    const QWidget* directionCaption = ui::createLabel(this, kDirectionCaptionSpec);
     auto* direction =
         new ui::QtOptionGroup(this, QStringLiteral("Direction"),
-                              {std::string(kDirections[0]), std::string(kDirections[1])});
+                              {translated(kDirections[0]), translated(kDirections[1])});
+    const QWidget* before = directionCaption;
     for (int i = 0; i < direction->count(); ++i) {
         QRadioButton* option = direction->button(i);
         option->setGeometry(kDirectionBoxes[i].rect());
         ui::styleOption(option, ui::kChoiceFont, ui::kGreenText);
+        ui::makeRoom(before, option, ui::Yield::Move);
+        before = option;
     }
 
     const std::vector<QPushButton*> buttons = createButtonRow(this, kButtons);
@@ -66,7 +70,7 @@ PasteTab::PasteTab(QSize size, SharedSettings settings) : TabPage(size, "PastePa
     m_cancel = buttons[3];
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("Progress"));
-    m_progress->setAccessibleName(QString::fromUtf8(kProgressName));
+    m_progress->setAccessibleName(ui::said(kProgressName));
     m_progress->setGeometry(kProgressBox.rect());
     m_progress->setFont(ui::font(ui::kFieldFont));
 
@@ -75,9 +79,12 @@ PasteTab::PasteTab(QSize size, SharedSettings settings) : TabPage(size, "PastePa
     // Every row as high as the first: the view never measures a million of them.
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_model = table->textModel();
+    // A heading longer than its column, in a language with longer words, widens it.
     connect(m_model, &QAbstractItemModel::modelReset, table, [table] {
         for (int column = 0; column < int(std::size(kColumnWidths)); ++column)
-            table->setColumnWidth(column, ui::px(kColumnWidths[column]));
+            table->setColumnWidth(column,
+                                  std::max(ui::px(kColumnWidths[column]),
+                                           table->horizontalHeader()->sectionSizeHint(column)));
     });
 
     ui::QtLabel* status = createStatusLine(this, kStatus);
@@ -158,7 +165,7 @@ void PasteTab::saveCsv() {
     if (m_controller->running() || table.rowCount() == 0) return;
     if (const std::optional<QString> path =
             askFileName(this, QString::fromStdString(m_controller->fileName()),
-                        QStringLiteral("csv"), QString::fromUtf8(kCsvFilter))) {
+                        QStringLiteral("csv"), ui::said(kCsvFilter))) {
         const Saved saved = saveFile(*path, csvFile(table));
         showProblem(!saved.saved);
         m_status->setText(saved.status);

@@ -173,24 +173,22 @@ PastedColumn::Column PastedColumn::columnAt(int column) const {
 Heading PastedColumn::heading(int column) const {
     const bool thermocouple = m_sensor.hasJunction();
     const std::string unit(unitInfo(m_sensor.unit()).symbol);
-    const Heading temperature{std::string(kTemperatureCaption), {}, unit, false};
-    const Heading signal{std::string(signalCaption(thermocouple)),
-                         {},
-                         std::string(m_sensor.sensor().signalUnit()),
-                         false};
+    const Heading temperature{kTemperatureCaption.source, {}, unit, false};
+    const Heading signal{
+        signalCaption(thermocouple).source, {}, std::string(m_sensor.sensor().signalUnit()), false};
     switch (columnAt(column)) {
         case Column::Line:
-            return {std::string(kLineHeading), {}, {}, false};
+            return {kLineHeading.source, {}, {}, false};
         case Column::Input:
             return fromTemperature() ? temperature : signal;
         case Column::Junction:
-            return {std::string(kJunctionCaption), {}, unit, false};
+            return {kJunctionCaption.source, {}, unit, false};
         case Column::Result:
             return fromTemperature() ? signal : temperature;
         case Column::Reason:
             break;
     }
-    return {std::string(kReasonHeading), {}, {}, true};
+    return {kReasonHeading.source, {}, {}, true};
 }
 
 std::string_view PastedColumn::part(Part part) const {
@@ -225,8 +223,8 @@ std::string PastedColumn::cell(int rowIndex, int column) const {
 
 std::string PastedColumn::reason(const Row& row) const {
     const bool thermocouple = m_sensor.hasJunction();
-    const std::string_view what =
-        fromTemperature() ? kTemperatureCaption : signalCaption(thermocouple);
+    const std::string what =
+        translated(fromTemperature() ? kTemperatureCaption : signalCaption(thermocouple));
     const std::string input = this->input(row);
     const std::string junction =
         row.junction.length > 0 ? valueOf(part(row.junction)) : std::string(trimmed(m_junction));
@@ -234,15 +232,16 @@ std::string PastedColumn::reason(const Row& row) const {
         case Problem::None:
             return {};
         case Problem::EmptyValue:
-            return fillText(kEmptySetting, {{"what", what}});
+            return fillText(translated(kEmptySetting), {{"what", what}});
         case Problem::NotANumber:
-            return fillText(kNotANumber, {{"what", what}, {"text", input}});
+            return fillText(translated(kNotANumber), {{"what", what}, {"text", input}});
         case Problem::TooManyValues:
-            return std::string(kTooManyValues);
+            return translated(kTooManyValues);
         case Problem::SecondValue:
-            return fillText(kSecondValue, {{"text", valueOf(part(row.junction))}});
+            return fillText(translated(kSecondValue), {{"text", valueOf(part(row.junction))}});
         case Problem::JunctionNotANumber:
-            return fillText(kNotANumber, {{"what", kJunctionCaption}, {"text", junction}});
+            return fillText(translated(kNotANumber),
+                            {{"what", translated(kJunctionCaption)}, {"text", junction}});
         case Problem::OutOfRange:
             break;
     }
@@ -257,9 +256,11 @@ std::string PastedColumn::reason(const Row& row) const {
             sensor.temperature(value, m_inverse);
     } catch (const OutOfRange& refused) {
         if (refused.quantity() == OutOfRange::Quantity::Junction)
-            return temperatureRefusal(kJunctionCaption, junction, refused, sensor.name());
+            return temperatureRefusal(translated(kJunctionCaption), junction, refused,
+                                      sensor.name());
         if (refused.quantity() == OutOfRange::Quantity::Temperature)
-            return temperatureRefusal(kTemperatureCaption, input, refused, sensor.name());
+            return temperatureRefusal(translated(kTemperatureCaption), input, refused,
+                                      sensor.name());
         return signalRefusal(sensor, input, refused, junction);
     }
     return {};

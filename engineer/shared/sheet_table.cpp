@@ -7,14 +7,15 @@
 #include "engineer/shared/text_table_model.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/palette.h"
+#include "ui/qt/said.h"
 
 namespace kelvora::engineer {
 
-SheetTable::SheetTable(QWidget* page, const char* objectName, std::string_view accessibleName,
+SheetTable::SheetTable(QWidget* page, const char* objectName, Phrase accessibleName,
                        const ui::TwipsBox& box)
     : QTableView(page), m_model(new TextTableModel(this)) {
     setObjectName(QString::fromLatin1(objectName));
-    setAccessibleName(QString::fromUtf8(accessibleName));
+    setAccessibleName(ui::said(accessibleName));
     setGeometry(box.rect());
     setFont(ui::font(ui::kFieldFont));
     horizontalHeader()->setFont(ui::font(ui::kCaptionFont));

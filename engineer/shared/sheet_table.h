@@ -4,6 +4,7 @@
 #include <QTableView>
 #include <string_view>
 
+#include "common/phrase.h"
 #include "ui/qt/twips.h"
 
 namespace kelvora::engineer {
@@ -15,7 +16,7 @@ class TextTableModel;
 // switches tabs, where a table view would move from cell to cell.
 class SheetTable : public QTableView {
 public:
-    SheetTable(QWidget* page, const char* objectName, std::string_view accessibleName,
+    SheetTable(QWidget* page, const char* objectName, Phrase accessibleName,
                const ui::TwipsBox& box);
 
     TextTableModel* textModel() const { return m_model; }

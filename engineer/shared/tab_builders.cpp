@@ -7,6 +7,7 @@
 
 #include "engineer/engineer_texts.h"
 #include "ui/qt/qt_label.h"
+#include "ui/qt/said.h"
 
 namespace kelvora::engineer {
 
@@ -22,11 +23,10 @@ std::vector<QPushButton*> createButtonRow(QWidget* page, std::span<const ui::But
     return row;
 }
 
-ui::QtLabel* createReadout(QWidget* parent, const ui::LabelSpec& spec,
-                           std::string_view accessibleName) {
+ui::QtLabel* createReadout(QWidget* parent, const ui::LabelSpec& spec, Phrase accessibleName) {
     ui::QtLabel* label = ui::createContractLabel(parent, spec);
     label->widget()->setWordWrap(true);
-    label->widget()->setAccessibleName(QString::fromUtf8(accessibleName));
+    label->widget()->setAccessibleName(ui::said(accessibleName));
     return label;
 }
 

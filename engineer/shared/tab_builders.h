@@ -15,12 +15,12 @@ class QPushButton;
 // table, the lines the controllers write and the status line at a page's foot.
 namespace kelvora::engineer {
 
-constexpr ui::LabelSpec tabCaption(const char* name, ui::TwipsBox box, std::string_view text) {
-    return {name, box, text.data(), ui::kCaptionFont, ui::kCaptionText};
+constexpr ui::LabelSpec tabCaption(const char* name, ui::TwipsBox box, Phrase text) {
+    return {name, box, text, ui::kCaptionFont, ui::kCaptionText};
 }
 
-constexpr ui::ButtonSpec tabButton(const char* name, ui::TwipsBox box, std::string_view text) {
-    return {name, box, text.data(), ui::kChoiceFont, ui::kListBackground, ui::kCaptionText};
+constexpr ui::ButtonSpec tabButton(const char* name, ui::TwipsBox box, Phrase text) {
+    return {name, box, text, ui::kChoiceFont, ui::kListBackground, ui::kCaptionText};
 }
 
 // The buttons in `buttons`' order. One that is off while there is nothing for it to act on
@@ -29,8 +29,7 @@ std::vector<QPushButton*> createButtonRow(QWidget* page, std::span<const ui::But
 
 // A text the controller writes, wrapped within its box, and named for a screen reader, which
 // would otherwise read out the text as its name.
-ui::QtLabel* createReadout(QWidget* parent, const ui::LabelSpec& spec,
-                           std::string_view accessibleName);
+ui::QtLabel* createReadout(QWidget* parent, const ui::LabelSpec& spec, Phrase accessibleName);
 // Why nothing is converted, or how a job went.
 ui::QtLabel* createStatusLine(QWidget* page, const ui::LabelSpec& spec);
 // A status line says a problem in red and how a job went in the values' blue.

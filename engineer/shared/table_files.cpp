@@ -18,7 +18,8 @@ namespace kelvora::engineer {
 
 QString copyTable(const TextTable& table) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(tabSeparated(table)));
-    return QString::fromStdString(fillText(kCopied, {{"rows", std::to_string(table.rowCount())}}));
+    return QString::fromStdString(
+        fillText(translated(kCopied), {{"rows", std::to_string(table.rowCount())}}));
 }
 
 std::optional<QString> askFileName(QWidget* parent, const QString& name, const QString& suffix,
@@ -38,10 +39,11 @@ Saved saveFile(const QString& path, const QByteArray& bytes) {
     const QString shown = QDir::toNativeSeparators(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return {QString::fromStdString(fillText(
-                    kNotSaved,
+                    translated(kNotSaved),
                     {{"file", shown.toStdString()}, {"reason", file.errorString().toStdString()}})),
                 false};
-    return {QString::fromStdString(fillText(kSaved, {{"file", shown.toStdString()}})), true};
+    return {QString::fromStdString(fillText(translated(kSaved), {{"file", shown.toStdString()}})),
+            true};
 }
 
 QByteArray csvFile(const TextTable& table) {

@@ -44,7 +44,7 @@ QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || m_table == nullptr || section >= m_columns) return {};
     if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
     // The unit on a line of its own keeps the columns narrow.
-    return QString::fromStdString(headingLines(m_table->heading(section)));
+    return QString::fromStdString(headingLines(shownHeading(m_table->heading(section))));
 }
 
 }  // namespace kelvora::engineer

@@ -17,7 +17,8 @@ LoadedWindow createEngineerWindow(QWidget* parent, const std::string& thermocoup
                            QStringLiteral("/" KELVORA_ENGINEER_MODULE));
     const auto create = reinterpret_cast<CreateWindow>(module.resolve(kCreateWindowSymbol));
     if (create == nullptr)
-        return {nullptr, fillText(kNotLoaded, {{"reason", module.errorString().toStdString()}})};
+        return {nullptr,
+                fillText(translated(kNotLoaded), {{"reason", module.errorString().toStdString()}})};
     return {create(parent, thermocouple.c_str()), {}};
 }
 

@@ -16,7 +16,9 @@
 #include "engineer/paste/paste_tab.h"
 #include "engineer/tab_texts.h"
 #include "engineer/window/engineer_settings.h"
+#include "engineer/window/language_choice.h"
 #include "ui/qt/frame_placement.h"
+#include "ui/qt/said.h"
 #include "ui/qt/window_style.h"
 
 namespace kelvora::engineer {
@@ -32,9 +34,10 @@ EngineerWindow::EngineerWindow(QWidget* parent, std::string_view thermocouple)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint),
-      m_settings(QStringLiteral("kelvora"), QStringLiteral("engineer")) {
+      m_settings(QString::fromLatin1(ui::kSettingsOrganisation),
+                 QString::fromLatin1(ui::kEngineerSettings)) {
     setObjectName(QStringLiteral("EngineerWindow"));
-    setWindowTitle(QString::fromUtf8(kWindowTitle));
+    setWindowTitle(ui::said(kWindowTitle));
     ui::styleWindow(this);
     auto* tabs = m_tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("Tabs"));
@@ -58,10 +61,17 @@ EngineerWindow::EngineerWindow(QWidget* parent, std::string_view thermocouple)
         paste->settingsChanged(settings);
         diagnosis->settingsChanged(settings);
     });
-    tabs->addTab(conversion, QString::fromUtf8(kConvertTab));
-    tabs->addTab(loop, QString::fromUtf8(kLoopTab));
-    tabs->addTab(paste, QString::fromUtf8(kPasteTab));
+    tabs->addTab(conversion, ui::said(kConvertTab));
+    tabs->addTab(loop, ui::said(kLoopTab));
+    tabs->addTab(paste, ui::said(kPasteTab));
     tabs->addTab(diagnosis, QCoreApplication::translate("EngineerWindow", "接线诊断"));
+    tabs->setCornerWidget(
+        createLanguageChoice(tabs, m_settings,
+                             [this] {
+                                 saveSoon();
+                                 m_conversion->controller().tell(translated(kLanguageNextStart));
+                             }),
+        Qt::TopRightCorner);
     tabs->setGeometry(QRect(QPoint(0, 0), tabs->sizeHint()));
     // As in browsers and editors, beside the tab widget's own Ctrl+Tab.
     const auto switchTabs = [tabs](int step) {
@@ -92,7 +102,7 @@ void EngineerWindow::save() {
     m_saveAsked = false;
     if (m_settings.save() == ui::SettingsFile::Saved::NotRegularFile &&
         !std::exchange(m_refusalSaid, true))
-        m_conversion->controller().tell(kSettingsNotSaved);
+        m_conversion->controller().tell(translated(kSettingsNotSaved));
 }
 
 void EngineerWindow::showEvent(QShowEvent* event) {

@@ -371,4 +371,821 @@
         <translation>Formerly CK</translation>
     </message>
 </context>
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>软件完善靠大家，“热工资料”中对“挑刺者”表示感谢！</source>
+        <translation>Thanks to the fault-finders in “Reference notes”!</translation>
+    </message>
+    <message>
+        <source>帮助：见主页上的用户手册</source>
+        <translation>Help: user manual</translation>
+    </message>
+    <message>
+        <source>Kelvora 开发组</source>
+        <translation>Kelvora team</translation>
+    </message>
+    <message>
+        <source>关于%1%2</source>
+        <translation>About %1%2</translation>
+    </message>
+    <message>
+        <source>主页%1</source>
+        <translation>Home: %1</translation>
+    </message>
+    <message>
+        <source>备用主页%1</source>
+        <translation>Backup home page: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWindow</name>
+    <message>
+        <source>E(t)分度表</source>
+        <translation>E(t) table</translation>
+    </message>
+    <message>
+        <source>t(E)分度表</source>
+        <translation>t(E) table</translation>
+    </message>
+    <message>
+        <source>起点</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>终点</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>步进</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>热电偶 起点</source>
+        <translation>Thermocouple start</translation>
+    </message>
+    <message>
+        <source>热电偶 终点</source>
+        <translation>Thermocouple end</translation>
+    </message>
+    <message>
+        <source>热电偶 步进</source>
+        <translation>Thermocouple step</translation>
+    </message>
+    <message>
+        <source>R(t)分度表</source>
+        <translation>R(t) table</translation>
+    </message>
+    <message>
+        <source>t(R)分度表</source>
+        <translation>t(R) table</translation>
+    </message>
+    <message>
+        <source>热电阻 起点</source>
+        <translation>Resistance thermometer start</translation>
+    </message>
+    <message>
+        <source>热电阻 终点</source>
+        <translation>Resistance thermometer end</translation>
+    </message>
+    <message>
+        <source>热电阻 步进</source>
+        <translation>Resistance thermometer step</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingWindow</name>
+    <message>
+        <source>热电偶 温度</source>
+        <translation>Thermocouple temperature</translation>
+    </message>
+    <message>
+        <source>热电偶 电势</source>
+        <translation>Thermocouple EMF</translation>
+    </message>
+    <message>
+        <source>热电阻 温度</source>
+        <translation>Resistance thermometer temperature</translation>
+    </message>
+    <message>
+        <source>热电阻 阻值</source>
+        <translation>Resistance thermometer resistance</translation>
+    </message>
+    <message>
+        <source>分度表-[Orvik]</source>
+        <translation>Graduation tables - [Orvik]</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>工程计算...</source>
+        <translation>Engineering calculations...</translation>
+    </message>
+    <message>
+        <source>显示热电阻分度</source>
+        <translation>Show the resistance thermometer panel</translation>
+    </message>
+    <message>
+        <source>隐藏热电阻分度</source>
+        <translation>Hide the resistance thermometer panel</translation>
+    </message>
+    <message>
+        <source>工程计算</source>
+        <translation>Engineering calculations</translation>
+    </message>
+    <message>
+        <source>热电偶分度</source>
+        <translation>Thermocouple</translation>
+    </message>
+    <message>
+        <source>热电偶分度号</source>
+        <translation>Thermocouple type</translation>
+    </message>
+    <message>
+        <source>热电阻分度</source>
+        <translation>Resistance thermometer</translation>
+    </message>
+    <message>
+        <source>热电偶 温度</source>
+        <translation>Thermocouple temperature</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>热电偶 电势</source>
+        <translation>Thermocouple EMF</translation>
+    </message>
+    <message>
+        <source>电势</source>
+        <translation>EMF</translation>
+    </message>
+    <message>
+        <source>热电阻 温度</source>
+        <translation>Resistance thermometer temperature</translation>
+    </message>
+    <message>
+        <source>热电阻 阻值</source>
+        <translation>Resistance thermometer resistance</translation>
+    </message>
+    <message>
+        <source>阻值</source>
+        <translation>Resist.</translation>
+    </message>
+    <message>
+        <source>热工资料...</source>
+        <translation>Reference notes...</translation>
+    </message>
+    <message>
+        <source>导出分度表...</source>
+        <translation>Export a graduation table...</translation>
+    </message>
+    <message>
+        <source>精彩推荐...</source>
+        <translation>Recommended...</translation>
+    </message>
+    <message>
+        <source>关于...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>悬浮窗模式...</source>
+        <translation>Floating window...</translation>
+    </message>
+</context>
+<context>
+    <name>NotesWindow</name>
+    <message>
+        <source>热工资料</source>
+        <translation>Reference notes</translation>
+    </message>
+    <message>
+        <source>更多问题要探讨...</source>
+        <translation>More questions to discuss...</translation>
+    </message>
+</context>
+<context>
+    <name>RecommendationsWindow</name>
+    <message>
+        <source>常用热工软件推荐</source>
+        <translation>Recommended software</translation>
+    </message>
+</context>
+<context>
+    <name>engineer</name>
+    <message>
+        <source>分度与单位</source>
+        <translation>Type and unit</translation>
+    </message>
+    <message>
+        <source>参考端</source>
+        <translation>Reference junction</translation>
+    </message>
+    <message>
+        <source>校准系数</source>
+        <translation>Calibration coefficients</translation>
+    </message>
+    <message>
+        <source>曲线</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>灵敏度与允差</source>
+        <translation>Sensitivity and tolerance</translation>
+    </message>
+    <message>
+        <source>工程计算</source>
+        <translation>Engineering calculations</translation>
+    </message>
+    <message>
+        <source>无法打开工程计算窗口：{reason}</source>
+        <translation>Cannot open the engineering calculations window: {reason}</translation>
+    </message>
+    <message>
+        <source>分度号</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>精确反算</source>
+        <translation>Exact inverse</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>电势</source>
+        <translation>EMF</translation>
+    </message>
+    <message>
+        <source>阻值</source>
+        <translation>Resistance</translation>
+    </message>
+    <message>
+        <source>参考端温度</source>
+        <translation>Junction</translation>
+    </message>
+    <message>
+        <source>恢复标准值</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>灵敏度</source>
+        <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <source>允差等级</source>
+        <translation>Tolerance class</translation>
+    </message>
+    <message>
+        <source>{class}级</source>
+        <translation>Class {class}</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>界面语言在程序下次启动时生效</source>
+        <translation>The language applies from the program&apos;s next start</translation>
+    </message>
+    <message>
+        <source>允差</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>设置文件不是普通文件，设置未保存</source>
+        <translation>The settings file is not a regular file: the settings are not saved</translation>
+    </message>
+    <message>
+        <source>温度（{unit}）</source>
+        <translation>Temperature ({unit})</translation>
+    </message>
+    <message>
+        <source>{name}（{unit}）</source>
+        <translation>{name} ({unit})</translation>
+    </message>
+    <message>
+        <source>{t} {unit}，{signal} {signalUnit}</source>
+        <translation>{t} {unit}, {signal} {signalUnit}</translation>
+    </message>
+    <message>
+        <source>±{degrees} {unit}（±{signal} {signalUnit}）</source>
+        <translation>±{degrees} {unit} (±{signal} {signalUnit})</translation>
+    </message>
+    <message>
+        <source>{type} 没有允差等级</source>
+        <translation>{type} has no tolerance class</translation>
+    </message>
+    <message>
+        <source>{t} {unit} 不在{class}的适用范围（{range} {unit}）内</source>
+        <translation>{t} {unit} is outside the range of {class} ({range} {unit})</translation>
+    </message>
+    <message>
+        <source>{low}～{high}</source>
+        <translation>{low} to {high}</translation>
+    </message>
+    <message>
+        <source>{what}“{text}”不是数字</source>
+        <translation>{what} “{text}” is not a number</translation>
+    </message>
+    <message>
+        <source>{what}“{text}”还不是完整的数</source>
+        <translation>{what} “{text}” is not a whole number yet</translation>
+    </message>
+    <message>
+        <source>{what}为空</source>
+        <translation>{what} is empty</translation>
+    </message>
+    <message>
+        <source>校准系数 {name}</source>
+        <translation>Calibration coefficient {name}</translation>
+    </message>
+    <message>
+        <source>{what} {value} {unit} 超出 {type} 的范围（{range} {unit}）</source>
+        <translation>{what} {value} {unit} is outside the range of {type} ({range} {unit})</translation>
+    </message>
+    <message>
+        <source>{what} {value} {unit} 超出 {type} 在参考端 {junction} {temperatureUnit} 时的范围（{range} {unit}）</source>
+        <translation>{what} {value} {unit} is outside the range of {type} with the reference junction at {junction} {temperatureUnit} ({range} {unit})</translation>
+    </message>
+    <message>
+        <source>α, δ, β 应为以逗号分开的三个数</source>
+        <translation>α, δ, β must be three numbers separated by commas</translation>
+    </message>
+    <message>
+        <source>校准系数 {coefficient} 不是有限的数，未使用</source>
+        <translation>Calibration coefficient {coefficient} is not a finite number: not used</translation>
+    </message>
+    <message>
+        <source>校准系数 R0 = {value} Ω 应大于 0 Ω，未使用</source>
+        <translation>Calibration coefficient R0 = {value} Ω must be above 0 Ω: not used</translation>
+    </message>
+    <message>
+        <source>校准系数 R0 = {value} Ω 超出热电阻的 {range} Ω，未使用</source>
+        <translation>Calibration coefficient R0 = {value} Ω is outside the resistance thermometers&apos; {range} Ω: not used</translation>
+    </message>
+    <message>
+        <source>校准系数 {coefficient} = {value} 使 R(t) 在 {t} {unit} 处{reason}，未使用：R(t) 在 {range} {unit} 内应上升且大于 0 Ω</source>
+        <translation>Calibration coefficient {coefficient} = {value} makes R(t) {reason} at {t} {unit}: not used. Within {range} {unit}, R(t) must rise and stay above 0 Ω</translation>
+    </message>
+    <message>
+        <source>下降</source>
+        <translation>fall</translation>
+    </message>
+    <message>
+        <source>不大于 0 Ω</source>
+        <translation>not above 0 Ω</translation>
+    </message>
+    <message>
+        <source>溢出</source>
+        <translation>overflow</translation>
+    </message>
+    <message>
+        <source>校准系数 {coefficient} = {value} 使 R(t) 在 {range} {unit} 内几乎不变，未使用：R(t) 应随温度上升</source>
+        <translation>Calibration coefficient {coefficient} = {value} makes R(t) almost constant within {range} {unit}: not used. R(t) must rise with the temperature</translation>
+    </message>
+    <message>
+        <source>～</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>换算</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>回路校验</source>
+        <translation>Loop check</translation>
+    </message>
+    <message>
+        <source>批量转换</source>
+        <translation>Batch conversion</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>保存 CSV…</source>
+        <translation>Save CSV…</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>已保存到 {file}</source>
+        <translation>Saved to {file}</translation>
+    </message>
+    <message>
+        <source>未能保存 {file}：{reason}</source>
+        <translation>Could not save {file}: {reason}</translation>
+    </message>
+    <message>
+        <source>已复制 {rows} 行</source>
+        <translation>Rows copied: {rows}</translation>
+    </message>
+    <message>
+        <source>量程下限</source>
+        <translation>Range low</translation>
+    </message>
+    <message>
+        <source>量程上限</source>
+        <translation>Range high</translation>
+    </message>
+    <message>
+        <source>输出</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>输出下限</source>
+        <translation>Output low</translation>
+    </message>
+    <message>
+        <source>输出上限</source>
+        <translation>Output high</translation>
+    </message>
+    <message>
+        <source>输出单位</source>
+        <translation>Output unit</translation>
+    </message>
+    <message>
+        <source>校验点</source>
+        <translation>Test points</translation>
+    </message>
+    <message>
+        <source>端子温度</source>
+        <translation>Terminals</translation>
+    </message>
+    <message>
+        <source>{value} {unit}（参考端温度）</source>
+        <translation>{value} {unit} (junction)</translation>
+    </message>
+    <message>
+        <source>打印…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>保存 PDF…</source>
+        <translation>Save PDF…</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>回路校验-{type}</source>
+        <translation>loop-check-{type}</translation>
+    </message>
+    <message>
+        <source>未能打印到 {printer}</source>
+        <translation>Could not print to {printer}</translation>
+    </message>
+    <message>
+        <source>已发送到打印机 {printer}</source>
+        <translation>Sent to the printer {printer}</translation>
+    </message>
+    <message>
+        <source>参考端 0 ℃</source>
+        <translation>reference junction 0 ℃</translation>
+    </message>
+    <message>
+        <source>应输入</source>
+        <translation>To source</translation>
+    </message>
+    <message>
+        <source>应有输出</source>
+        <translation>Expected output</translation>
+    </message>
+    <message>
+        <source>实测</source>
+        <translation>Measured</translation>
+    </message>
+    <message>
+        <source>误差</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>回路校验单</source>
+        <translation>Loop check sheet</translation>
+    </message>
+    <message>
+        <source>{name}：{value}</source>
+        <translation>{name}: {value}</translation>
+    </message>
+    <message>
+        <source>{low}～{high} {unit}</source>
+        <translation>{low} to {high} {unit}</translation>
+    </message>
+    <message>
+        <source>R0 = {R0} Ω，A = {A}，B = {B}，C = {C}</source>
+        <translation>R0 = {R0} Ω, A = {A}, B = {B}, C = {C}</translation>
+    </message>
+    <message>
+        <source>制表日期</source>
+        <translation>Sheet made on</translation>
+    </message>
+    <message>
+        <source>{name}：</source>
+        <translation>{name}:</translation>
+    </message>
+    <message>
+        <source>位号</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>校验人</source>
+        <translation>Checked by</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>量程</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>量程下限 {low} {unit} 应低于量程上限 {high} {unit}</source>
+        <translation>The range&apos;s low end {low} {unit} must be below its high end {high} {unit}</translation>
+    </message>
+    <message>
+        <source>输出 {low}～{high} {unit} 的两端应为两个不同的数</source>
+        <translation>The output&apos;s ends, {low} and {high} {unit}, must be two different numbers</translation>
+    </message>
+    <message>
+        <source>校验点 {point} % 不在 0～100 % 内</source>
+        <translation>Test point {point} % is not within 0 to 100 %</translation>
+    </message>
+    <message>
+        <source>校验点中有空项：两个逗号之间应有一个百分数</source>
+        <translation>A test point is empty: a percentage belongs between two commas</translation>
+    </message>
+    <message>
+        <source>方向</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>温度→信号</source>
+        <translation>t → signal</translation>
+    </message>
+    <message>
+        <source>信号→温度</source>
+        <translation>signal → t</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>进度</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>批量转换-{type}</source>
+        <translation>batch-conversion-{type}</translation>
+    </message>
+    <message>
+        <source>行号</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>未转换的原因</source>
+        <translation>Why not converted</translation>
+    </message>
+    <message>
+        <source>一行最多两个值：读数和参考端温度</source>
+        <translation>At most two values a line: the reading and the reference junction temperature</translation>
+    </message>
+    <message>
+        <source>热电阻的一行只能有一个值，“{text}”多余</source>
+        <translation>A resistance thermometer&apos;s line holds one value only: “{text}” is one too many</translation>
+    </message>
+    <message>
+        <source>剪贴板中没有文本</source>
+        <translation>The clipboard holds no text</translation>
+    </message>
+    <message>
+        <source>粘贴的文本超过 4 GB，未转换</source>
+        <translation>The pasted text is over 4 GB: not converted</translation>
+    </message>
+    <message>
+        <source>粘贴的文本中没有要转换的行</source>
+        <translation>The pasted text has no lines to convert</translation>
+    </message>
+    <message>
+        <source>正在转换 {total} 行…</source>
+        <translation>Converting {total} lines…</translation>
+    </message>
+    <message>
+        <source>已转换 {converted} 行</source>
+        <translation>Lines converted: {converted}</translation>
+    </message>
+    <message>
+        <source>已转换 {converted} 行；{failed} 行未能转换：第 {lines} 行</source>
+        <translation>Lines converted: {converted}; not converted: {failed}, line {lines}</translation>
+    </message>
+    <message>
+        <source>已转换 {converted} 行；{failed} 行未能转换：第 {lines} 等行</source>
+        <translation>Lines converted: {converted}; not converted: {failed}, lines {lines} and more</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>已取消：{total} 行中已读 {done} 行。{result}</source>
+        <translation>Cancelled: {done} of {total} lines read. {result}</translation>
+    </message>
+</context>
+<context>
+    <name>export</name>
+    <message>
+        <source>导出分度表</source>
+        <translation>Export a graduation table</translation>
+    </message>
+    <message>
+        <source>设置错误</source>
+        <translation>Invalid setting</translation>
+    </message>
+    <message>
+        <source>参数不能为空</source>
+        <translation>No value may be empty</translation>
+    </message>
+    <message>
+        <source>步进只能为正数</source>
+        <translation>The step must be a positive number</translation>
+    </message>
+    <message>
+        <source>起点值应小于终点值</source>
+        <translation>The start must be below the end</translation>
+    </message>
+    <message>
+        <source>超出{type}{range}的范围</source>
+        <translation>Outside the range of {type}, {range}</translation>
+    </message>
+    <message>
+        <source>起点值或终点值超出{type}的范围！</source>
+        <translation>The start or the end is outside the range of {type}!</translation>
+    </message>
+    <message>
+        <source>导出完毕！</source>
+        <translation>The table is exported!</translation>
+    </message>
+    <message>
+        <source>恭喜</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>导出已取消，{outcome}
+{path}</source>
+        <translation>Export cancelled, {outcome}:
+{path}</translation>
+    </message>
+    <message>
+        <source>无法导出到文件：
+{path}
+{reason}</source>
+        <translation>Cannot export to the file:
+{path}
+{reason}</translation>
+    </message>
+    <message>
+        <source>无法写入文件：
+{path}
+{reason}
+{outcome}</source>
+        <translation>Cannot write the file:
+{path}
+{reason}
+{outcome}</translation>
+    </message>
+    <message>
+        <source>原有的分度表未改动</source>
+        <translation>the earlier table is unchanged</translation>
+    </message>
+    <message>
+        <source>没有写入分度表</source>
+        <translation>no table was written</translation>
+    </message>
+    <message>
+        <source>分度表无处可写：程序目录不可写，文档目录的名称无法使用：
+{path}</source>
+        <translation>There is nowhere to write the table: the program&apos;s folder cannot be written and the documents folder&apos;s name cannot be used:
+{path}</translation>
+    </message>
+    <message>
+        <source>它是一个符号链接，分度表不写到链接指向的文件</source>
+        <translation>it is a symbolic link, and tables are not written to the file a link points to</translation>
+    </message>
+    <message>
+        <source>它不是普通文件</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>另一个导出正在写这个文件</source>
+        <translation>another export is writing this file</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足：分度表约需 {needed}，可用 {free}</source>
+        <translation>not enough disk space: the table needs about {needed}, {free} is free</translation>
+    </message>
+    <message>
+        <source>临时文件在导出过程中被删除</source>
+        <translation>the temporary file was deleted during the export</translation>
+    </message>
+    <message>
+        <source>临时文件在导出过程中被其他程序改动</source>
+        <translation>another program changed the temporary file during the export</translation>
+    </message>
+    <message>
+        <source>有文字无法以 GBK 编码写入</source>
+        <translation>some text cannot be written in the GBK encoding</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>no space left on the device</translation>
+    </message>
+    <message>
+        <source>权限不足</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>找不到文件或目录</source>
+        <translation>no such file or directory</translation>
+    </message>
+    <message>
+        <source>文件系统只读</source>
+        <translation>read-only file system</translation>
+    </message>
+    <message>
+        <source>文件超出允许的大小</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
+        <source>是一个目录</source>
+        <translation>is a directory</translation>
+    </message>
+    <message>
+        <source>路径中有一项不是目录</source>
+        <translation>a component of the path is not a directory</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>file name too long</translation>
+    </message>
+    <message>
+        <source>文件正被执行</source>
+        <translation>the file is being executed</translation>
+    </message>
+    <message>
+        <source>没有这个设备或地址</source>
+        <translation>no such device or address</translation>
+    </message>
+    <message>
+        <source>路径中的符号链接太多或形成循环</source>
+        <translation>too many symbolic links in the path, or a loop of them</translation>
+    </message>
+    <message>
+        <source>正在导出分度表：已写入 {rows} 行，共约 {expected} 行</source>
+        <translation>Exporting the graduation table: {rows} of about {expected} rows written</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>info</name>
+    <message>
+        <source>kelvora-cli 命令行工具说明</source>
+        <translation>kelvora-cli, the command-line tool</translation>
+    </message>
+    <message>
+        <source>NIST ITS-90 热电偶数据库</source>
+        <translation>NIST ITS-90 thermocouple database</translation>
+    </message>
+    <message>
+        <source>ITS-90 国际温标的通过（BIPM）</source>
+        <translation>The adoption of the ITS-90 (BIPM)</translation>
+    </message>
+</context>
 </TS>

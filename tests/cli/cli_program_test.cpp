@@ -162,6 +162,33 @@ TEST(CliProgram, the_desktop_program_refuses_an_unknown_option_with_or_without_a
     EXPECT_EQ(version.out, QByteArray("kelvora ") + kVersionText + "\n");
 }
 
+// The windows' language is chosen before Qt starts: zh or en, with or without '=', and nothing
+// else, which is refused as an unknown option is, without a display.
+TEST(CliProgram, the_desktop_program_takes_zh_or_en_for_its_language_and_refuses_another) {
+    const QString noDisplay =
+        QStringLiteral("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \"$KELVORA\" ");
+    for (const char* given : {"--lang en --version", "--lang=zh --version", "-lang en --version"}) {
+        const Shell r = shell(noDisplay + given);
+        EXPECT_EQ(r.code, 0) << given << ": " << r.err.toStdString();
+        EXPECT_EQ(r.out, QByteArray("kelvora ") + kVersionText + "\n") << given;
+    }
+    struct Case {
+        const char* given;
+        QByteArray said;
+    };
+    const Case refused[] = {
+        {"--lang fr", "kelvora: --lang takes zh or en, not 'fr'\n"},
+        {"--lang=EN", "kelvora: --lang takes zh or en, not 'EN'\n"},
+        {"--lang", "kelvora: --lang takes zh or en, not ''\n"},
+    };
+    for (const Case& c : refused) {
+        const Shell r = shell(noDisplay + c.given);
+        EXPECT_EQ(r.code, 2) << c.given;
+        EXPECT_TRUE(r.err.startsWith(c.said + "usage: kelvora ")) << r.err.toStdString();
+        EXPECT_EQ(r.out, "");
+    }
+}
+
 // Found only through /proc/self/exe, NIST's tables were missing for a program away from them.
 TEST(CliProgram, verify_away_from_its_data_reads_the_tables_from_the_installed_prefix) {
     QTemporaryDir directory;

@@ -28,6 +28,8 @@
 #include "tests/engineer/engineer_window_fixture.h"
 #include "tests/support/qt_actions.h"
 #include "ui/memory/memory_controls.h"
+#include "ui/qt/language.h"
+#include "ui/qt/settings_file.h"
 
 namespace kelvora {
 namespace {
@@ -136,8 +138,8 @@ TEST_F(EngineerWindowTest, out_of_range_is_said_on_the_status_line_with_no_box) 
     EXPECT_EQ(text("Signal"), "0.798");
 }
 
-// 温度 → 电势/阻值 → the type's settings → 分度号 → 温度单位 → 精确反算 → 允差等级 → the tabs, and
-// round.
+// 温度 → 电势/阻值 → the type's settings → 分度号 → 温度单位 → 精确反算 → 允差等级 → 界面语言 →
+// the tabs, and round.
 TEST_F(EngineerWindowTest, tab_goes_round_the_controls_in_order_and_shift_tab_back) {
     const auto round = [this](const QStringList& names) {
         for (const QString& name : names) {
@@ -151,7 +153,7 @@ TEST_F(EngineerWindowTest, tab_goes_round_the_controls_in_order_and_shift_tab_ba
     };
     const QStringList type{"TypeList", "UnitList", "Exact", "ClassList"};
     const QStringList leads{"WiringList", "LeadResistance", "Mismatch"};
-    const QStringList back{"TabBar", "Temperature"};
+    const QStringList back{"LanguageList", "TabBar", "Temperature"};
     round(QStringList{"Signal", "Junction"} + type + back);
 
     choose("TypeList", "Pt100");
@@ -369,6 +371,28 @@ TEST_F(EngineerWindowTest, remembers_its_settings_and_place_between_starts_clamp
     EXPECT_EQ(text("C"), "-4.183e-12");
     EXPECT_TRUE(
         QGuiApplication::primaryScreen()->availableGeometry().contains(window->frameGeometry()));
+}
+
+// 界面语言 shows the language in use until one is chosen; a choice is saved for the next start,
+// said on the status line, and changes no text now.
+TEST_F(EngineerWindowTest, a_language_chosen_is_saved_for_the_next_start_and_changes_nothing_now) {
+    const auto saved = [] {
+        return ui::savedLanguage(
+            ui::SettingsFile(QStringLiteral("kelvora"), QStringLiteral("engineer")));
+    };
+    EXPECT_EQ(find<QComboBox>("LanguageList")->currentText(), "中文");
+    EXPECT_EQ(find<QComboBox>("LanguageList")->accessibleName(), "界面语言");
+    choose("LanguageList", "English");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return saved() == ui::Language::English; }));
+    EXPECT_EQ(caption("Status"), "界面语言在程序下次启动时生效");
+    EXPECT_EQ(window->windowTitle(), "工程计算");
+    EXPECT_EQ(caption("TypeCaption"), "分度号");
+
+    main.reset();  // the next start shows the choice
+    start();
+    EXPECT_EQ(find<QComboBox>("LanguageList")->currentText(), "English");
+    choose("LanguageList", "中文");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return saved() == ui::Language::Chinese; }));
 }
 
 // engineer.conf as a FIFO, and linked to a character device where the tests may make one (as

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "common/phrase.h"
 #include "ui/memory/memory_controls.h"
 
 namespace kelvora::engineer {
@@ -57,6 +58,50 @@ struct Tab {
 void typeOver(ui::MemoryTextField& field, std::string_view keys) {
     field.setText("");
     field.type(keys);
+}
+
+// A translator that says a few of the engineer's phrases in English, as Qt's catalogue would,
+// and every other text as written; installed for one test.
+std::string someEnglish(const char* context, const char* source) {
+    const std::pair<std::string_view, std::string_view> english[] = {
+        {"校验点", "Test points"},
+        {"温度", "Temperature"},
+        {"参考端 0 ℃", "reference junction 0 ℃"},
+        {"应输入", "To source"},
+        {"分度号", "Type"},
+        {"{low}～{high} {unit}", "{low} to {high} {unit}"}};
+    for (const auto& [chinese, said] : english)
+        if (std::string_view(context) == "engineer" && chinese == source) return std::string(said);
+    return source;
+}
+
+struct SomeEnglish {
+    SomeEnglish() { setTranslator(someEnglish); }
+    ~SomeEnglish() { setTranslator(nullptr); }
+};
+
+// The sheet's particulars and headings are shown in the user's language, and printed so; the
+// copies and CSV files keep the headings as written in every language, for the scripts that
+// read them.
+TEST(LoopCheckController, says_the_sheet_in_the_users_language_but_keeps_the_files_headings) {
+    const SomeEnglish english;
+    Tab tab(thermocouple("K", 25));
+    typeOver(tab.high, "500");
+    const TextTable& table = tab.controller.sheet().table;
+
+    const std::string csv = commaSeparated(table);
+    EXPECT_EQ(csv.substr(0, csv.find('\r')),
+              "校验点（%）,温度（℃）,E(t) 参考端 0 ℃（mV）,应输入 E(t)−E(25 ℃)（mV）,"
+              "应有输出（mA）,实测（mA）,误差（mA）");
+    EXPECT_EQ(headingLines(shownHeading(table.heading(0))), "Test points\n%");
+    EXPECT_EQ(headingLines(shownHeading(table.heading(2))), "E(t)\nreference junction 0 ℃\nmV");
+    EXPECT_EQ(headingLines(shownHeading(table.heading(3))), "To source\nE(t)−E(25 ℃)\nmV");
+    EXPECT_EQ(headingLines(shownHeading(table.heading(5))), "实测\nmA") << "no translation";
+
+    const auto& particulars = tab.controller.sheet().particulars;
+    ASSERT_EQ(particulars.size(), 4u);
+    EXPECT_EQ(particulars[0], (std::pair<std::string, std::string>{"Type", "K"}));
+    EXPECT_EQ(particulars[1].second, "0 to 500 ℃");
 }
 
 TEST(LoopCheckController, builds_the_sheet_of_a_k_transmitter_at_0_to_500_with_terminals_at_25) {

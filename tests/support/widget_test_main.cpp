@@ -62,7 +62,10 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    kelvora::ui::setUpLook(app);
+    // In Chinese, as the windows' texts are specified, unless a suite runs in English.
+    kelvora::ui::setUpLook(app, qgetenv("KELVORA_TEST_LANGUAGE") == "en"
+                                    ? kelvora::ui::Language::English
+                                    : kelvora::ui::Language::Chinese);
     testing::UnitTest::GetInstance()->listeners().Append(new ModalWatchdog);
     return RUN_ALL_TESTS();
 }

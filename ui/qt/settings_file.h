@@ -8,6 +8,10 @@
 
 namespace kelvora::ui {
 
+// Where the engineer's window keeps its settings, and with them the windows' language.
+inline constexpr char kSettingsOrganisation[] = "kelvora";
+inline constexpr char kEngineerSettings[] = "engineer";
+
 // A window's settings in a file of the user's, in QSettings' format, held in memory and
 // written back only over a regular file or where nothing is yet. A link is followed to a
 // regular file (settings kept elsewhere and linked in), but a device, a FIFO, a socket or a

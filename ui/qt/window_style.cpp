@@ -4,14 +4,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "ui/qt/caption_frame.h"
+#include "ui/qt/language.h"
 #include "ui/qt/palette.h"
 #include "ui/qt/picture_button.h"
 #include "ui/qt/qt_check_box.h"
 #include "ui/qt/qt_choice_list.h"
 #include "ui/qt/qt_label.h"
 #include "ui/qt/qt_text_field.h"
+#include "ui/qt/said.h"
 
 namespace kelvora::ui {
 namespace {
@@ -21,7 +24,7 @@ void placeField(QLineEdit* field, const FieldSpec& spec) {
     field->setGeometry(spec.box.rect());
     field->setAlignment(spec.alignment | Qt::AlignVCenter);
     field->setFont(font(spec.font));
-    field->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+    field->setAccessibleName(said(spec.accessibleName));
     setColours(field, QPalette::Base, spec.background, QPalette::Text, spec.text);
 }
 
@@ -56,6 +59,25 @@ void placeLabel(QLabel* label, const LabelSpec& spec) {
 
 }  // namespace
 
+void widenToTexts(QLabel* label, std::initializer_list<QString> texts) {
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(text));
+    widenToText(label, widest, label->alignment());
+}
+
+void makeRoom(const QWidget* caption, QWidget* control, Yield yield) {
+    constexpr int kGapTwips = 60;
+    const int overlap = caption->geometry().right() + px(kGapTwips) - control->x();
+    if (overlap <= 0) return;
+    QRect box = control->geometry();
+    if (yield == Yield::Move)
+        box.translate(overlap, 0);
+    else
+        box.setLeft(box.left() + overlap);
+    control->setGeometry(box);
+}
+
 void setColours(QWidget* widget, QPalette::ColorRole backgroundRole, const QColor& background,
                 QPalette::ColorRole textRole, const QColor& text) {
     QPalette palette = widget->palette();
@@ -77,20 +99,20 @@ CaptionFrame* createFrame(QWidget* parent, const FrameSpec& spec) {
     frame->setObjectName(QString::fromLatin1(spec.name));
     frame->setFont(font(spec.font));
     frame->setGeometry(spec.box.rect());
-    frame->setTitle(QString::fromUtf8(spec.caption));
+    frame->setTitle(said(spec.caption));
     frame->setAccessibleName(frame->title());
     return frame;
 }
 
 ClickLabel* createLabel(QWidget* parent, const LabelSpec& spec) {
-    auto* label = new ClickLabel(QString::fromUtf8(spec.text), parent);
+    auto* label = new ClickLabel(said(spec.text), parent);
     placeLabel(label, spec);
     return label;
 }
 
 QtLabel* createContractLabel(QWidget* parent, const LabelSpec& spec) {
     auto* label = new QtLabel(parent, QString::fromLatin1(spec.name));
-    label->widget()->setText(QString::fromUtf8(spec.text));
+    label->widget()->setText(said(spec.text));
     placeLabel(label->widget(), spec);
     return label;
 }
@@ -103,7 +125,7 @@ void styleLabel(QLabel* label, const FontSpec& spec, const QColor& colour) {
 }
 
 QRadioButton* createOption(QWidget* parent, const OptionSpec& spec) {
-    auto* button = new QRadioButton(QString::fromUtf8(spec.caption), parent);
+    auto* button = new QRadioButton(said(spec.caption), parent);
     button->setObjectName(QString::fromLatin1(spec.name));
     button->setGeometry(spec.box.rect());
     styleOption(button, spec.font, spec.colour);
@@ -119,7 +141,7 @@ void styleOption(QAbstractButton* button, const FontSpec& spec, const QColor& co
 
 QtCheckBox* createContractCheckBox(QWidget* parent, const OptionSpec& spec) {
     auto* box = new QtCheckBox(parent, QString::fromLatin1(spec.name));
-    box->widget()->setText(QString::fromUtf8(spec.caption));
+    box->widget()->setText(said(spec.caption));
     box->widget()->setGeometry(spec.box.rect());
     styleOption(box->widget(), spec.font, spec.colour);
     return box;
@@ -130,14 +152,14 @@ QtChoiceList* createContractList(QWidget* parent, const ListSpec& spec) {
     ChoiceBox* box = list->widget();
     box->setGeometry(spec.box.rect());
     box->setFont(font(spec.font));
-    box->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+    box->setAccessibleName(said(spec.accessibleName));
     setColours(box, QPalette::Button, spec.background, QPalette::ButtonText, spec.text);
     setColours(box, QPalette::Base, spec.background, QPalette::Text, spec.text);
     return list;
 }
 
 QPushButton* createButton(QWidget* parent, const ButtonSpec& spec) {
-    auto* button = new QPushButton(QString::fromUtf8(spec.caption), parent);
+    auto* button = new QPushButton(said(spec.caption), parent);
     button->setObjectName(QString::fromLatin1(spec.name));
     button->setAccessibleName(button->text());
     button->setGeometry(spec.box.rect());
@@ -160,9 +182,9 @@ QtTextField* createContractField(QWidget* parent, const FieldSpec& spec) {
 
 PictureButton* createPicture(QWidget* parent, const PictureSpec& spec) {
     auto* picture = new PictureButton(parent, QString::fromLatin1(spec.name),
-                                      QString::fromLatin1(spec.resource));
+                                      inLanguage(QString::fromLatin1(spec.resource)));
     picture->setGeometry(spec.box.rect());
-    picture->setToolTip(QString::fromUtf8(spec.toolTip));
+    picture->setToolTip(said(spec.toolTip));
     picture->setAccessibleName(picture->toolTip());
     if (spec.acts) picture->setCursor(Qt::PointingHandCursor);
     return picture;

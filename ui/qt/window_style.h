@@ -4,7 +4,9 @@
 #include <QColor>
 #include <QPalette>
 #include <QString>
+#include <initializer_list>
 
+#include "common/phrase.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/twips.h"
 
@@ -19,7 +21,7 @@ class QWidget;
 // The pieces every window is built from, in the program's one look. Each window lists its
 // controls in constexpr tables of these descriptions and builds them with the functions below.
 // Every control gets an accessible name: its caption, a picture its tooltip, a field or list
-// the name its description gives.
+// the name its description gives. The texts are phrases, shown in the windows' language.
 namespace kelvora::ui {
 
 class CaptionFrame;
@@ -37,7 +39,7 @@ void styleWindow(QWidget* window);
 struct FrameSpec {
     const char* name;
     TwipsBox box;
-    const char* caption = "";  // UTF-8, as every text in these descriptions
+    Phrase caption{};
     FontSpec font{Face::Heiti, 9};
     QColor captionColour{0, 0, 0};
 };
@@ -47,7 +49,7 @@ CaptionFrame* createFrame(QWidget* parent, const FrameSpec& spec);
 struct LabelSpec {
     const char* name;
     TwipsBox box;
-    const char* text;
+    Phrase text;
     FontSpec font;
     QColor colour;
     Qt::Alignment alignment = Qt::AlignLeft;
@@ -61,7 +63,7 @@ void styleLabel(QLabel* label, const FontSpec& font, const QColor& colour);
 struct OptionSpec {
     const char* name;
     TwipsBox box;
-    const char* caption;
+    Phrase caption;
     FontSpec font;
     QColor colour;
 };
@@ -77,7 +79,7 @@ struct ListSpec {
     FontSpec font;
     QColor background;
     QColor text;
-    const char* accessibleName = "";
+    Phrase accessibleName{};
 };
 QtChoiceList* createContractList(QWidget* parent, const ListSpec& spec);
 
@@ -85,7 +87,7 @@ QtChoiceList* createContractList(QWidget* parent, const ListSpec& spec);
 struct ButtonSpec {
     const char* name;
     TwipsBox box;
-    const char* caption;
+    Phrase caption;
     FontSpec font;
     QColor background;
     QColor text;
@@ -104,11 +106,20 @@ struct FieldSpec {
     QColor background;
     QColor text;
     Qt::Alignment alignment = Qt::AlignLeft;
-    const char* accessibleName = "";
+    Phrase accessibleName{};
 };
 QLineEdit* createField(QWidget* parent, const FieldSpec& spec);
 // The same as the contract's text field, for a converter to drive.
 QtTextField* createContractField(QWidget* parent, const FieldSpec& spec);
+
+// A caption that grew past its box (in a language with longer words than the layout was drawn
+// for) takes the room it needs from the control right of it: the control's left edge moves,
+// its right edge staying where more stands beside it (Yield::Narrow), or the whole control
+// moves (Yield::Move). A caption that fits leaves the control as it is.
+enum class Yield { Narrow, Move };
+// A label a controller writes one of `texts` into, as wide as the widest.
+void widenToTexts(QLabel* label, std::initializer_list<QString> texts);
+void makeRoom(const QWidget* caption, QWidget* control, Yield yield);
 
 // A picture from the program's resources; one that acts on a click shows the pointing hand.
 struct PictureSpec {
@@ -116,7 +127,7 @@ struct PictureSpec {
     TwipsBox box;
     const char* resource;
     bool acts = false;
-    const char* toolTip = "";
+    Phrase toolTip{};
 };
 PictureButton* createPicture(QWidget* parent, const PictureSpec& spec);
 
