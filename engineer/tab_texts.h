@@ -14,6 +14,7 @@ namespace kelvora::engineer {
 inline constexpr Phrase kConvertTab = KELVORA_TR("engineer", "换算");
 inline constexpr Phrase kLoopTab = KELVORA_TR("engineer", "回路校验");
 inline constexpr Phrase kPasteTab = KELVORA_TR("engineer", "批量转换");
+inline constexpr Phrase kDiagnosisTab = KELVORA_TR("engineer", "接线诊断");
 
 // What both tables do, on their buttons, and what their files come to.
 inline constexpr Phrase kCopyCaption = KELVORA_TR("engineer", "复制");

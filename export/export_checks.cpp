@@ -25,23 +25,21 @@ std::string rtdCaption(const ConverterModel& model) {
 }
 
 CheckResult checkRtd(const ConverterModel& model, TableKind kind, const Range& range) {
-    if (range.start >= range.end)
-        return refusal(translated(kStartNotBelowEndMessage), translated(kSettingTitle));
+    if (range.start >= range.end) return refusal(kStartNotBelowEndMessage, kSettingTitle);
 
     // Before the main window's start-up no type is selected and there is nothing to export.
     const int index = model.rtdSelection().RtdTypeIndex;
-    if (!rtd::isRtdIndex(index))
-        return refusal(translated(kEmptyMessage), translated(kExportTitle));
+    if (!rtd::isRtdIndex(index)) return refusal(kEmptyMessage, kExportTitle);
     const rtd::RtdType& type = rtd::kRtdTypes[index];
     const std::string caption = rtdCaption(model);
     const RangeLimits limits =
         kindInfo(kind).byTemperature
-            ? RangeLimits{type.group->temperature, refusal(rtd::rangeWarning(caption, *type.group),
-                                                           translated(kSettingTitle))}
+            ? RangeLimits{type.group->temperature,
+                          refusal(rtd::rangeWarning(caption, *type.group), kSettingTitle)}
             : RangeLimits{
                   type.exportResistance,
                   refusal(fillText(translated(kResistanceRangeMessage), {{"type", caption}}),
-                          translated(kSettingTitle))};
+                          kSettingTitle)};
     return checkRange({kind, rtdNamePrefix(model), range.start, range.end, range.step}, limits);
 }
 
@@ -49,16 +47,14 @@ CheckResult checkThermocouple(const ConverterModel& model, TableKind kind, const
     const MainControls& c = model.controls();
     const thermocouple::ThermocoupleType* type =
         thermocouple::findThermocoupleType(c.Combo1.text());
-    if (type == nullptr)
-        return refusal(translated(kEmptyMessage),
-                       translated(kExportTitle));  // before start-up, as above
+    if (type == nullptr) return refusal(kEmptyMessage, kExportTitle);  // before start-up, as above
     // The captions quote the window's ranges, not the limits: B's says 250～1820℃ of 0 °C.
     const bool byTemperature = kindInfo(kind).byTemperature;
     const std::string rangeCaption = byTemperature ? c.Label9.caption() : c.Label10.caption();
     const Notice outside =
         refusal(fillText(translated(kThermocoupleRangeMessage),
                          {{"type", c.Label8.caption()}, {"range", rangeCaption}}),
-                translated(kSettingTitle));
+                kSettingTitle);
     return checkRange({kind, thermocoupleNamePrefix(model), range.start, range.end, range.step},
                       {byTemperature ? type->temperature : type->emf, outside});
 }
@@ -73,11 +69,10 @@ CheckResult checkRange(TableRequest request, const RangeLimits& limits) {
 
 std::variant<Notice, RangeValues> readRange(const RangeTexts& texts) {
     if (texts.start.empty() || texts.end.empty() || texts.step.empty())
-        return refusal(translated(kEmptyMessage), translated(kExportTitle));
+        return refusal(kEmptyMessage, kExportTitle);
     const Range range{fieldValue(texts.start), fieldValue(texts.end),
                       static_cast<float>(fieldValue(texts.step))};
-    if (!(range.step > 0.00001f))
-        return refusal(translated(kStepMessage), translated(kExportTitle));
+    if (!(range.step > 0.00001f)) return refusal(kStepMessage, kExportTitle);
     return range;
 }
 

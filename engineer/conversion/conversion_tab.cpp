@@ -35,7 +35,7 @@ constexpr ui::FrameSpec kCalibrationFrame{"CalibrationFrame", {120, 3240, 4500, 
 constexpr ui::FrameSpec kCurveFrame{"CurveFrame", {4740, 60, 5145, 4140}, KELVORA_TR("engineer", "曲线"), ui::kFrameFont, ui::kFrameCaption};
 // The curve makes room for the leads of a type read through them.
 constexpr ui::TwipsBox kCurveAboveLeads{4740, 60, 5145, 2820};
-constexpr ui::FrameSpec kLeadsFrame{"LeadsFrame", {4740, 2940, 5145, 1260}, {}, ui::kFrameFont, ui::kFrameCaption};
+constexpr ui::FrameSpec kLeadsFrame{"LeadsFrame", {4740, 2940, 5145, 1260}, kLeadsFrameCaption, ui::kFrameFont, ui::kFrameCaption};
 constexpr ui::FrameSpec kResultFrame{"ResultFrame", {4740, 4260, 5145, 2010}, KELVORA_TR("engineer", "灵敏度与允差"), ui::kFrameFont, ui::kFrameCaption};
 
 // A control with its caption left of it, and a unit right of it where it has one.
@@ -77,17 +77,11 @@ constexpr ui::ButtonSpec kRestore = tabButton("Restore", {2640, 2310, 1680, 420}
 constexpr ui::TwipsBox kChart{90, 270, 4965, 3780};
 constexpr ui::TwipsBox kChartAboveLeads{90, 270, 4965, 2460};
 
-// A row whose caption is a phrase, said in the user's language when the row is built.
-struct PhraseRow {
-    Phrase caption;
-    const char* name;
-    Row row;
-};
-constexpr PhraseRow kWiringRow{kWiringCaption, "WiringCaption", {tabCaption("", {180, 345, 720, 420}, ""), {900, 315, 1380, 450}, {}}};
-constexpr PhraseRow kLeadRow{kLeadCaption, "LeadCaption", {tabCaption("", {2460, 345, 1080, 420}, ""), {3540, 330, 900, 420}, {4470, 330, 570, 420}}};
-constexpr PhraseRow kMismatchRow{kMismatchCaption, "MismatchCaption", {tabCaption("", {180, 795, 1200, 420}, ""), {1380, 780, 900, 420}, {2310, 780, 300, 420}}};
+constexpr Row kWiringRow{tabCaption("WiringCaption", {180, 345, 720, 420}, kWiringCaption), {900, 315, 1380, 450}, {}};
+constexpr Row kLeadRow{tabCaption("LeadCaption", {2460, 345, 1080, 420}, kLeadCaption), {3540, 330, 900, 420}, {4470, 330, 570, 420}};
+constexpr Row kMismatchRow{tabCaption("MismatchCaption", {180, 795, 1200, 420}, kMismatchCaption), {1380, 780, 900, 420}, {2310, 780, 300, 420}};
 constexpr ui::LabelSpec kLeadErrorValue = value("LeadError", {2700, 795, 2370, 420});
-constexpr PhraseRow kElementRow{kElementCaption, "ElementCaption", {tabCaption("", {2580, 780, 600, 420}, ""), {3180, 750, 1320, 450}, {}}};
+constexpr Row kElementRow{tabCaption("ElementCaption", {2580, 780, 600, 420}, kElementCaption), {3180, 750, 1320, 450}, {}};
 
 constexpr ui::LabelSpec kSensitivityCaptionSpec = tabCaption("SensitivityCaption", {180, 330, 1080, 360}, kSensitivityCaption);
 constexpr ui::LabelSpec kSensitivityValue = value("Sensitivity", {1260, 330, 3750, 360});
@@ -120,27 +114,9 @@ ui::QtChoiceList* createListRow(QWidget* frame, const Row& row, const char* name
     return list;
 }
 
-// The same rows with their captions said as the phrases are.
-Row said(const PhraseRow& phraseRow, const std::string& caption) {
-    Row row = phraseRow.row;
-    row.caption.name = phraseRow.name;
-    row.caption.text = caption.c_str();
-    return row;
-}
-
-ui::QtTextField* createFieldRow(QWidget* frame, const PhraseRow& row, const char* name) {
-    const std::string caption = translated(row.caption);
-    return createFieldRow(frame, said(row, caption), name);
-}
-
-ui::QtChoiceList* createListRow(QWidget* frame, const PhraseRow& row, const char* name) {
-    const std::string caption = translated(row.caption);
-    return createListRow(frame, said(row, caption), name);
-}
-
 // A unit right of a field.
-void createUnit(QWidget* frame, const Row& row, const std::string& unit) {
-    ui::createLabel(frame, {"", row.unit, unit.c_str(), ui::kCaptionFont, ui::kCaptionText});
+void createUnit(QWidget* frame, const Row& row, Phrase unit) {
+    ui::createLabel(frame, {"", row.unit, unit, ui::kCaptionFont, ui::kCaptionText});
 }
 
 }  // namespace
@@ -197,29 +173,25 @@ ConversionTab::ConversionTab(QSize size, Remembered remembered, std::string_view
     m_curve->setGeometry(kChart.rect());
     m_curve->setAccessibleName(ui::said(kCurveFrame.caption));
 
-    ui::FrameSpec leadsFrame = kLeadsFrame;
-    leadsFrame.caption = kLeadsFrameCaption;
-    m_leadsFrame = ui::createFrame(this, leadsFrame);
+    m_leadsFrame = ui::createFrame(this, kLeadsFrame);
     ui::QtChoiceList* wiring = createListRow(m_leadsFrame, kWiringRow, "WiringList");
     ui::QtTextField* leadResistance = createFieldRow(m_leadsFrame, kLeadRow, "LeadResistance");
-    createUnit(m_leadsFrame, kLeadRow.row, translated(kLeadUnit));
+    createUnit(m_leadsFrame, kLeadRow, kLeadUnit);
     ui::QtTextField* mismatch = createFieldRow(m_leadsFrame, kMismatchRow, "Mismatch");
-    createUnit(m_leadsFrame, kMismatchRow.row, "Ω");
+    createUnit(m_leadsFrame, kMismatchRow, ui::untranslated("Ω"));
     ui::QtLabel* leadError =
-        createReadout(m_leadsFrame, kLeadErrorValue, translated(kLeadErrorName));
+        createReadout(m_leadsFrame, kLeadErrorValue, kLeadErrorName);
 
     QGroupBox* resultFrame = ui::createFrame(this, kResultFrame);
     ui::QtLabel* sensitivity = createReadout(resultFrame, kSensitivityValue, kSensitivityCaption);
     ui::makeRoom(ui::createLabel(resultFrame, kSensitivityCaptionSpec), sensitivity->widget(),
                  ui::Yield::Narrow);
     ui::QtChoiceList* toleranceClass = createListRow(resultFrame, kClassRow, "ClassList");
-    const std::string elementCaption = translated(kElementRow.caption);
-    const Row elementRow = said(kElementRow, elementCaption);
     ui::QtChoiceList* element = ui::createContractList(
         resultFrame,
-        {"ElementList", elementRow.control, ui::kChoiceFont, ui::kListBackground, ui::kGreenText});
+        {"ElementList", kElementRow.control, ui::kChoiceFont, ui::kListBackground, ui::kGreenText});
     m_elementList = element->widget();
-    m_elementCaption = createCaption(resultFrame, elementRow, m_elementList);
+    m_elementCaption = createCaption(resultFrame, kElementRow, m_elementList);
     ui::QtLabel* tolerance = createReadout(resultFrame, kToleranceValue, kToleranceName);
     ui::QtLabel* status = createStatusLine(this, kStatus);
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "engineer/diagnosis/diagnosis_tab.h"
 
-#include <QCoreApplication>
-
 #include "engineer/loop_check/table_columns.h"
 #include "engineer/shared/sheet_table.h"
 #include "engineer/shared/tab_builders.h"
@@ -10,14 +8,11 @@
 #include "ui/qt/palette.h"
 #include "ui/qt/qt_label.h"
 #include "ui/qt/qt_text_field.h"
+#include "ui/qt/said.h"
 #include "ui/qt/window_style.h"
 
 namespace kelvora::engineer {
 namespace {
-
-constexpr const char* kContext = "DiagnosisTab";
-
-QString tr(const char* source) { return QCoreApplication::translate(kContext, source); }
 
 // The tab's layout in twips, from the page's top-left corner: the reading and what is known
 // beside it, the process's range, the rows, the status line. A thermocouple's inputs and a
@@ -28,43 +23,36 @@ struct Input {
     ui::FieldSpec field;
     ui::LabelSpec unit;
 };
-constexpr ui::FieldSpec field(const char* name, ui::TwipsBox box, const char* accessible) {
+constexpr ui::FieldSpec field(const char* name, ui::TwipsBox box, Phrase accessible) {
     return {name, box, ui::kFieldFont, ui::kFieldBackground, {0, 0, 0}, Qt::AlignRight, accessible};
 }
-constexpr ui::LabelSpec unit(const char* name, ui::TwipsBox box, const char* text = "") {
+constexpr ui::LabelSpec unit(const char* name, ui::TwipsBox box, Phrase text = {}) {
     return {name, box, text, ui::kCaptionFont, ui::kCaptionText};
 }
 
-constexpr Input kReading{tabCaption("ReadingCaption", {120, 150, 900, 360}, QT_TRANSLATE_NOOP("DiagnosisTab", "读数")),
-                         field("Reading", {1020, 120, 1500, 420}, QT_TRANSLATE_NOOP("DiagnosisTab", "读数")),
+constexpr Input kReading{tabCaption("ReadingCaption", {120, 150, 900, 360}, KELVORA_TR("DiagnosisTab", "读数")),
+                         field("Reading", {1020, 120, 1500, 420}, KELVORA_TR("DiagnosisTab", "读数")),
                          unit("ReadingUnit", {2580, 150, 500, 360})};
-constexpr Input kTerminal{tabCaption("DiagnosisTerminalCaption", {3240, 150, 1080, 360}, QT_TRANSLATE_NOOP("DiagnosisTab", "端子温度")),
-                          field("DiagnosisTerminal", {4320, 120, 1200, 420}, QT_TRANSLATE_NOOP("DiagnosisTab", "端子温度")),
+constexpr Input kTerminal{tabCaption("DiagnosisTerminalCaption", {3240, 150, 1080, 360}, KELVORA_TR("DiagnosisTab", "端子温度")),
+                          field("DiagnosisTerminal", {4320, 120, 1200, 420}, KELVORA_TR("DiagnosisTab", "端子温度")),
                           unit("DiagnosisTerminalUnit", {5580, 150, 500, 360})};
-constexpr Input kCable{tabCaption("CableCaption", {6180, 150, 1380, 360}, QT_TRANSLATE_NOOP("DiagnosisTab", "接线盒温度")),
-                       field("Cable", {7560, 120, 1200, 420}, QT_TRANSLATE_NOOP("DiagnosisTab", "接线盒温度")),
+constexpr Input kCable{tabCaption("CableCaption", {6180, 150, 1380, 360}, KELVORA_TR("DiagnosisTab", "接线盒温度")),
+                       field("Cable", {7560, 120, 1200, 420}, KELVORA_TR("DiagnosisTab", "接线盒温度")),
                        unit("CableUnit", {8820, 150, 500, 360})};
-constexpr Input kLeads{tabCaption("LeadsCaption", {3240, 150, 1560, 360}, QT_TRANSLATE_NOOP("DiagnosisTab", "每根导线电阻")),
-                       field("Leads", {4800, 120, 1200, 420}, QT_TRANSLATE_NOOP("DiagnosisTab", "每根导线电阻")),
-                       unit("LeadsUnit", {6060, 150, 500, 360}, "Ω")};
-constexpr Input kExpectLow{tabCaption("ExpectCaption", {120, 690, 900, 360}, QT_TRANSLATE_NOOP("DiagnosisTab", "工艺温度")),
-                           field("ExpectLow", {1020, 660, 1200, 420}, QT_TRANSLATE_NOOP("DiagnosisTab", "工艺温度下限")),
-                           unit("ExpectDash", {2250, 690, 300, 360}, "～")};
-constexpr ui::FieldSpec kExpectHigh = field("ExpectHigh", {2580, 660, 1200, 420}, QT_TRANSLATE_NOOP("DiagnosisTab", "工艺温度上限"));
+constexpr Input kLeads{tabCaption("LeadsCaption", {3240, 150, 1560, 360}, KELVORA_TR("DiagnosisTab", "每根导线电阻")),
+                       field("Leads", {4800, 120, 1200, 420}, KELVORA_TR("DiagnosisTab", "每根导线电阻")),
+                       unit("LeadsUnit", {6060, 150, 500, 360}, ui::untranslated("Ω"))};
+constexpr Input kExpectLow{tabCaption("ExpectCaption", {120, 690, 900, 360}, KELVORA_TR("DiagnosisTab", "工艺温度")),
+                           field("ExpectLow", {1020, 660, 1200, 420}, KELVORA_TR("DiagnosisTab", "工艺温度下限")),
+                           unit("ExpectDash", {2250, 690, 300, 360}, ui::untranslated("～"))};
+constexpr ui::FieldSpec kExpectHigh = field("ExpectHigh", {2580, 660, 1200, 420}, KELVORA_TR("DiagnosisTab", "工艺温度上限"));
 constexpr ui::LabelSpec kExpectUnit = unit("ExpectUnit", {3840, 690, 500, 360});
-constexpr ui::LabelSpec kHint{"ExpectHint", {4440, 690, 5445, 360}, QT_TRANSLATE_NOOP("DiagnosisTab", "落在其中的解释标为可能"), ui::kCaptionFont, ui::kCaptionText};
+constexpr ui::LabelSpec kHint{"ExpectHint", {4440, 690, 5445, 360}, KELVORA_TR("DiagnosisTab", "落在其中的解释标为可能"), ui::kCaptionFont, ui::kCaptionText};
 
-constexpr const char* kTableName = QT_TRANSLATE_NOOP("DiagnosisTab", "接线诊断");
+constexpr Phrase kTableName = KELVORA_TR("DiagnosisTab", "接线诊断");
 constexpr ui::TwipsBox kTable{120, 1260, 9765, 4920};
-constexpr ui::LabelSpec kStatus{"DiagnosisStatus", {120, 6300, 9765, 600}, "", ui::kCaptionFont, ui::kStatusText};
+constexpr ui::LabelSpec kStatus{"DiagnosisStatus", {120, 6300, 9765, 600}, {}, ui::kCaptionFont, ui::kStatusText};
 // clang-format on
-
-// A label whose text is said in the user's language.
-QLabel* createCaption(QWidget* page, const ui::LabelSpec& spec) {
-    QLabel* label = ui::createLabel(page, spec);
-    label->setText(tr(spec.text));
-    return label;
-}
 
 struct Made {
     ui::QtTextField* field;
@@ -74,8 +62,7 @@ struct Made {
 
 Made createInput(QWidget* page, const Input& input) {
     ui::QtTextField* text = ui::createContractField(page, input.field);
-    text->widget()->setAccessibleName(tr(input.field.accessibleName));
-    QLabel* caption = createCaption(page, input.caption);
+    QLabel* caption = ui::createLabel(page, input.caption);
     caption->setBuddy(text->widget());
     return {text, caption, ui::createContractLabel(page, input.unit)};
 }
@@ -89,11 +76,9 @@ DiagnosisTab::DiagnosisTab(QSize size, SharedSettings settings) : TabPage(size, 
     const Made leads = createInput(this, kLeads);
     const Made expectLow = createInput(this, kExpectLow);
     ui::QtTextField* expectHigh = ui::createContractField(this, kExpectHigh);
-    expectHigh->widget()->setAccessibleName(tr(kExpectHigh.accessibleName));
     ui::QtLabel* expectUnit = ui::createContractLabel(this, kExpectUnit);
-    createCaption(this, kHint);
+    ui::createLabel(this, kHint);
     m_table = new SheetTable(this, "DiagnosisTable", kTableName, kTable);
-    m_table->setAccessibleName(tr(kTableName));
     // More rows than it holds, for most sensors: a scroll bar that is always there leaves the
     // columns the width they were fitted to.
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -64,7 +64,7 @@ EngineerWindow::EngineerWindow(QWidget* parent, std::string_view thermocouple)
     tabs->addTab(conversion, ui::said(kConvertTab));
     tabs->addTab(loop, ui::said(kLoopTab));
     tabs->addTab(paste, ui::said(kPasteTab));
-    tabs->addTab(diagnosis, QCoreApplication::translate("EngineerWindow", "接线诊断"));
+    tabs->addTab(diagnosis, ui::said(kDiagnosisTab));
     tabs->setCornerWidget(
         createLanguageChoice(tabs, m_settings,
                              [this] {
