@@ -44,7 +44,7 @@ constexpr Input kLeads{tabCaption("LeadsCaption", {3240, 150, 1560, 360}, KELVOR
                        unit("LeadsUnit", {6060, 150, 500, 360}, ui::untranslated("Ω"))};
 constexpr Input kExpectLow{tabCaption("ExpectCaption", {120, 690, 900, 360}, KELVORA_TR("DiagnosisTab", "工艺温度")),
                            field("ExpectLow", {1020, 660, 1200, 420}, KELVORA_TR("DiagnosisTab", "工艺温度下限")),
-                           unit("ExpectDash", {2250, 690, 300, 360}, ui::untranslated("～"))};
+                           unit("ExpectDash", {2250, 690, 300, 360}, KELVORA_TR("DiagnosisTab", "～"))};
 constexpr ui::FieldSpec kExpectHigh = field("ExpectHigh", {2580, 660, 1200, 420}, KELVORA_TR("DiagnosisTab", "工艺温度上限"));
 constexpr ui::LabelSpec kExpectUnit = unit("ExpectUnit", {3840, 690, 500, 360});
 constexpr ui::LabelSpec kHint{"ExpectHint", {4440, 690, 5445, 360}, KELVORA_TR("DiagnosisTab", "落在其中的解释标为可能"), ui::kCaptionFont, ui::kCaptionText};
