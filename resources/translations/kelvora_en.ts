@@ -1180,15 +1180,15 @@
     </message>
     <message>
         <source>导出分度表</source>
-        <translation>Export graduation table</translation>
+        <translation>Export a graduation table</translation>
     </message>
     <message>
         <source>设置错误</source>
-        <translation>Invalid settings</translation>
+        <translation>Invalid setting</translation>
     </message>
     <message>
         <source>参数不能为空</source>
-        <translation>The start, the end and the step cannot be empty</translation>
+        <translation>No value may be empty</translation>
     </message>
     <message>
         <source>步进只能为正数</source>
@@ -1208,7 +1208,7 @@
     </message>
     <message>
         <source>导出完毕！</source>
-        <translation>The graduation table is written!</translation>
+        <translation>The table is exported!</translation>
     </message>
     <message>
         <source>恭喜</source>
@@ -1217,7 +1217,7 @@
     <message>
         <source>导出已取消，{outcome}
 {path}</source>
-        <translation>Export cancelled; {outcome}
+        <translation>Export cancelled, {outcome}:
 {path}</translation>
     </message>
     <message>
@@ -1236,7 +1236,7 @@
         <translation>Cannot write the file:
 {path}
 {reason}
-({outcome})</translation>
+{outcome}</translation>
     </message>
     <message>
         <source>原有的分度表未改动</source>
@@ -1249,7 +1249,7 @@
     <message>
         <source>分度表无处可写：程序目录不可写，文档目录的名称无法使用：
 {path}</source>
-        <translation>There is nowhere to write the graduation table: the program&apos;s folder cannot be written, and the Documents folder&apos;s name cannot be used:
+        <translation>There is nowhere to write the table: the program&apos;s folder cannot be written and the documents folder&apos;s name cannot be used:
 {path}</translation>
     </message>
     <message>
@@ -1265,7 +1265,7 @@
     <name>thermocouple</name>
     <message>
         <source>{type}型分度</source>
-        <translation>Type {type} graduation</translation>
+        <translation>Type {type}</translation>
     </message>
     <message>
         <source>超出规定使用范围！</source>
@@ -1281,7 +1281,7 @@
     </message>
     <message>
         <source>旧称：LB-3</source>
-        <translation>Formerly LB-3</translation>
+        <translation>Old LB-3</translation>
     </message>
     <message>
         <source>铂铑13-铂</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>旧称：LL-2</source>
-        <translation>Formerly LL-2</translation>
+        <translation>Old LL-2</translation>
     </message>
     <message>
         <source>B型逆向最低-250℃)</source>
@@ -1305,7 +1305,7 @@
     </message>
     <message>
         <source>旧称：EU-2</source>
-        <translation>Formerly EU-2</translation>
+        <translation>Old EU-2</translation>
     </message>
     <message>
         <source>镍铬硅-镍硅</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>旧称：CK</source>
-        <translation>Formerly CK</translation>
+        <translation>Old CK</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/cli/run_cli.h"
@@ -10,10 +11,12 @@
 namespace kelvora::cli {
 namespace {
 
-Result diagnose(std::vector<std::string> args) {
+std::vector<std::string> withCommand(std::vector<std::string> args) {
     args.insert(args.begin(), "diagnose");
-    return runCliInEnglish(args);
+    return args;
 }
+
+Result diagnose(std::vector<std::string> args) { return runCli(withCommand(std::move(args))); }
 
 TEST(DiagnoseCommand, prints_a_header_and_a_row_a_mistake_with_its_mark) {
     struct Case {
@@ -76,7 +79,7 @@ TEST(DiagnoseCommand, refuses_options_that_do_not_fit_as_bad_usage) {
         {{"K", "--emf", "4", "--res", "4"}, "excludes"},
     };
     for (const Case& c : cases) {
-        const Result r = diagnose(c.args);
+        const Result r = runCliInEnglish(withCommand(c.args));
         EXPECT_EQ(r.code, 2) << c.reason;
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
