@@ -33,6 +33,7 @@ public:
 
     std::string_view name() const override { return m_type.letter; }
     std::string_view classKey() const override { return m_type.letter; }
+    std::string_view source() const override { return "NIST Monograph 175, IEC 60584-1"; }
     Limits temperatureRange() const override { return m_type.temperature; }
 
     double signalAt(double celsius) const override {
