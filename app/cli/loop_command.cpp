@@ -73,7 +73,7 @@ std::vector<std::string> header(const Sensor& sensor, const ConversionOptions& o
         names.push_back("source/" + std::string(sensor.signalUnit()) + " (terminals " +
                         table::rowValueText(terminals) + " " + unit + ")");
     } else {
-        names.push_back(options.calibration ? signal + " (calibrated)" : signal);
+        names.push_back(options.calibrated() ? signal + " (calibrated)" : signal);
     }
     names.push_back("output/" + std::string(output.unit));
     return names;

@@ -50,6 +50,7 @@ inline constexpr auto kOptions = std::to_array<OptionRow>({
     {"convert table column loop", "--junction,--cj", "T", "thermocouples: the reference junction at T (in --unit) instead of 0 °C"},
     {"convert table column loop", "--unit", "C|F|K", "the unit of every temperature read and written, T of --junction among them; the limits are checked in °C"},
     {"convert table column loop", "--cvd", "R0,A,B,C", "platinum types: a calibrated sensor's Callendar–Van Dusen coefficients from its certificate, in place of the type's; its range stays"},
+    {"convert table column loop", "--coef", "V,...", "a sensor's own coefficients, in the order kelvora-cli types names them in its last column (NTC: A,B,C,tmin,tmax; NTC-beta: R0,β,t0,tmin,tmax; Ni1000-6180: R0,A,B,D,F); those left off keep the type's"},
     {"convert table column loop", "--exact", "", "EMF or resistance to temperature solves the forward function itself, to 1e-9 mV or Ω, instead of the standard's inverse"},
     {"verify", "--format", "text|csv", "text (the default), or csv: one line a figure, for a lab's records"},
 });
