@@ -8,7 +8,6 @@
 #include <string>
 
 #include "sensor/coefficient_check.h"
-#include "sensor/solvable_readings.h"
 #include "sensor/thermistor_forms.h"
 #include "sensor/thermistor_sets.h"
 
@@ -48,8 +47,11 @@ public:
     double slopeAt(double celsius) const override { return m_form.slope(celsius + kZeroCelsius); }
 
     Limits readings(Inverse) const override { return m_readings; }
+    // R at an end as another computation gives it, a few roundings of the megaohms away, is
+    // taken: the allowance is relative, as R's accuracy is.
     bool takes(double R, Inverse) const override {
-        return solvableReadings(m_readings).contains(R);
+        constexpr double kRoundings = 1e-13;
+        return R >= m_readings.low * (1 - kRoundings) && R <= m_readings.high * (1 + kRoundings);
     }
     // A reading a rounding beyond an end is that end's.
     double temperatureAt(double R, Inverse) const override {

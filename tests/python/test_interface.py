@@ -68,8 +68,8 @@ class Signatures(unittest.TestCase):
                                          "exact=False, unit='C', errors=None)"),
             (k.tolerance, "(t, cls, *, unit='C', errors=None)"),
             (k.signal_range, "(*, junction=None, exact=False, unit='C')"),
-            (kelvora.Sensor, "(name, cvd=None)"),
-            (kelvora.sensor, "(name, cvd=None)"),
+            (kelvora.Sensor, "(name, cvd=None, coefficients=None)"),
+            (kelvora.sensor, "(name, cvd=None, *, coefficients=None)"),
             (kelvora.convert_temperature, "(t, from_unit, to_unit)"),
             (k.__eq__, "(other, /)"),
         ]
