@@ -77,28 +77,49 @@ std::string signalRefusal(const ChosenSensor& sensor, std::string_view typed,
                      {"range", range}});
 }
 
+std::string familyCaption(std::string_view family) {
+    for (const FamilyCaption& row : kFamilyCaptions)
+        if (row.family == family) return translated(row.caption);
+    return std::string(family);
+}
+
+std::string coefficientUnitText(std::string_view unit) {
+    std::string text(unit);
+    constexpr std::string_view kLibraryCelsius = "°C";
+    if (const std::size_t at = text.find(kLibraryCelsius); at != std::string::npos)
+        text.replace(at, kLibraryCelsius.size(), symbol(Unit::Celsius));
+    return text;
+}
+
 std::string calibrationRefusal(const CalibrationRefused& refused,
-                               const std::array<Reading, 4>& typed, Unit unit, Limits range) {
+                               const std::vector<std::string_view>& names,
+                               const std::vector<Reading>& typed, Unit unit, Limits range,
+                               bool falls) {
     using Reason = CalibrationRefused::Reason;
-    const auto named =
-        std::find(kCoefficientNames.begin(), kCoefficientNames.end(), refused.coefficient());
-    const std::string& value = typed[std::size_t(named - kCoefficientNames.begin())].text;
+    const auto named = std::find(names.begin(), names.end(), refused.coefficient());
+    const std::string& value = typed[std::size_t(named - names.begin())].text;
+    const bool resistance = refused.coefficient() == "R0";
     if (refused.reason() == Reason::NotFinite)
         return fillText(kCoefficientNotFinite, {{"coefficient", refused.coefficient()}});
     if (refused.reason() == Reason::NotPositive)
         return fillText(kR0NotPositive, {{"value", value}});
-    if (refused.reason() == Reason::OutOfBounds)
+    if (refused.reason() == Reason::OutOfBounds && resistance && !falls)
         return fillText(kR0OutOfBounds,
                         {{"value", value},
                          {"range", rangeText(kCalibrationR0, kDecimals, TrailingZeros::Dropped)}});
+    if (refused.reason() == Reason::OutOfBounds)
+        return fillText(translated(resistance ? kResistanceOutOfBounds : kRangeEndRefused),
+                        {{"coefficient", refused.coefficient()}, {"value", value}});
     if (refused.reason() == Reason::TooFlat)
         return fillText(kTooFlat, {{"coefficient", refused.coefficient()},
                                    {"value", value},
                                    {"range", temperatureRangeText(range, unit)},
                                    {"unit", symbol(unit)}});
-    const std::string_view reason = refused.reason() == Reason::Falls          ? kFalls
-                                    : refused.reason() == Reason::NotAboveZero ? kNotAboveZero
-                                                                               : kOverflows;
+    const std::string reason = refused.reason() == Reason::Falls   ? std::string(kFalls)
+                               : refused.reason() == Reason::Rises ? translated(kRises)
+                               : refused.reason() == Reason::NotAboveZero
+                                   ? std::string(kNotAboveZero)
+                                   : std::string(kOverflows);
     return fillText(
         kCalibrationFault,
         {{"coefficient", refused.coefficient()},
@@ -106,7 +127,8 @@ std::string calibrationRefusal(const CalibrationRefused& refused,
          {"t", shortText(convertTemperature(refused.at(), Unit::Celsius, unit), kDecimals)},
          {"unit", symbol(unit)},
          {"reason", reason},
-         {"range", temperatureRangeText(range, unit)}});
+         {"range", temperatureRangeText(range, unit)},
+         {"must", falls ? translated(kMustFall) : std::string(kRisesAboveZero)}});
 }
 
 std::string sensitivityText(const ChosenSensor& sensor, double t) {

@@ -36,6 +36,9 @@ struct Family {
     // Sensor::withCoefficients says.
     std::shared_ptr<const Model> (*withCoefficients)(std::string_view name,
                                                      std::span<const double> values);
+    // What its types are, for a list that groups them: "thermocouple", "nickel"; "" for a
+    // family that does not say.
+    std::string_view kind = {};
 };
 
 // The catalogue's rows, in the order Sensor::all() lists their types.
@@ -105,6 +108,7 @@ public:
     virtual std::optional<Calibration> coefficients() const { return std::nullopt; }
     // The coefficients the family's formula takes, and this sensor's values of them.
     virtual std::vector<std::string_view> coefficientNames() const { return {}; }
+    virtual std::vector<std::string_view> coefficientUnits() const { return {}; }
     virtual std::vector<double> coefficientValues() const { return {}; }
 
 private:

@@ -20,6 +20,7 @@ namespace kelvora::sensor {
 namespace {
 
 constexpr std::string_view kNames[] = {"R0", "A", "B", "D", "F"};
+constexpr std::string_view kUnits[] = {"Ω", "°C⁻¹", "°C⁻²", "°C⁻⁴", "°C⁻⁶"};
 
 struct NickelSet {
     double R0, A, B, D, F;
@@ -115,6 +116,9 @@ public:
         return {std::begin(kNames), std::end(kNames)};
     }
     std::vector<double> coefficientValues() const override { return m_values; }
+    std::vector<std::string_view> coefficientUnits() const override {
+        return {std::begin(kUnits), std::end(kUnits)};
+    }
 
 private:
     std::string m_name;
@@ -158,6 +162,7 @@ std::shared_ptr<const Model> withCoefficients(std::string_view name,
 
 }  // namespace
 
-const Family kNickel{"resistance", "Ω", "Ω", 1, false, {}, listed, make, withCoefficients};
+const Family kNickel{"resistance",     "Ω",     "Ω", 1, false, {}, listed, make,
+                     withCoefficients, "nickel"};
 
 }  // namespace kelvora::sensor

@@ -61,7 +61,7 @@ std::shared_ptr<const Model> withCoefficients(std::string_view name,
 
 }  // namespace
 
-const Family kPlatinumOfAnyR0{"resistance",    "Ω", "Ω", 1, false, kPlatinumClasses, listed, make,
-                              withCoefficients};
+const Family kPlatinumOfAnyR0{
+    "resistance", "Ω", "Ω", 1, false, kPlatinumClasses, listed, make, withCoefficients, "platinum"};
 
 }  // namespace kelvora::sensor

@@ -54,7 +54,15 @@ std::shared_ptr<const Model> withCoefficients(std::string_view caption,
 
 }  // namespace
 
-const Family kResistanceThermometers{
-    "resistance", "Ω", "Ω", 1, false, kPlatinumClasses, captions, make, withCoefficients};
+const Family kResistanceThermometers{"resistance",
+                                     "Ω",
+                                     "Ω",
+                                     1,
+                                     false,
+                                     kPlatinumClasses,
+                                     captions,
+                                     make,
+                                     withCoefficients,
+                                     "resistance thermometer"};
 
 }  // namespace kelvora::sensor

@@ -22,6 +22,7 @@ constexpr Limits readingTemperatures(Limits range) {
 }
 
 constexpr std::string_view kCvdNames[] = {"R0", "A", "B", "C"};
+constexpr std::string_view kCvdUnits[] = {"Ω", "°C⁻¹", "°C⁻²", "°C⁻⁴"};
 
 rtd::RtdCoefficients formulaOf(rtd::FormulaForm form, const Calibration& c) {
     return {c.R0, c.A, c.B, c.C, form};
@@ -68,6 +69,11 @@ std::optional<Calibration> ResistanceModel::coefficients() const {
 std::vector<std::string_view> ResistanceModel::coefficientNames() const {
     if (!takesCalibration()) return {};
     return {std::begin(kCvdNames), std::end(kCvdNames)};
+}
+
+std::vector<std::string_view> ResistanceModel::coefficientUnits() const {
+    if (!takesCalibration()) return {};
+    return {std::begin(kCvdUnits), std::end(kCvdUnits)};
 }
 
 std::vector<double> ResistanceModel::coefficientValues() const {

@@ -44,6 +44,7 @@ public:
     std::optional<Calibration> coefficients() const override;
     std::vector<std::string_view> coefficientNames() const override;
     std::vector<double> coefficientValues() const override;
+    std::vector<std::string_view> coefficientUnits() const override;
 
 private:
     double solved(double R, double start) const;

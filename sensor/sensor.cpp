@@ -164,6 +164,10 @@ std::vector<std::string_view> Sensor::coefficientNames() const {
     return m_model->coefficientNames();
 }
 std::vector<double> Sensor::coefficientValues() const { return m_model->coefficientValues(); }
+std::vector<std::string_view> Sensor::coefficientUnits() const {
+    return m_model->coefficientUnits();
+}
+std::string_view Sensor::family() const { return m_model->family().kind; }
 
 Limits Sensor::temperatureRange() const { return m_model->temperatureRange(); }
 std::string_view Sensor::formulaSource() const { return m_model->source(); }

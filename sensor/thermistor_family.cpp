@@ -17,13 +17,14 @@ namespace {
 struct FormRow {
     std::string_view name;
     std::span<const std::string_view> names;
+    std::span<const std::string_view> units;
     std::span<const double> example;
     std::string_view source;
 };
 
-const FormRow kSteinhartHartRow{kSteinhartHartName, kSteinhartHartNames, kSteinhartHartExample,
-                                "Steinhart–Hart, the user's set"};
-const FormRow kBetaRow{kBetaName, kBetaNames, kBetaExample, "β form, the user's set"};
+const FormRow kSteinhartHartRow{kSteinhartHartName, kSteinhartHartNames, kSteinhartHartUnits,
+                                kSteinhartHartExample, "Steinhart–Hart, the user's set"};
+const FormRow kBetaRow{kBetaName, kBetaNames, kBetaUnits, kBetaExample, "β form, the user's set"};
 
 template <typename Form>
 class ThermistorModel final : public Model {
@@ -63,6 +64,9 @@ public:
         return {m_row.names.begin(), m_row.names.end()};
     }
     std::vector<double> coefficientValues() const override { return m_values; }
+    std::vector<std::string_view> coefficientUnits() const override {
+        return {m_row.units.begin(), m_row.units.end()};
+    }
 
 private:
     const FormRow& m_row;
@@ -102,6 +106,7 @@ std::shared_ptr<const Model> withCoefficients(std::string_view name,
 
 }  // namespace
 
-const Family kThermistors{"resistance", "Ω", "Ω", 1, false, {}, names, make, withCoefficients};
+const Family kThermistors{"resistance",     "Ω",         "Ω", 1, false, {}, names, make,
+                          withCoefficients, "thermistor"};
 
 }  // namespace kelvora::sensor

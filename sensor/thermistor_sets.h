@@ -13,6 +13,8 @@ namespace kelvora::sensor {
 // 10 kΩ is 25.00 °C.
 inline constexpr std::string_view kSteinhartHartName = "NTC";
 inline constexpr std::array<std::string_view, 5> kSteinhartHartNames{"A", "B", "C", "tmin", "tmax"};
+inline constexpr std::array<std::string_view, 5> kSteinhartHartUnits{"K⁻¹", "K⁻¹", "K⁻¹", "°C",
+                                                                     "°C"};
 inline constexpr std::array<double, 5> kSteinhartHartExample{1.129148e-3, 2.34125e-4, 8.76741e-8,
                                                              -55, 150};
 
@@ -20,6 +22,7 @@ inline constexpr std::array<double, 5> kSteinhartHartExample{1.129148e-3, 2.3412
 // which gives 3.588 kΩ at 50 °C.
 inline constexpr std::string_view kBetaName = "NTC-beta";
 inline constexpr std::array<std::string_view, 5> kBetaNames{"R0", "β", "t0", "tmin", "tmax"};
+inline constexpr std::array<std::string_view, 5> kBetaUnits{"Ω", "K", "°C", "°C", "°C"};
 inline constexpr std::array<double, 5> kBetaExample{10000, 3950, 25, -55, 150};
 
 }  // namespace kelvora::sensor

@@ -101,7 +101,7 @@ std::shared_ptr<const Model> make(std::string_view letter) {
 
 }  // namespace
 
-const Family kThermocouples{"EMF",   "mV", "µV",   1000, true, kThermocoupleClasses,
-                            letters, make, nullptr};
+const Family kThermocouples{"EMF",   "mV", "µV",    1000,          true, kThermocoupleClasses,
+                            letters, make, nullptr, "thermocouple"};
 
 }  // namespace kelvora::sensor

@@ -90,6 +90,12 @@ public:
     // units of °C or K.
     std::vector<std::string_view> coefficientNames() const;
     std::vector<double> coefficientValues() const;  // the values in use, in the same order
+    // Their units, in the same order: "Ω", "°C⁻¹", "K⁻¹", "K", "°C".
+    std::vector<std::string_view> coefficientUnits() const;
+    // Which family the type is of, for a list that groups them: "thermocouple", "resistance
+    // thermometer" (the window's), "platinum" (the other curves and R0), "nickel",
+    // "thermistor"; "" for a family that does not say.
+    std::string_view family() const;
 
     Limits temperatureRange() const;  // °C
     // Where its formula comes from: "IEC 60751:2008", "DIN 43760:1987"; "" where the type is

@@ -14,6 +14,10 @@ namespace kelvora::engineer {
 // What the window would show besides the controls.
 struct RecordingView : EngineerView {
     void showSettings(Settings s) override { settings = s; }
+    void showCoefficients(std::size_t count, bool alphaDeltaBeta) override {
+        coefficients = count;
+        alphaDeltaBetaShown = alphaDeltaBeta;
+    }
     void drawCurve(const Curve& c) override {
         curve = c;
         ++curvesDrawn;
@@ -21,6 +25,8 @@ struct RecordingView : EngineerView {
     void markPoint(const std::optional<CurvePoint>& p) override { point = p; }
 
     Settings settings = Settings::None;
+    std::size_t coefficients = 0;  // rows shown
+    bool alphaDeltaBetaShown = false;
     Curve curve;
     int curvesDrawn = 0;
     std::optional<CurvePoint> point;
@@ -37,7 +43,9 @@ struct Window {
                                       temperature,
                                       signal,
                                       junction,
-                                      {&R0, &A, &B, &C},
+                                      {&R0, &A, &B, &C, &fifth},
+                                      {&names[0], &names[1], &names[2], &names[3], &names[4]},
+                                      {&units[0], &units[1], &units[2], &units[3], &units[4]},
                                       alphaDeltaBeta,
                                       signalName,
                                       signalUnit,
@@ -50,7 +58,9 @@ struct Window {
 
     ui::MemoryChoiceList typeList, unitList, classList;
     ui::MemoryCheckBox exact;
-    ui::MemoryTextField temperature, signal, junction, R0, A, B, C, alphaDeltaBeta;
+    // The coefficients' fields by the Callendar–Van Dusen names they have for platinum.
+    ui::MemoryTextField temperature, signal, junction, R0, A, B, C, fifth, alphaDeltaBeta;
+    std::array<ui::MemoryLabel, kMostCoefficients> names, units;
     ui::MemoryLabel signalName, signalUnit, temperatureUnit, junctionUnit, sensitivity, tolerance,
         status;
     RecordingView view;
