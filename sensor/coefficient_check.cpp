@@ -56,8 +56,7 @@ std::optional<CalibrationRefused> rangeProblem(std::string_view lowName, double 
 
 std::optional<CalibrationRefused> blamed(std::span<const std::string_view> names,
                                          std::span<const double> values,
-                                         std::span<const double> standard,
-                                         const SetProblem& problem) {
+                                         std::span<const double> standard, SetProblem problem) {
     std::optional<CalibrationRefused> found = problem(values);
     if (!found) return found;
     const auto mendedBy = [&](std::size_t i) {

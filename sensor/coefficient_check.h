@@ -4,7 +4,6 @@
 #include <kelvora/errors.h>
 #include <kelvora/limits.h>
 
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,7 +12,7 @@
 namespace kelvora::sensor {
 
 // Why a set of coefficients cannot stand for a sensor, naming the one that does the harm.
-using SetProblem = std::function<std::optional<CalibrationRefused>(std::span<const double>)>;
+using SetProblem = std::optional<CalibrationRefused> (*)(std::span<const double>);
 
 // The first of `values` (named as `names`) that is not a finite number.
 std::optional<CalibrationRefused> notFinite(std::span<const std::string_view> names,
@@ -31,8 +30,7 @@ std::optional<CalibrationRefused> rangeProblem(std::string_view lowName, double 
 // `standard`, the type's own set, alone would mend it, else the one `problem` names.
 std::optional<CalibrationRefused> blamed(std::span<const std::string_view> names,
                                          std::span<const double> values,
-                                         std::span<const double> standard,
-                                         const SetProblem& problem);
+                                         std::span<const double> standard, SetProblem problem);
 
 // "the calibration's B = −2 makes R(t) rise at 30 °C: it must fall over −55…150 °C"
 std::string wrongWayText(std::string_view name, double value, std::string_view what, double at,

@@ -51,8 +51,9 @@ struct NickelSet {
 // enough that a set of the form's size that dips between two of them is not one a maker gives.
 constexpr int kSlopeChecks = 4000;
 
-std::optional<CalibrationRefused> problemOf(std::span<const double> values, Limits range) {
+std::optional<CalibrationRefused> problemOf(std::span<const double> values) {
     using Reason = CalibrationRefused::Reason;
+    const Limits range = kNickel6180.temperature;
     if (auto problem = notFinite(kNames, values)) return problem;
     if (auto problem = resistanceProblem("R0", values[0], kCalibrationR0)) return problem;
     const NickelSet set(values);
@@ -152,11 +153,7 @@ std::shared_ptr<const Model> withCoefficients(std::string_view name,
                                               std::span<const double> values) {
     const std::optional<double> R0 = r0Of(name);
     if (!R0) return nullptr;
-    const Limits range = kNickel6180.temperature;
-    if (auto refusal =
-            blamed(kNames, values, standardSet(*R0),
-                   [range](std::span<const double> set) { return problemOf(set, range); }))
-        throw *refusal;
+    if (auto refusal = blamed(kNames, values, standardSet(*R0), &problemOf)) throw *refusal;
     return std::make_shared<NickelModel>(std::string(name), kNickel6180, values, true);
 }
 

@@ -46,7 +46,7 @@ struct Example {
     std::string_view output;  // what it prints on standard output, exactly
 };
 
-inline constexpr std::array<Example, 16> kExamples{{
+inline constexpr std::array<Example, 18> kExamples{{
     {"kelvora-cli convert K --temp 100", "type K's EMF at 100 °C, in mV", "K 型热电偶 100 ℃ 时的热电势（mV）", "4.096\n"},
     {"kelvora-cli convert K --emf 4.096", "the temperature the window shows for 4.096 mV", "主窗口对 4.096 mV 显示的温度", "99.96\n"},
     {"kelvora-cli convert Pt100 --res 138.5055", "a resistance thermometer's temperature", "热电阻的温度", "100.00\n"},
@@ -56,6 +56,8 @@ inline constexpr std::array<Example, 16> kExamples{{
     {"kelvora-cli convert K --emf 3.096 --junction 25 --exact", "back again, solving the reference function itself", "反向换算，直接求解参考函数", "100.00\n"},
     {"kelvora-cli convert K --temp 212 --unit F", "temperatures in °F (or K)", "温度以 ℉（或 K）为单位", "4.096\n"},
     {"kelvora-cli convert Pt1000 --cvd 1000,3.9083e-3,-5.775e-7,-4.183e-12 --temp -200", "a calibrated sensor's Callendar–Van Dusen coefficients", "用检定证书上的卡伦德－范杜森系数", "185.201\n"},
+    {"kelvora-cli convert Ni1000-6180 --temp 100", "another family: DIN 43760 nickel, Ni1000", "其他类别：DIN 43760 镍电阻 Ni1000", "1617.785\n"},
+    {"kelvora-cli convert NTC-beta --coef 10000,3950 --temp 50", "a thermistor of the maker's set: 10 kΩ at 25 °C, β 3950 K", "按厂家系数的热敏电阻：25 ℃ 时 10 kΩ，β 3950 K", "3588.183\n"},
     {"kelvora-cli table Pt100 'R(t)' -200 850 1", "the export window's table, in the current directory", "与导出窗口相同的分度表，写在当前目录", "./Pt100热电阻分度表R(t).txt\n"},
     {"kelvora-cli table K 'E(t)' 0 100 1 --junction 25", "a table with options, named for them", "使用选项的分度表，文件名注明选项", "./K型热电偶分度表E(t)-参考端25℃.txt\n"},
     {"kelvora-cli table K 'E(t)' 0 2 1 --junction 25 --format csv --out -", "CSV on standard output, its header naming the junction", "CSV 写到标准输出，表头注明参考端", "t/°C,E/mV (reference junction 25 °C)\n0.00,-1.000\n1.00,-0.961\n2.00,-0.921\n"},
@@ -63,7 +65,7 @@ inline constexpr std::array<Example, 16> kExamples{{
     {"kelvora-cli loop K 0 500 --junction 25 --out -", "the loop-check sheet of a type K transmitter ranged 0 to 500 °C, 4 to 20 mA, its terminals at 25 °C", "K 型热电偶变送器的回路校验单：量程 0～500 ℃，输出 4～20 mA，端子温度 25 ℃",
      "%,t/°C,E/mV (reference junction 0 °C),source/mV (terminals 25 °C),output/mA\n0,0.00,0.000,-1.000,4.000\n25,125.00,5.124,4.124,8.000\n50,250.00,10.153,9.153,12.000\n75,375.00,15.343,14.343,16.000\n100,500.00,20.644,19.644,20.000\n"},
     {"kelvora-cli verify | tail -n 1", "the self-check against NIST's tables, its closing line", "与 NIST 分度表的自检，最后一行", "verify: every figure is within its band: the conversions agree with NIST's 12026 printed points\n"},
-    {"kelvora-cli --version", "the version", "版本", "kelvora-cli 5.2\n"},
+    {"kelvora-cli --version", "the version", "版本", "kelvora-cli 5.3\n"},
 }};
 
 struct ExitStatus {
