@@ -107,9 +107,10 @@ const std::string sensorClass = R"(A sensor type: a thermocouple or a resistance
 
 A thermocouple (S R B K N E J T, the ITS-90 reference functions of NIST Monograph 175 and
 IEC 60584-1) has the EMF in mV as its signal and a reference junction; a resistance thermometer
-(Pt100, Cu50, BA1, ...; IEC 60751) has the resistance in Ω, with its standard coefficients or a
-calibrated set. Made by kelvora.sensor(name, cvd=None), kelvora.thermocouple(name) or
-kelvora.rtd(name, cvd=None). Two sensors are equal when they are the same type with the same
+(Pt100, Cu50, BA1, ...; IEC 60751; platinum of the α 0.003926 and 0.003911 curves and any R0,
+DIN 43760 nickel, NTC thermistors) has the resistance in Ω, with its standard coefficients or a
+set of its own. Made by kelvora.sensor(name, cvd=None, coefficients=None),
+kelvora.thermocouple(name) or kelvora.rtd(name, cvd=None, coefficients=None). Two sensors are equal when they are the same type with the same
 calibration; a sensor pickles to an equal one.
 )";
 
@@ -297,7 +298,9 @@ const std::string cvdFromAlpha = text({
 const std::string types = text({
     .signature = "types()",
     .summary = "The type names: the thermocouples S R B K N E J T, then the resistance "
-               "thermometers, in the order of Kelvora's window.",
+               "thermometers, in the order of Kelvora's window; then the other families' "
+               "(Pt200, Pt100-3926, Ni1000-6180, NTC, NTC-beta, ...). Platinum and nickel of "
+               "any whole R0 are made by name too.",
     .returns = "list of str\n",
     .examples = ">>> kelvora.types()[:4]\n['S', 'R', 'B', 'K']",
 });

@@ -64,6 +64,15 @@ TEST(FamiliesCli, converts_every_new_kind_and_takes_its_coefficients) {
     }
 }
 
+TEST(FamiliesCli, loop_and_column_take_the_new_kinds) {
+    const Result loop = runCli({"loop", "NTC-beta", "0", "100", "--out", "-"});
+    ASSERT_EQ(loop.code, 0) << loop.err;
+    EXPECT_NE(loop.out.find("\n50,50.00,3588.183,12.000\n"), std::string::npos) << loop.out;
+    const Result column = runCli({"column", "Ni1000-6180", "--res", "2"}, "a,R\n1,1617.785\n");
+    ASSERT_EQ(column.code, 0) << column.err;
+    EXPECT_EQ(column.out, "a,R,t/°C\n1,1617.785,100.00\n");
+}
+
 TEST(FamiliesCli, refuses_coefficients_a_type_cannot_take) {
     struct Case {
         std::vector<std::string> args;
