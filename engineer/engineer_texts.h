@@ -25,7 +25,6 @@ inline constexpr std::string_view kEmfUnit = "mV";
 inline constexpr std::string_view kResistanceUnit = "Ω";
 inline constexpr Phrase kJunctionCaption = KELVORA_TR("engineer", "参考端温度");
 // R0, A, B, C: also how the library names the coefficient it refuses.
-inline constexpr std::array<std::string_view, 4> kCoefficientNames{"R0", "A", "B", "C"};
 inline constexpr std::string_view kAlphaDeltaBetaCaption = "α, δ, β";
 inline constexpr Phrase kRestoreCaption = KELVORA_TR("engineer", "恢复标准值");
 inline constexpr Phrase kSensitivityCaption = KELVORA_TR("engineer", "灵敏度");
@@ -99,13 +98,36 @@ inline constexpr Phrase kR0OutOfBounds =
 inline constexpr Phrase kCalibrationFault = KELVORA_TR(
     "engineer",
     "校准系数 {coefficient} = {value} 使 R(t) 在 {t} {unit} 处{reason}，未使用：R(t) 在 {range} "
-    "{unit} 内应上升且大于 0 Ω");
+    "{unit} 内应{must}");
+inline constexpr Phrase kRisesAboveZero = KELVORA_TR("engineer", "上升且大于 0 Ω");  // the {must} above
+inline constexpr Phrase kMustFall = KELVORA_TR("engineer", "下降");  // a thermistor's
 inline constexpr Phrase kFalls = KELVORA_TR("engineer", "下降");
+inline constexpr Phrase kRises = KELVORA_TR("engineer", "上升");
+inline constexpr Phrase kRangeEndRefused =
+    KELVORA_TR("engineer",
+               "校准系数 {coefficient} = {value} ℃ 不能作范围的一端，未使用：两端应高于 "
+               "−273.15 ℃，且下端低于上端");
+inline constexpr Phrase kResistanceOutOfBounds =
+    KELVORA_TR("engineer", "校准系数 {coefficient} = {value} Ω 超出可用的范围，未使用");
 inline constexpr Phrase kNotAboveZero = KELVORA_TR("engineer", "不大于 0 Ω");
 inline constexpr Phrase kOverflows = KELVORA_TR("engineer", "溢出");
 inline constexpr Phrase kTooFlat = KELVORA_TR(
     "engineer",
     "校准系数 {coefficient} = {value} 使 R(t) 在 {range} {unit} 内几乎不变，未使用：R(t) "
     "应随温度上升");
+
+// The headings of the 分度号 list, by the library's family; one it has no words for is headed
+// by its own name.
+struct FamilyCaption {
+    std::string_view family;
+    Phrase caption;
+};
+inline constexpr FamilyCaption kFamilyCaptions[] = {
+    {"thermocouple", KELVORA_TR("engineer", "热电偶")},
+    {"resistance thermometer", KELVORA_TR("engineer", "热电阻")},
+    {"platinum", KELVORA_TR("engineer", "铂电阻（其他曲线与 R0）")},
+    {"nickel", KELVORA_TR("engineer", "镍电阻")},
+    {"thermistor", KELVORA_TR("engineer", "NTC 热敏电阻")},
+};
 
 }  // namespace kelvora::engineer

@@ -77,27 +77,47 @@ std::string signalRefusal(const ChosenSensor& sensor, std::string_view typed,
          {"range", range}});
 }
 
+std::string familyCaption(std::string_view family) {
+    for (const FamilyCaption& row : kFamilyCaptions)
+        if (row.family == family) return translated(row.caption);
+    return std::string(family);
+}
+
+std::string coefficientUnitText(std::string_view unit) {
+    std::string text(unit);
+    constexpr std::string_view kLibraryCelsius = "°C";
+    if (const std::size_t at = text.find(kLibraryCelsius); at != std::string::npos)
+        text.replace(at, kLibraryCelsius.size(), symbol(Unit::Celsius));
+    return text;
+}
+
 std::string calibrationRefusal(const CalibrationRefused& refused,
-                               const std::array<Reading, 4>& typed, Unit unit, Limits range) {
+                               const std::vector<std::string_view>& names,
+                               const std::vector<Reading>& typed, Unit unit, Limits range,
+                               bool falls) {
     using Reason = CalibrationRefused::Reason;
-    const auto named =
-        std::find(kCoefficientNames.begin(), kCoefficientNames.end(), refused.coefficient());
-    const std::string& value = typed[std::size_t(named - kCoefficientNames.begin())].text;
+    const auto named = std::find(names.begin(), names.end(), refused.coefficient());
+    const std::string& value = typed[std::size_t(named - names.begin())].text;
+    const bool resistance = refused.coefficient() == "R0";
     if (refused.reason() == Reason::NotFinite)
         return fillText(translated(kCoefficientNotFinite),
                         {{"coefficient", refused.coefficient()}});
     if (refused.reason() == Reason::NotPositive)
         return fillText(translated(kR0NotPositive), {{"value", value}});
-    if (refused.reason() == Reason::OutOfBounds)
+    if (refused.reason() == Reason::OutOfBounds && resistance && !falls)
         return fillText(translated(kR0OutOfBounds),
                         {{"value", value},
                          {"range", rangeText(kCalibrationR0, kDecimals, TrailingZeros::Dropped)}});
+    if (refused.reason() == Reason::OutOfBounds)
+        return fillText(translated(resistance ? kResistanceOutOfBounds : kRangeEndRefused),
+                        {{"coefficient", refused.coefficient()}, {"value", value}});
     if (refused.reason() == Reason::TooFlat)
         return fillText(translated(kTooFlat), {{"coefficient", refused.coefficient()},
                                                {"value", value},
                                                {"range", temperatureRangeText(range, unit)},
                                                {"unit", symbol(unit)}});
-    const std::string reason = refused.reason() == Reason::Falls ? translated(kFalls)
+    const std::string reason = refused.reason() == Reason::Falls   ? translated(kFalls)
+                               : refused.reason() == Reason::Rises ? translated(kRises)
                                : refused.reason() == Reason::NotAboveZero
                                    ? translated(kNotAboveZero)
                                    : translated(kOverflows);
@@ -108,7 +128,8 @@ std::string calibrationRefusal(const CalibrationRefused& refused,
          {"t", shortText(convertTemperature(refused.at(), Unit::Celsius, unit), kDecimals)},
          {"unit", symbol(unit)},
          {"reason", reason},
-         {"range", temperatureRangeText(range, unit)}});
+         {"range", temperatureRangeText(range, unit)},
+         {"must", falls ? translated(kMustFall) : std::string(kRisesAboveZero)}});
 }
 
 std::string sensitivityText(const ChosenSensor& sensor, double t) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/phrase.h"
 #include "engineer/chosen_sensor.h"
@@ -28,9 +29,16 @@ std::string temperatureRefusal(std::string_view what, std::string_view typed,
 // A reading `typed` that the sensor refused, its junction as typed.
 std::string signalRefusal(const ChosenSensor& sensor, std::string_view typed,
                           const OutOfRange& refused, std::string_view junction);
-// A calibrated set the library refused, the coefficients as typed (R0, A, B, C).
+// A set the library refused, the coefficients named `names` as typed; `falls`: R(t) must fall
+// (a thermistor's), else rise.
 std::string calibrationRefusal(const CalibrationRefused& refused,
-                               const std::array<Reading, 4>& typed, Unit unit, Limits range);
+                               const std::vector<std::string_view>& names,
+                               const std::vector<Reading>& typed, Unit unit, Limits range,
+                               bool falls);
+// The heading of `family`'s types in the 分度号 list.
+std::string familyCaption(std::string_view family);
+// A coefficient's unit as the library says it, in the window's symbols: "°C⁻¹" as "℃⁻¹".
+std::string coefficientUnitText(std::string_view unit);
 
 std::string sensitivityText(const ChosenSensor& sensor, double t);  // "" a hair out of range
 // The tolerance of class `cls` at t for an element made as `element`, or why there is none.

@@ -16,10 +16,11 @@ void bindSensor(py::module_& m);     // kelvora.Sensor
 void bindLeads(py::module_& m);      // kelvora.Leads
 void bindFunctions(py::module_& m);  // the loop check, the diagnosis, units, evenly spaced points
 
-// The sensor `name` among `sensors`, with its standard set or the calibrated set `cvd` (None:
-// the standard one); `kind` says what they are when `name` is none of them.
-Sensor sensorNamed(const std::string& name, py::handle cvd, const std::vector<Sensor>& sensors,
-                   const std::string& kind);
+// The sensor `name` among `sensors`, or of their kind with an R0 of its own ("Pt250"), with
+// its standard set, the calibrated set `cvd` or the set `coefficients` (None: the standard
+// one); `kind` says what they are when `name` is none of them.
+Sensor sensorNamed(const std::string& name, py::handle cvd, py::handle coefficients,
+                   const std::vector<Sensor>& sensors, const std::string& kind);
 
 // leads= as the library takes it: None, or a kelvora.Leads; a TypeError for anything else.
 std::optional<Leads> leadsOf(py::handle leads);

@@ -116,9 +116,10 @@ const std::string sensorClass = R"(A sensor type: a thermocouple or a resistance
 
 A thermocouple (S R B K N E J T, the ITS-90 reference functions of NIST Monograph 175 and
 IEC 60584-1) has the EMF in mV as its signal and a reference junction; a resistance thermometer
-(Pt100, Cu50, BA1, ...; IEC 60751) has the resistance in Ω, with its standard coefficients or a
-calibrated set. Made by kelvora.sensor(name, cvd=None), kelvora.thermocouple(name) or
-kelvora.rtd(name, cvd=None). Two sensors are equal when they are the same type with the same
+(Pt100, Cu50, BA1, ...; IEC 60751; platinum of the α 0.003926 and 0.003911 curves and any R0,
+DIN 43760 nickel, NTC thermistors) has the resistance in Ω, with its standard coefficients or a
+set of its own. Made by kelvora.sensor(name, cvd=None, coefficients=None),
+kelvora.thermocouple(name) or kelvora.rtd(name, cvd=None, coefficients=None). Two sensors are equal when they are the same type with the same
 calibration; a sensor pickles to an equal one.
 )";
 
@@ -281,8 +282,8 @@ TypeError
 });
 
 const std::string init = text({
-    .signature = "__init__(self, name, cvd=None)",
-    .summary = "The sensor type `name`, as kelvora.sensor(name, cvd) makes it.",
+    .signature = "__init__(self, name, cvd=None, coefficients=None)",
+    .summary = "The sensor type `name`, as kelvora.sensor(name, cvd, coefficients=) makes it.",
 });
 
 const std::string repr = text({
@@ -306,20 +307,25 @@ const std::string reduce = text({
 });
 
 const std::string sensor = text({
-    .signature = "sensor(name, cvd=None)",
-    .summary = "The sensor type `name`, with its standard coefficients or a calibrated set.",
+    .signature = "sensor(name, cvd=None, *, coefficients=None)",
+    .summary = "The sensor type `name`, with its standard coefficients or a set of its own.",
     .parameters = R"(name : str
-    "K", "Pt100", ...; see types().
+    "K", "Pt100", ...; see types(). Platinum and nickel of any whole R0 too: "Pt250",
+    "Pt500-3926", "Ni500-6180".
 cvd : sequence of 4 floats, optional
     (R0, A, B, C), a calibrated Callendar–Van Dusen set (Ω, 1/°C, 1/°C², 1/°C⁴; cvd_from_alpha
     makes one from α, δ, β) for a type that takes one (`takes_calibration`).
+coefficients : sequence of floats, optional
+    The sensor's own set, in the order of its `coefficient_names`: a thermistor's ("NTC":
+    A, B, C, tmin, tmax; "NTC-beta": R0, β, t0, tmin, tmax), nickel's or platinum's. Those
+    left off keep the type's values. Not with `cvd`.
 )",
     .returns = "Sensor\n",
     .raises = R"(ValueError
-    An unknown name, a type without that form, or a set whose R(t) does not rise and stay
-    above 0 Ω over the type's range.
+    An unknown name, a type without that form, a set whose R(t) does not rise (a thermistor's:
+    fall) and stay above 0 Ω over the type's range, or a range that is none.
 TypeError
-    A `cvd` that is not four numbers.
+    A `cvd` that is not four numbers, or `coefficients` that are not numbers.
 )",
     .examples = ">>> kelvora.sensor(\"Pt100\")\nkelvora.sensor('Pt100')",
 });
@@ -334,11 +340,13 @@ const std::string thermocouple = text({
 });
 
 const std::string rtd = text({
-    .signature = "rtd(name, cvd=None)",
+    .signature = "rtd(name, cvd=None, *, coefficients=None)",
     .summary = "The resistance thermometer `name` as a Sensor, with its standard coefficients "
                "or `cvd` as kelvora.sensor takes it.",
-    .parameters = "name : str\n    \"Pt100\", \"Cu50\", ...\ncvd : sequence of 4 floats, "
-                  "optional\n    (R0, A, B, C), as kelvora.sensor takes it.\n",
+    .parameters =
+        "name : str\n    \"Pt100\", \"Cu50\", ...\ncvd : sequence of 4 floats, "
+        "optional\n    (R0, A, B, C), as kelvora.sensor takes it.\ncoefficients : sequence of "
+        "floats, optional\n    As kelvora.sensor takes them.\n",
     .returns = "Sensor\n",
     .raises = "ValueError\n    A thermocouple, an unknown name, or a set refused.\n",
     .examples = ">>> round(kelvora.rtd(\"Pt100\").signal(100), 4)\n138.5055",
@@ -356,7 +364,9 @@ const std::string cvdFromAlpha = text({
 const std::string types = text({
     .signature = "types()",
     .summary = "The type names: the thermocouples S R B K N E J T, then the resistance "
-               "thermometers, in the order of Kelvora's window.",
+               "thermometers, in the order of Kelvora's window; then the other families' "
+               "(Pt200, Pt100-3926, Ni1000-6180, NTC, NTC-beta, ...). Platinum and nickel of "
+               "any whole R0 are made by name too.",
     .returns = "list of str\n",
     .examples = ">>> kelvora.types()[:4]\n['S', 'R', 'B', 'K']",
 });

@@ -46,23 +46,26 @@ void translateExceptions(py::module_& m) {
 void defineFactories(py::module_& m) {
     m.def(
         "sensor",
-        [](const std::string& name, py::object cvd) {
-            return sensorNamed(name, cvd, Sensor::all(), "a sensor type");
+        [](const std::string& name, py::object cvd, py::object coefficients) {
+            return sensorNamed(name, cvd, coefficients, Sensor::all(), "a sensor type");
         },
-        "name"_a, "cvd"_a = py::none(), docs::sensor.c_str());
+        "name"_a, "cvd"_a = py::none(), py::kw_only(), "coefficients"_a = py::none(),
+        docs::sensor.c_str());
     m.def(
         "thermocouple",
         [](const std::string& name) {
-            return sensorNamed(name, py::none(), sensorsWithJunction(true), "a thermocouple type");
+            return sensorNamed(name, py::none(), py::none(), sensorsWithJunction(true),
+                               "a thermocouple type");
         },
         "name"_a, docs::thermocouple.c_str());
     m.def(
         "rtd",
-        [](const std::string& name, py::object cvd) {
-            return sensorNamed(name, cvd, sensorsWithJunction(false),
+        [](const std::string& name, py::object cvd, py::object coefficients) {
+            return sensorNamed(name, cvd, coefficients, sensorsWithJunction(false),
                                "a resistance thermometer type");
         },
-        "name"_a, "cvd"_a = py::none(), docs::rtd.c_str());
+        "name"_a, "cvd"_a = py::none(), py::kw_only(), "coefficients"_a = py::none(),
+        docs::rtd.c_str());
     m.def(
         "cvd_from_alpha",
         [](double R0, double alpha, double delta, double beta) {

@@ -5,6 +5,7 @@
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,11 +35,39 @@ Calibration calibrationOf(py::handle cvd) {
     return {c(0), c(1), c(2), c(3)};
 }
 
-// What tells sensors apart: the type, and the set when it is a calibrated one.
+std::vector<double> coefficientsOf(py::handle coefficients) {
+    const std::string wanted = "coefficients= takes a sequence of numbers";
+    if (!PySequence_Check(coefficients.ptr()) || PyUnicode_Check(coefficients.ptr()))
+        throw py::type_error(wanted);
+    std::vector<double> values;
+    for (py::handle item : py::reinterpret_borrow<py::sequence>(coefficients))
+        values.push_back(numberOf(item, "a coefficient"));
+    return values;
+}
+
+py::tuple valuesTuple(const Sensor& sensor) {
+    const std::vector<double> values = sensor.coefficientValues();
+    py::tuple result(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) result[i] = values[i];
+    return result;
+}
+
+// What tells sensors apart: the type, and the set when it is one of its own.
 py::tuple identity(const Sensor& sensor) {
-    const py::object set =
-        sensor.isCalibrated() ? py::object(coefficientsTuple(*sensor.coefficients())) : py::none();
+    const py::object set = sensor.isCalibrated() ? py::object(valuesTuple(sensor)) : py::none();
     return py::make_tuple(text(sensor.name()), set);
+}
+
+// A sensor's own set as kelvora.sensor takes it again: cvd= for the Callendar–Van Dusen form,
+// coefficients= for any other.
+const char* setKeyword(const Sensor& sensor) {
+    return sensor.takesCalibration() ? "cvd" : "coefficients";
+}
+
+// Whether `found` is of the kind of `sensors`: with a junction or without.
+bool ofKind(const Sensor& found, const std::vector<Sensor>& sensors) {
+    return std::any_of(sensors.begin(), sensors.end(),
+                       [&](const Sensor& s) { return s.hasJunction() == found.hasJunction(); });
 }
 
 // A tolerance function's class, refused at once when the type has not got it, before any value.
@@ -68,15 +97,21 @@ py::tuple elementNames(const std::vector<Element>& elements) {
 
 }  // namespace
 
-Sensor sensorNamed(const std::string& name, py::handle cvd, const std::vector<Sensor>& sensors,
-                   const std::string& kind) {
-    std::string names;
-    for (const Sensor& sensor : sensors) {
-        if (sensor.name() == name)
-            return cvd.is_none() ? sensor : Sensor::calibrated(name, calibrationOf(cvd));
-        names += (names.empty() ? "" : ", ") + std::string(sensor.name());
+Sensor sensorNamed(const std::string& name, py::handle cvd, py::handle coefficients,
+                   const std::vector<Sensor>& sensors, const std::string& kind) {
+    const std::optional<Sensor> found = Sensor::find(name);
+    if (!found || !ofKind(*found, sensors)) {
+        std::string names;
+        for (const Sensor& sensor : sensors)
+            names += (names.empty() ? "" : ", ") + std::string(sensor.name());
+        throw py::value_error("'" + name + "' is not " + kind + "; the types are " + names);
     }
-    throw py::value_error("'" + name + "' is not " + kind + "; the types are " + names);
+    if (!cvd.is_none() && !coefficients.is_none())
+        throw py::value_error("cvd= and coefficients= give a set twice: give one");
+    if (!cvd.is_none()) return Sensor::calibrated(name, calibrationOf(cvd));
+    if (!coefficients.is_none())
+        return Sensor::withCoefficients(name, coefficientsOf(coefficients));
+    return *found;
 }
 
 py::tuple coefficientsTuple(const Calibration& set) {
@@ -85,10 +120,10 @@ py::tuple coefficientsTuple(const Calibration& set) {
 
 void bindSensor(py::module_& m) {
     py::class_<Sensor>(m, "Sensor", docs::sensorClass.c_str())
-        .def(py::init([](const std::string& name, py::object cvd) {
-                 return sensorNamed(name, cvd, Sensor::all(), "a sensor type");
+        .def(py::init([](const std::string& name, py::object cvd, py::object coefficients) {
+                 return sensorNamed(name, cvd, coefficients, Sensor::all(), "a sensor type");
              }),
-             "name"_a, "cvd"_a = py::none(), docs::init.c_str())
+             "name"_a, "cvd"_a = py::none(), "coefficients"_a = py::none(), docs::init.c_str())
         .def(
             "signal",
             [](const Sensor& sensor, py::object t, py::object junction, py::object reference,
@@ -223,13 +258,31 @@ void bindSensor(py::module_& m) {
             },
             "(R0, A, B, C) of the Callendar–Van Dusen form in use (Ω, 1/°C, 1/°C², 1/°C⁴); None "
             "for a type whose form has no such set.")
+        .def_property_readonly(
+            "coefficient_names",
+            [](const Sensor& sensor) {
+                const std::vector<std::string_view> names = sensor.coefficientNames();
+                py::tuple result(names.size());
+                for (std::size_t i = 0; i < names.size(); ++i) result[i] = text(names[i]);
+                return result;
+            },
+            "The coefficients kelvora.sensor(name, coefficients=) takes, in order: (\"R0\", \"A\", "
+            "\"B\", \"C\") for the Callendar–Van Dusen form, (\"R0\", \"A\", \"B\", \"D\", "
+            "\"F\") for nickel, (\"A\", \"B\", \"C\", \"tmin\", \"tmax\") and (\"R0\", \"β\", "
+            "\"t0\", \"tmin\", \"tmax\") for the thermistors; () for a type that takes none.")
+        .def_property_readonly("coefficient_values", &valuesTuple,
+                               "The values of coefficient_names in use, as float.")
+        .def_property_readonly(
+            "formula_source", [](const Sensor& sensor) { return text(sensor.formulaSource()); },
+            "Where the type's formula comes from: \"IEC 60751:2008\", \"DIN 43760:1987\"; \"\" "
+            "for the window's copper and BA types.")
         .def(
             "__repr__",
             [](const Sensor& sensor) {
                 const py::str name = text(sensor.name());
                 if (!sensor.isCalibrated()) return py::str("kelvora.sensor({!r})").format(name);
-                return py::str("kelvora.sensor({!r}, cvd={!r})")
-                    .format(name, coefficientsTuple(*sensor.coefficients()));
+                return py::str("kelvora.sensor({!r}, {}={!r})")
+                    .format(name, setKeyword(sensor), valuesTuple(sensor));
             },
             docs::repr.c_str())
         .def(
@@ -250,8 +303,9 @@ void bindSensor(py::module_& m) {
                 const py::object make = py::type::of<Sensor>();
                 const py::str name = text(sensor.name());
                 if (!sensor.isCalibrated()) return py::make_tuple(make, py::make_tuple(name));
-                return py::make_tuple(
-                    make, py::make_tuple(name, coefficientsTuple(*sensor.coefficients())));
+                if (sensor.takesCalibration())
+                    return py::make_tuple(make, py::make_tuple(name, valuesTuple(sensor)));
+                return py::make_tuple(make, py::make_tuple(name, py::none(), valuesTuple(sensor)));
             },
             docs::reduce.c_str());
 }

@@ -31,9 +31,14 @@ struct Family {
     std::span<const ToleranceClass> classes;
     std::vector<std::string_view> (*names)();  // its types, in the order they are listed
     std::shared_ptr<const Model> (*make)(std::string_view name);  // nothing: not of this family
-    // A sensor of `name` with a calibrated set; nothing for a family that takes none. Throws
-    // CalibrationRefused or std::invalid_argument as Sensor::calibrated says.
-    std::shared_ptr<const Model> (*calibrate)(std::string_view name, const Calibration& set);
+    // A sensor of `name` with its own coefficients, as many as its coefficientNames() and in
+    // that order; nothing for a family whose sensors take none. Throws CalibrationRefused as
+    // Sensor::withCoefficients says.
+    std::shared_ptr<const Model> (*withCoefficients)(std::string_view name,
+                                                     std::span<const double> values);
+    // What its types are, for a list that groups them: "thermocouple", "nickel"; "" for a
+    // family that does not say.
+    std::string_view kind = {};
 };
 
 // The catalogue's rows, in the order Sensor::all() lists their types.
@@ -60,7 +65,8 @@ public:
     virtual std::string_view name() const = 0;
     // Which rows of the family's classes are this sensor's: a letter, "Pt"; "" for none.
     virtual std::string_view classKey() const = 0;
-    virtual Limits temperatureRange() const = 0;  // °C, both ends in it
+    virtual Limits temperatureRange() const = 0;            // °C, both ends in it
+    virtual std::string_view source() const { return {}; }  // the formula's: "IEC 60751:2008"
     // Within the range, or as far beyond it as the readings reach.
     virtual double signalAt(double celsius) const = 0;
     virtual double slopeAt(double celsius) const = 0;  // signal per °C, the same
@@ -103,6 +109,10 @@ public:
     virtual bool takesCalibration() const { return false; }
     virtual bool isCalibrated() const { return false; }
     virtual std::optional<Calibration> coefficients() const { return std::nullopt; }
+    // The coefficients the family's formula takes, and this sensor's values of them.
+    virtual std::vector<std::string_view> coefficientNames() const { return {}; }
+    virtual std::vector<std::string_view> coefficientUnits() const { return {}; }
+    virtual std::vector<double> coefficientValues() const { return {}; }
 
 private:
     const Family& m_family;

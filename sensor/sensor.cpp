@@ -156,12 +156,29 @@ std::vector<Sensor> Sensor::all() {
 }
 
 Sensor Sensor::calibrated(std::string_view name, Calibration coefficients) {
+    if (const std::optional<Sensor> standard = find(name);
+        standard && !standard->takesCalibration())
+        throw std::invalid_argument(std::string(name) +
+                                    " has no Callendar–Van Dusen form to calibrate");
+    const double values[] = {coefficients.R0, coefficients.A, coefficients.B, coefficients.C};
+    return withCoefficients(name, values);
+}
+
+Sensor Sensor::withCoefficients(std::string_view name, std::span<const double> values) {
     for (const sensor::Family* family : sensor::families()) {
-        if (!family->make(name)) continue;
-        if (!family->calibrate)
-            throw std::invalid_argument(std::string(name) +
-                                        " has no Callendar–Van Dusen form to calibrate");
-        return Sensor(family->calibrate(name, coefficients));
+        const std::shared_ptr<const Model> standard = family->make(name);
+        if (!standard) continue;
+        const std::vector<std::string_view> names = standard->coefficientNames();
+        if (names.empty() || !family->withCoefficients)
+            throw std::invalid_argument(std::string(name) + " takes no coefficients");
+        if (values.size() > names.size())
+            throw std::invalid_argument(std::string(name) + " takes " +
+                                        std::to_string(names.size()) + " coefficients, not " +
+                                        std::to_string(values.size()));
+        // Those left off keep the type's own values.
+        std::vector<double> set = standard->coefficientValues();
+        std::copy(values.begin(), values.end(), set.begin());
+        return Sensor(family->withCoefficients(name, set));
     }
     throw std::invalid_argument(sensor::notASensorText(name));
 }
@@ -175,8 +192,17 @@ bool Sensor::takesLeads() const { return m_model->takesLeads(); }
 bool Sensor::takesCalibration() const { return m_model->takesCalibration(); }
 bool Sensor::isCalibrated() const { return m_model->isCalibrated(); }
 std::optional<Calibration> Sensor::coefficients() const { return m_model->coefficients(); }
+std::vector<std::string_view> Sensor::coefficientNames() const {
+    return m_model->coefficientNames();
+}
+std::vector<double> Sensor::coefficientValues() const { return m_model->coefficientValues(); }
+std::vector<std::string_view> Sensor::coefficientUnits() const {
+    return m_model->coefficientUnits();
+}
+std::string_view Sensor::family() const { return m_model->family().kind; }
 
 Limits Sensor::temperatureRange() const { return m_model->temperatureRange(); }
+std::string_view Sensor::formulaSource() const { return m_model->source(); }
 
 double Sensor::celsius(double t, Unit unit) const {
     return toCelsiusWithin(t, unit, m_model->temperatureRange());

@@ -33,6 +33,7 @@ public:
 
     std::string_view name() const override { return m_type.letter; }
     std::string_view classKey() const override { return m_type.letter; }
+    std::string_view source() const override { return "NIST Monograph 175, IEC 60584-1"; }
     Limits temperatureRange() const override { return m_type.temperature; }
 
     double signalAt(double celsius) const override {
@@ -100,7 +101,7 @@ std::shared_ptr<const Model> make(std::string_view letter) {
 
 }  // namespace
 
-const Family kThermocouples{"EMF",   "mV", "µV",   1000, true, kThermocoupleClasses,
-                            letters, make, nullptr};
+const Family kThermocouples{"EMF",   "mV", "µV",    1000,          true, kThermocoupleClasses,
+                            letters, make, nullptr, "thermocouple"};
 
 }  // namespace kelvora::sensor

@@ -146,6 +146,9 @@ public:
     virtual ~ChoiceList() = default;
     virtual void clear() = 0;
     virtual void addItem(std::string_view item) = 0;
+    // A heading over the entries added after it: shown, never chosen, and no entry: the
+    // indices and count() are the entries' alone.
+    virtual void addHeading(std::string_view heading) = 0;
     virtual int count() const = 0;
     virtual std::string item(int index) const = 0;
     virtual int currentIndex() const = 0;

@@ -69,6 +69,7 @@ void addConversionOptions(CLI::App& command, OptionTexts& options) {
     option(command, "--junction,--cj", options.junction);
     option(command, "--unit", options.unit);
     option(command, "--cvd", options.calibration);
+    option(command, "--coef", options.coefficients);
     flag(command, "--exact", options.exact);
 }
 

@@ -32,6 +32,7 @@ struct OptionTexts {
     std::optional<std::string> junction;
     std::optional<std::string> unit;
     std::optional<std::string> calibration;
+    std::optional<std::string> coefficients;
     bool exact = false;
     LeadTexts leads;
 };

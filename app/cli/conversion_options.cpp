@@ -95,6 +95,20 @@ std::string parseLeads(const LeadTexts& texts, std::optional<Leads>& leads) {
     return {};
 }
 
+std::string parseCoefficients(std::string_view text, std::vector<double>& coefficients) {
+    for (std::size_t i = 0;; ++i) {
+        const std::size_t comma = text.find(',');
+        const std::string_view number = text.substr(0, comma);
+        const std::optional<double> value = finiteNumber(number);
+        if (!value)
+            return "--coef: the number " + std::to_string(i + 1) + ", '" + printable(number) +
+                   "', is not a number";
+        coefficients.push_back(*value);
+        if (comma == std::string_view::npos) return {};
+        text = text.substr(comma + 1);
+    }
+}
+
 }  // namespace
 
 std::optional<double> finiteNumber(std::string_view text) {
@@ -121,6 +135,10 @@ bool readConversionOptions(const OptionTexts& texts, ConversionOptions& options,
         Calibration calibration{};
         problem = parseCalibration(*texts.calibration, calibration);
         options.calibration = calibration;
+    }
+    if (problem.empty() && texts.coefficients) {
+        problem = texts.calibration ? "--cvd and --coef give a set twice: give one"
+                                    : parseCoefficients(*texts.coefficients, options.coefficients);
     }
     if (problem.empty() && texts.junction) {
         options.junction = finiteNumber(*texts.junction);
@@ -155,6 +173,17 @@ std::variant<Sensor, std::string> withOptions(const Sensor& sensor,
             sensor.junctionSignal(options.forLibrary());
         } catch (const OutOfRange& e) {
             return refusalWords(e, sensor);
+        }
+    }
+    if (!options.coefficients.empty()) {
+        if (sensor.coefficientNames().empty())
+            return "--coef is for the types with coefficients (kelvora-cli types names them), "
+                   "not " +
+                   name;
+        try {
+            return Sensor::withCoefficients(name, options.coefficients);
+        } catch (const std::invalid_argument& e) {
+            return "--coef: " + std::string(e.what());
         }
     }
     if (!options.calibration) return sensor;

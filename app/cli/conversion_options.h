@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "app/cli/commands.h"
 
@@ -18,10 +19,12 @@ struct ConversionOptions {
     std::optional<double> junction;          // --junction (--cj), sensors that have one
     Unit unit = Unit::Celsius;               // --unit
     std::optional<Calibration> calibration;  // --cvd R0,A,B,C, Callendar–Van Dusen types
+    std::vector<double> coefficients;        // --coef, in the order of the type's names
     bool exact = false;                      // --exact: inverses solve the forward function
     std::optional<Leads> leads;              // --wires and the leads' values
 
-    bool any() const { return junction || unit != Unit::Celsius || calibration || exact || leads; }
+    bool calibrated() const { return calibration || !coefficients.empty(); }
+    bool any() const { return junction || unit != Unit::Celsius || calibrated() || exact || leads; }
     // As the library reads them, with `junction` in place of the options' where given.
     Options forLibrary(std::optional<double> junction = std::nullopt) const;
 };

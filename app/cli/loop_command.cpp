@@ -78,7 +78,7 @@ std::vector<std::string> header(const Sensor& sensor, const ConversionOptions& o
         names.push_back("source/" + std::string(sensor.signalUnit()) + " (terminals " +
                         table::rowValueText(terminals) + " " + unit + ")");
     } else {
-        names.push_back(options.calibration ? signal + " (calibrated)" : signal);
+        names.push_back(options.calibrated() ? signal + " (calibrated)" : signal);
     }
     if (options.leads) {
         names.push_back(signal + " (through the leads)");

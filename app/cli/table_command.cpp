@@ -18,6 +18,7 @@
 #include "common/fill_text.h"
 #include "export/export_checks.h"
 #include "export/table_file.h"
+#include "export/table_kinds.h"
 #include "model/converter_model.h"
 #include "model/headless_converter.h"
 #include "rtd/rtd_types.h"
@@ -92,6 +93,13 @@ std::string calibrationText(const Calibration& c, std::string_view separator) {
            "C=" + table::rowValueText(c.C);
 }
 
+std::string coefficientsText(const std::vector<double>& values, std::string_view separator) {
+    std::string text;
+    for (double value : values)
+        text += (text.empty() ? "" : std::string(separator)) + table::rowValueText(value);
+    return text;
+}
+
 // The reference junction in the table's unit: as given, or 0 °C there (32 ℉, 273.15 K).
 std::string junctionText(const ConversionOptions& options) {
     return table::rowValueText(junctionIn(options));
@@ -105,6 +113,8 @@ std::string titleNote(const ConversionOptions& options, const table::KindInfo& k
         notes.push_back("温度单位 " + std::string(unitInfo(options.unit).symbol));
     if (const auto& c = options.calibration)
         notes.push_back("CVD 系数 " + calibrationText(*c, ", "));
+    if (!options.coefficients.empty())
+        notes.push_back("系数 " + coefficientsText(options.coefficients, ", "));
     if (options.exact && isInverse(kind)) notes.push_back("反函数精确求解");
     if (notes.empty()) return {};
     std::string note = "  (";
@@ -120,6 +130,9 @@ void csvNotes(const ConversionOptions& options, const table::KindInfo& kind,
                                std::string(unitInfo(options.unit).csvSymbol) + ")";
     if (const auto& c = options.calibration)
         layout.csvSignalNote = " (calibrated " + calibrationText(*c, " ") + ")";
+    if (!options.coefficients.empty())
+        layout.csvSignalNote =
+            " (coefficients " + coefficientsText(options.coefficients, " ") + ")";
     if (options.exact && isInverse(kind)) layout.csvTemperatureNote = " (exact inverse)";
 }
 
@@ -130,7 +143,7 @@ std::string nameSuffix(const ConversionOptions& options, const table::KindInfo& 
     std::string suffix;
     if (options.junction) suffix += "-参考端" + junctionText(options) + unit;
     if (options.unit != Unit::Celsius) suffix += "-" + unit;
-    if (options.calibration) suffix += "-校准";
+    if (options.calibrated()) suffix += "-校准";
     if (options.exact && isInverse(kind)) suffix += "-精确反算";
     return suffix;
 }
@@ -154,17 +167,17 @@ bool warnIfReadInPart(const table::RangeTexts& texts, std::ostream& err) {
 
 // Without options, the export window's checks, in its words. With them the rows are the
 // library's, in the options' unit: a falling range is refused for every type, and a
-// start or end the library refuses is the table's refusal, in its words. Either a request or what
-// to say instead.
-std::variant<table::TableRequest, std::string> checkedRequest(const ConverterModel& model,
-                                                              const table::KindInfo& kind,
-                                                              const table::RangeTexts& texts,
-                                                              Converter& converter,
-                                                              const ConversionOptions& options) {
+// start or end the library refuses is the table's refusal, in its words. A type the window has
+// not got (`windowType` false) takes the library's way too, its name before the kind's words.
+// Either a request or what to say instead.
+std::variant<table::TableRequest, std::string> checkedRequest(
+    const ConverterModel& model, const table::KindInfo& kind, const table::RangeTexts& texts,
+    Converter& converter, const ConversionOptions& options, bool windowType,
+    std::string_view name) {
     const auto noticeText = [](const table::Notice& n) {
         return refusalLine(n.title + ": " + n.message);
     };
-    if (!options.any()) {
+    if (!options.any() && windowType) {
         const table::CheckResult checked = table::checkExport(model, kind.kind, texts);
         if (const auto* refused = std::get_if<table::Notice>(&checked)) return noticeText(*refused);
         return std::get<table::TableRequest>(checked);
@@ -182,7 +195,11 @@ std::variant<table::TableRequest, std::string> checkedRequest(const ConverterMod
         if (!conversion.refusal.empty()) return refusalLine(conversion.refusal);
     }
     const std::string prefix =
-        kind.thermocouple ? table::thermocoupleNamePrefix(model) : table::rtdNamePrefix(model);
+        !windowType
+            ? std::string(name) + std::string(kind.thermocouple ? table::kThermocouplePrefixSuffix
+                                                                : table::kRtdPrefixSuffix)
+        : kind.thermocouple ? table::thermocoupleNamePrefix(model)
+                            : table::rtdNamePrefix(model);
     return table::TableRequest{kind.kind, prefix, range.start, range.end, range.step};
 }
 
@@ -205,22 +222,20 @@ int table(const TableArguments& arguments, Streams streams) {
     ui::RecordingMessageBox windowMessages;
     ConverterModel model(c.bind(windowMessages));
     model.startUp();
-    if (kind->thermocouple) {
-        const int index = thermocouple::findThermocoupleIndex(type);
-        if (index < 0)
-            return usageError(
-                err, "'" + printable(type) + "' is not a thermocouple type for " + arguments.kind,
-                "table");
-        c.Combo1.choose(index);
-    } else {
-        const int index = rtd::findRtdType(type);
-        if (index < 0)
-            return usageError(
-                err,
-                "'" + printable(type) + "' is not a resistance thermometer for " + arguments.kind,
-                "table");
-        c.Option1.click(index);
-    }
+    const int index =
+        kind->thermocouple ? thermocouple::findThermocoupleIndex(type) : rtd::findRtdType(type);
+    const bool windowType = index >= 0;
+    if (kind->thermocouple && windowType) c.Combo1.choose(index);
+    if (!kind->thermocouple && windowType) c.Option1.click(index);
+    // Another family's type is the kind's when its signal is: a junction's, or a resistance.
+    if (const std::optional<Sensor> other = Sensor::find(type);
+        !windowType && (!other || other->hasJunction() != kind->thermocouple))
+        return usageError(
+            err,
+            "'" + printable(type) + "' is not a " +
+                (kind->thermocouple ? "thermocouple type" : "resistance thermometer") + " for " +
+                arguments.kind,
+            "table");
     const auto sensor = sensorFor(type, options);
     if (const auto* refused = std::get_if<std::string>(&sensor))
         return usageError(err, *refused, "table");
@@ -232,7 +247,7 @@ int table(const TableArguments& arguments, Streams streams) {
 
     const table::RangeTexts texts{arguments.start, arguments.end, arguments.step};
     const bool readInPart = warnIfReadInPart(texts, err);
-    const auto checked = checkedRequest(model, *kind, texts, *converter, options);
+    const auto checked = checkedRequest(model, *kind, texts, *converter, options, windowType, type);
     if (const auto* refusal = std::get_if<std::string>(&checked)) {
         err << *refusal << '\n';
         return kExitMessage;

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include <kelvora/kelvora.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -16,6 +18,7 @@
 #include "app/cli/data_directory.h"
 #include "app/cli/nist_check.h"
 #include "app/cli/printable.h"
+#include "app/cli/published_points.h"
 #include "app/cli/usage.h"
 #include "common/number_text.h"
 #include "common/path_text.h"
@@ -164,6 +167,42 @@ std::vector<Line> reportLines(const TypeCheck& check) {
     return lines;
 }
 
+// A published point as the library gives it: what it is found off, and whether within its band.
+struct PointCheck {
+    const PublishedPoint& point;
+    double deviation;  // Ω or °C
+    bool within() const { return std::abs(deviation) <= point.band; }
+};
+
+PointCheck checkPoint(const PublishedPoint& p) {
+    const Sensor sensor = *Sensor::find(p.type);
+    const double found = p.fromTemperature
+                             ? sensor.signal(p.t)
+                             : sensor.temperature(p.signal, {.inverse = Inverse::Exact});
+    return {p, found - (p.fromTemperature ? p.signal : p.t)};
+}
+
+std::string pointName(const PublishedPoint& p) {
+    return p.fromTemperature ? "R(" + exactText(p.t) + " °C) - " + exactText(p.signal) + " Ω"
+                             : "t(" + exactText(p.signal) + " Ω) - " + exactText(p.t) + " °C";
+}
+
+void writePoint(std::ostream& out, const PointCheck& c, bool csv) {
+    const PublishedPoint& p = c.point;
+    const std::string_view unit = p.fromTemperature ? "Ω" : "°C";
+    if (csv) {
+        out << p.type << ",published_point," << exactText(p.t) << ',' << exactText(p.t) << ",1,"
+            << exactText(c.deviation) << ',' << exactText(c.deviation) << ',' << exactText(-p.band)
+            << ',' << exactText(p.band) << ',' << unit << ',' << (c.within() ? "yes" : "no")
+            << '\n';
+        return;
+    }
+    out << padded(std::string(p.type), 13) << padded(pointName(p), 34)
+        << padded(scientific(c.deviation) + " " + std::string(unit), 16)
+        << padded("±" + significantText(p.band, 3) + " " + std::string(unit), 14)
+        << padded(std::string(p.source), 28) << (c.within() ? "ok" : "OUTSIDE") << '\n';
+}
+
 // NIST's tables where KELVORA_NIST_DATA names them, else as installed beside the program.
 std::filesystem::path nistDirectory() {
     const char* chosen = std::getenv("KELVORA_NIST_DATA");
@@ -216,6 +255,16 @@ int verify(const VerifyArguments& arguments, Streams streams) {
             arguments.csv ? writeCsv(out, line) : writeText(out, line);
             if (!line.figure.within()) outside.push_back(failureName(line));
         }
+    }
+    if (!arguments.csv)
+        out << "\nThe other families against the points their sources publish, as the library "
+               "gives them:\n";
+    for (const PublishedPoint& point : kPublishedPoints) {
+        const PointCheck check = checkPoint(point);
+        writePoint(out, check, arguments.csv);
+        if (!check.within())
+            outside.push_back(std::string(point.type) + " published_point " + exactText(point.t) +
+                              " °C");
     }
     // The closing line; with CSV on standard error, so that the output stays one table.
     std::ostream& closing = arguments.csv ? streams.err : out;

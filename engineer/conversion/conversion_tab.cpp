@@ -2,6 +2,7 @@
 #include "engineer/conversion/conversion_tab.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <array>
 #include <utility>
@@ -31,7 +32,7 @@ namespace {
 constexpr ui::FrameSpec kTypeFrame{"TypeFrame", {120, 60, 4500, 1380}, KELVORA_TR("engineer", "分度与单位"), ui::kFrameFont, ui::kFrameCaption};
 constexpr ui::FrameSpec kFieldFrame{"FieldFrame", {120, 1500, 4500, 1680}, {}, ui::kFrameFont};
 constexpr ui::FrameSpec kJunctionFrame{"JunctionFrame", {120, 3240, 4500, 960}, KELVORA_TR("engineer", "参考端"), ui::kFrameFont, ui::kFrameCaption};
-constexpr ui::FrameSpec kCalibrationFrame{"CalibrationFrame", {120, 3240, 4500, 2820}, KELVORA_TR("engineer", "校准系数"), ui::kFrameFont, ui::kFrameCaption};
+constexpr ui::FrameSpec kCalibrationFrame{"CalibrationFrame", {120, 3240, 4500, 3000}, KELVORA_TR("engineer", "校准系数"), ui::kFrameFont, ui::kFrameCaption};
 constexpr ui::FrameSpec kCurveFrame{"CurveFrame", {4740, 60, 5145, 4140}, KELVORA_TR("engineer", "曲线"), ui::kFrameFont, ui::kFrameCaption};
 // The curve makes room for the leads of a type read through them.
 constexpr ui::TwipsBox kCurveAboveLeads{4740, 60, 5145, 2820};
@@ -62,17 +63,18 @@ constexpr ui::LabelSpec kSignalUnit{"SignalUnit", {3570, 930, 810, 495}, {}, ui:
 
 constexpr Row kJunctionRow{tabCaption("JunctionCaption", {180, 375, 1440, 420}, kJunctionCaption), {1620, 360, 1800, 420}, {3480, 360, 750, 420}};
 
-// The fields are named as captioned: R0, A, B, C.
+// As many rows as a type takes coefficients, captioned by the controller from the type's names
+// (R0, A, B, C; R0, A, B, D, F; …); the fields are named by their place.
 constexpr Row kCoefficientRows[] = {
-    {tabCaption("R0Caption", {180, 330, 600, 360}, ui::untranslated(kCoefficientNames[0].data())), {780, 330, 2250, 360}, {3090, 330, 720, 360}},
-    {tabCaption("ACaption", {180, 720, 600, 360}, ui::untranslated(kCoefficientNames[1].data())), {780, 720, 2250, 360}, {3090, 720, 720, 360}},
-    {tabCaption("BCaption", {180, 1110, 600, 360}, ui::untranslated(kCoefficientNames[2].data())), {780, 1110, 2250, 360}, {3090, 1110, 720, 360}},
-    {tabCaption("CCaption", {180, 1500, 600, 360}, ui::untranslated(kCoefficientNames[3].data())), {780, 1500, 2250, 360}, {3090, 1500, 720, 360}},
+    {tabCaption("Coefficient1Caption", {180, 300, 600, 330}, {}), {780, 300, 2250, 330}, {3090, 300, 720, 330}},
+    {tabCaption("Coefficient2Caption", {180, 660, 600, 330}, {}), {780, 660, 2250, 330}, {3090, 660, 720, 330}},
+    {tabCaption("Coefficient3Caption", {180, 1020, 600, 330}, {}), {780, 1020, 2250, 330}, {3090, 1020, 720, 330}},
+    {tabCaption("Coefficient4Caption", {180, 1380, 600, 330}, {}), {780, 1380, 2250, 330}, {3090, 1380, 720, 330}},
+    {tabCaption("Coefficient5Caption", {180, 1740, 600, 330}, {}), {780, 1740, 2250, 330}, {3090, 1740, 720, 330}},
 };
-// Callendar–Van Dusen coefficients are per degree Celsius whatever the window's unit.
-constexpr const char* kCoefficientUnits[] = {"Ω", "℃⁻¹", "℃⁻²", "℃⁻⁴"};
-constexpr Row kAlphaDeltaBetaRow{tabCaption("AlphaDeltaBetaCaption", {180, 1920, 900, 360}, ui::untranslated(kAlphaDeltaBetaCaption.data())), {1080, 1920, 3240, 360}, {}};
-constexpr ui::ButtonSpec kRestore = tabButton("Restore", {2640, 2310, 1680, 420}, kRestoreCaption);
+constexpr const char* kCoefficientFields[] = {"Coefficient1", "Coefficient2", "Coefficient3", "Coefficient4", "Coefficient5"};
+constexpr Row kAlphaDeltaBetaRow{tabCaption("AlphaDeltaBetaCaption", {180, 2100, 900, 330}, ui::untranslated(kAlphaDeltaBetaCaption.data())), {1080, 2100, 3240, 330}, {}};
+constexpr ui::ButtonSpec kRestore = tabButton("Restore", {2640, 2490, 1680, 420}, kRestoreCaption);
 
 constexpr ui::TwipsBox kChart{90, 270, 4965, 3780};
 constexpr ui::TwipsBox kChartAboveLeads{90, 270, 4965, 2460};
@@ -149,15 +151,25 @@ ConversionTab::ConversionTab(QSize size, Remembered remembered, std::string_view
         {"JunctionUnit", kJunctionRow.unit, {}, ui::kCaptionFont, ui::kCaptionText});
 
     m_calibrationFrame = ui::createFrame(this, kCalibrationFrame);
-    std::array<ui::TextField*, 4> coefficients{};
-    std::array<QWidget*, 4> coefficientWidgets{};
-    for (std::size_t i = 0; i < coefficients.size(); ++i) {
+    std::array<ui::TextField*, kMostCoefficients> coefficients{};
+    std::array<ui::Label*, kMostCoefficients> coefficientNames{};
+    std::array<ui::Label*, kMostCoefficients> coefficientUnits{};
+    for (std::size_t i = 0; i < kMostCoefficients; ++i) {
         const Row& row = kCoefficientRows[i];
-        ui::QtTextField* field = createFieldRow(m_calibrationFrame, row, row.caption.text.source);
-        ui::createLabel(m_calibrationFrame, {"", row.unit, ui::untranslated(kCoefficientUnits[i]),
-                                             ui::kCaptionFont, ui::kCaptionText});
+        ui::QtTextField* field = ui::createContractField(m_calibrationFrame, {kCoefficientFields[i],
+                                                                              row.control,
+                                                                              ui::kFieldFont,
+                                                                              ui::kFieldBackground,
+                                                                              {0, 0, 0},
+                                                                              Qt::AlignRight});
+        ui::QtLabel* name = ui::createContractLabel(m_calibrationFrame, row.caption);
+        name->widget()->setBuddy(field->widget());
+        ui::QtLabel* unit = ui::createContractLabel(
+            m_calibrationFrame, {"", row.unit, {}, ui::kCaptionFont, ui::kCaptionText});
         coefficients[i] = field;
-        coefficientWidgets[i] = field->widget();
+        coefficientNames[i] = name;
+        coefficientUnits[i] = unit;
+        m_coefficientRows[i] = {name->widget(), field->widget(), unit->widget()};
     }
     ui::QtTextField* alphaDeltaBeta =
         ui::createContractField(m_calibrationFrame, {"AlphaDeltaBeta",
@@ -165,7 +177,9 @@ ConversionTab::ConversionTab(QSize size, Remembered remembered, std::string_view
                                                      ui::kFieldFont,
                                                      ui::kFieldBackground,
                                                      {0, 0, 0}});
-    createCaption(m_calibrationFrame, kAlphaDeltaBetaRow, alphaDeltaBeta->widget());
+    m_alphaDeltaBetaRow = {
+        createCaption(m_calibrationFrame, kAlphaDeltaBetaRow, alphaDeltaBeta->widget()),
+        alphaDeltaBeta->widget()};
     QPushButton* restore = ui::createButton(m_calibrationFrame, kRestore);
 
     m_curveFrame = ui::createFrame(this, kCurveFrame);
@@ -199,18 +213,17 @@ ConversionTab::ConversionTab(QSize size, Remembered remembered, std::string_view
     // 允差等级 → 元件; hidden settings are passed over.
     m_firstFocus = temperature->widget();
     QList<QWidget*> order{temperature->widget(), signal->widget(), junction->widget()};
-    for (QWidget* widget : coefficientWidgets) order << widget;
+    for (const CoefficientRow& row : m_coefficientRows) order << row.field;
     order << alphaDeltaBeta->widget() << restore << wiring->widget() << leadResistance->widget()
           << mismatch->widget() << type->widget() << unit->widget() << exact->widget()
           << toleranceClass->widget() << m_elementList;
     chainTabOrder(order);
 
     m_controller = std::make_unique<EngineerController>(
-        EngineerControls{*type,           *unit,           *exact,      *toleranceClass,
-                         *temperature,    *signal,         *junction,   coefficients,
-                         *alphaDeltaBeta, *signalName,     *signalUnit, *temperatureUnit,
-                         *junctionUnit,   *sensitivity,    *tolerance,  *status,
-                         *wiring,         *leadResistance, *mismatch,   *leadError,
+        EngineerControls{*type, *unit, *exact, *toleranceClass, *temperature, *signal, *junction,
+                         coefficients, coefficientNames, coefficientUnits, *alphaDeltaBeta,
+                         *signalName, *signalUnit, *temperatureUnit, *junctionUnit, *sensitivity,
+                         *tolerance, *status, *wiring, *leadResistance, *mismatch, *leadError,
                          *element},
         *this, std::move(remembered), thermocouple);
     m_curve->setPointAt([this](double t) { return m_controller->pointAt(t); });
@@ -235,6 +248,19 @@ void ConversionTab::showLeads(bool shown) {
 void ConversionTab::showElements(bool shown) {
     m_elementCaption->setVisible(shown);
     m_elementList->setVisible(shown);
+}
+
+// The rows a type does not use are hidden, and the keyboard passes them over; a field is named
+// by its caption as the controller wrote it.
+void ConversionTab::showCoefficients(std::size_t count, bool alphaDeltaBeta) {
+    for (std::size_t i = 0; i < m_coefficientRows.size(); ++i) {
+        const CoefficientRow& row = m_coefficientRows[i];
+        for (QWidget* widget :
+             {static_cast<QWidget*>(row.caption), row.field, static_cast<QWidget*>(row.unit)})
+            widget->setVisible(i < count);
+        row.field->setAccessibleName(row.caption->text());
+    }
+    for (QWidget* widget : m_alphaDeltaBetaRow) widget->setVisible(alphaDeltaBeta);
 }
 
 void ConversionTab::drawCurve(const Curve& curve) { m_curve->draw(curve); }

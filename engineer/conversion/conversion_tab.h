@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "engineer/shared/tab_page.h"
 
 class QGroupBox;
+class QLabel;
 
 namespace kelvora::engineer {
 
@@ -29,6 +31,7 @@ public:
     void showSettings(Settings settings) override;
     void showLeads(bool shown) override;
     void showElements(bool shown) override;
+    void showCoefficients(std::size_t count, bool alphaDeltaBeta) override;
     void drawCurve(const Curve& curve) override;
     void markPoint(const std::optional<CurvePoint>& point) override;
 
@@ -39,6 +42,14 @@ private:
     QGroupBox* m_leadsFrame = nullptr;
     QWidget* m_elementCaption = nullptr;
     QWidget* m_elementList = nullptr;
+    // A coefficient's row: its caption, its field, its unit.
+    struct CoefficientRow {
+        QLabel* caption;
+        QWidget* field;
+        QLabel* unit;
+    };
+    std::array<CoefficientRow, kMostCoefficients> m_coefficientRows{};
+    std::array<QWidget*, 2> m_alphaDeltaBetaRow{};  // its caption and its field
     CurveChart* m_curve = nullptr;
     QWidget* m_firstFocus = nullptr;  // 温度
     std::unique_ptr<EngineerController> m_controller;

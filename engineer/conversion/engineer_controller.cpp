@@ -29,7 +29,13 @@ EngineerController::EngineerController(EngineerControls controls, EngineerView& 
       m_types(types()),
       m_unit(m_remembered.unit) {
     EngineerControls& c = m_controls;
-    for (std::string_view name : m_types) c.type.addItem(name);
+    std::string_view family = "\x01";  // no family's
+    for (std::string_view name : m_types) {
+        const std::string_view next = Sensor::find(name)->family();
+        if (next != family && !next.empty()) c.type.addHeading(familyCaption(next));
+        family = next;
+        c.type.addItem(name);
+    }
     for (const UnitInfo& info : kUnits) c.unit.addItem(info.symbol);
     const auto unitIndex = std::find_if(kUnits.begin(), kUnits.end(),
                                         [this](const UnitInfo& u) { return u.unit == m_unit; });
@@ -99,7 +105,9 @@ void EngineerController::typeChosen() {
     if (sensor.hasJunction() != m_thermocouple && m_input == Input::Signal)
         m_input = Input::Temperature;
     m_thermocouple = sensor.hasJunction();
-    m_calibrates = sensor.takesCalibration();
+    m_coefficientNames = sensor.coefficientNames();
+    m_calibrates = !m_coefficientNames.empty();
+    m_cvd = sensor.takesCalibration();
     m_range = sensor.temperatureRange();
 
     m_view.showSettings(m_thermocouple ? Settings::Junction
@@ -144,18 +152,37 @@ void EngineerController::fillElements(const std::vector<Element>& elements) {
     m_view.showElements(!m_elements.empty());
 }
 
-std::array<std::string, 4> EngineerController::standardCoefficients() const {
-    const Calibration c = *Sensor::find(typeName())->coefficients();
-    return {exactText(c.R0), exactText(c.A), exactText(c.B), exactText(c.C)};
+std::vector<std::string> EngineerController::standardCoefficients() const {
+    std::vector<std::string> texts;
+    for (double value : Sensor::find(typeName())->coefficientValues())
+        texts.push_back(exactText(value));
+    return texts;
+}
+
+std::vector<std::string> EngineerController::typedCoefficients() const {
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < m_coefficientNames.size(); ++i)
+        texts.push_back(m_controls.coefficients[i]->text());
+    return texts;
 }
 
 // The type's remembered set, else its own; a certificate's α, δ, β belong to another sensor.
+// The rows are laid out from the names and units the library gives.
 void EngineerController::fillCoefficients() {
+    const Sensor standard = *Sensor::find(typeName());
+    const std::vector<std::string_view> units = standard.coefficientUnits();
+    for (std::size_t i = 0; i < kMostCoefficients; ++i) {
+        const bool shown = i < m_coefficientNames.size();
+        m_controls.coefficientNames[i]->setCaption(shown ? m_coefficientNames[i] : "");
+        m_controls.coefficientUnits[i]->setCaption(shown ? coefficientUnitText(units[i]) : "");
+    }
     const auto kept = m_remembered.calibrations.find(typeName());
-    const std::array<std::string, 4> texts =
+    const std::vector<std::string> texts =
         kept != m_remembered.calibrations.end() ? kept->second : standardCoefficients();
-    for (std::size_t i = 0; i < texts.size(); ++i) write(*m_controls.coefficients[i], texts[i]);
+    for (std::size_t i = 0; i < kMostCoefficients; ++i)
+        write(*m_controls.coefficients[i], i < texts.size() ? texts[i] : "");
     write(m_controls.alphaDeltaBeta, "");
+    m_view.showCoefficients(m_coefficientNames.size(), m_cvd);
 }
 
 void EngineerController::unitChosen() {
@@ -220,7 +247,7 @@ void EngineerController::settingChanged() {
 
 void EngineerController::restoreStandard() {
     if (!m_calibrates) return;
-    const std::array<std::string, 4> texts = standardCoefficients();
+    const std::vector<std::string> texts = standardCoefficients();
     for (std::size_t i = 0; i < texts.size(); ++i) write(*m_controls.coefficients[i], texts[i]);
     write(m_controls.alphaDeltaBeta, "");
     refresh();
@@ -232,9 +259,7 @@ void EngineerController::remember() {
     m_remembered.junction = m_controls.junction.text();
     m_remembered.exact = m_controls.exact.isChecked();
     if (m_calibrates) {
-        std::array<std::string, 4> texts;
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            texts[i] = m_controls.coefficients[i]->text();
+        const std::vector<std::string> texts = typedCoefficients();
         if (texts == standardCoefficients())
             m_remembered.calibrations.erase(std::string(typeName()));
         else
@@ -269,25 +294,31 @@ EngineerController::Setup EngineerController::sensorSetUp() const {
 }
 
 EngineerController::Setup EngineerController::calibratedSetUp(const Sensor& standard) const {
-    const ThreeNumbers entry = readThree(m_controls.alphaDeltaBeta.text());
-    if (entry.kind == Reading::Kind::NotANumber)
-        return {std::nullopt, translated(kNotThreeNumbers)};
-    if (entry.kind == Reading::Kind::Unfinished) return {};
+    if (m_cvd) {
+        const ThreeNumbers entry = readThree(m_controls.alphaDeltaBeta.text());
+        if (entry.kind == Reading::Kind::NotANumber)
+            return {std::nullopt, translated(kNotThreeNumbers)};
+        if (entry.kind == Reading::Kind::Unfinished) return {};
+    }
 
-    std::array<Reading, 4> typed;
-    for (std::size_t i = 0; i < typed.size(); ++i) {
-        typed[i] = readField(m_controls.coefficients[i]->text());
+    std::vector<Reading> typed;
+    std::vector<double> values;
+    for (std::size_t i = 0; i < m_coefficientNames.size(); ++i) {
+        typed.push_back(readField(m_controls.coefficients[i]->text()));
         const std::string what =
-            fillText(translated(kCoefficientSetting), {{"name", kCoefficientNames[i]}});
+            fillText(translated(kCoefficientSetting), {{"name", m_coefficientNames[i]}});
         if (const std::optional<std::string> problem = settingProblem(typed[i], what))
             return {std::nullopt, *problem};
+        values.push_back(typed[i].value);
     }
     try {
-        const Sensor calibrated = Sensor::calibrated(
-            standard.name(), {typed[0].value, typed[1].value, typed[2].value, typed[3].value});
+        const Sensor calibrated = Sensor::withCoefficients(standard.name(), values);
         return {ChosenSensor(calibrated, 0, m_unit), {}};
     } catch (const CalibrationRefused& refused) {
-        return {std::nullopt, calibrationRefusal(refused, typed, m_unit, m_range)};
+        // A thermistor's R(t) falls: the words say which way it must go.
+        const bool falls = standard.sensitivity(m_range.low) < 0;
+        return {std::nullopt,
+                calibrationRefusal(refused, m_coefficientNames, typed, m_unit, m_range, falls)};
     }
 }
 
@@ -314,6 +345,8 @@ EngineerController::Setup EngineerController::withLeads(Setup setup) const {
 
 void EngineerController::refresh() {
     m_setup = setUp();
+    // A thermistor's range is one of its coefficients.
+    if (m_setup.sensor) m_range = m_setup.sensor->temperatureRange();
     drawCurve();
     convert();
     sharedChanged();

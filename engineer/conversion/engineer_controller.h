@@ -17,21 +17,27 @@
 
 namespace kelvora::engineer {
 
+// The most coefficients a type takes: nickel's R0, A, B, D, F; a thermistor's five.
+inline constexpr std::size_t kMostCoefficients = 5;
+
 // The engineer's window's controls, by caption.
 struct EngineerControls {
-    ui::ChoiceList& type;                        // 分度号: the 19 types
-    ui::ChoiceList& unit;                        // 温度单位: ℃, ℉, K
-    ui::CheckBox& exact;                         // 精确反算
-    ui::ChoiceList& toleranceClass;              // 允差等级
-    ui::TextField& temperature;                  // 温度
-    ui::TextField& signal;                       // 电势 or 阻值
-    ui::TextField& junction;                     // 参考端温度, thermocouples only
-    std::array<ui::TextField*, 4> coefficients;  // R0, A, B, C, the calibrated types only
-    ui::TextField& alphaDeltaBeta;               // α, δ, β: fills A, B, C
-    ui::Label& signalName;                       // "电势" or "阻值"
-    ui::Label& signalUnit;                       // "mV" or "Ω"
-    ui::Label& temperatureUnit;                  // the unit's symbol beside 温度
-    ui::Label& junctionUnit;                     // and beside 参考端温度
+    ui::ChoiceList& type;            // 分度号: every type, under its family's heading
+    ui::ChoiceList& unit;            // 温度单位: ℃, ℉, K
+    ui::CheckBox& exact;             // 精确反算
+    ui::ChoiceList& toleranceClass;  // 允差等级
+    ui::TextField& temperature;      // 温度
+    ui::TextField& signal;           // 电势 or 阻值
+    ui::TextField& junction;         // 参考端温度, thermocouples only
+    // The chosen type's own set, as many as it takes (R0, A, B, C; …), their captions and units.
+    std::array<ui::TextField*, kMostCoefficients> coefficients;
+    std::array<ui::Label*, kMostCoefficients> coefficientNames;
+    std::array<ui::Label*, kMostCoefficients> coefficientUnits;
+    ui::TextField& alphaDeltaBeta;  // α, δ, β: fills A, B, C of the Callendar–Van Dusen form
+    ui::Label& signalName;          // "电势" or "阻值"
+    ui::Label& signalUnit;          // "mV" or "Ω"
+    ui::Label& temperatureUnit;     // the unit's symbol beside 温度
+    ui::Label& junctionUnit;        // and beside 参考端温度
     ui::Label& sensitivity;
     ui::Label& tolerance;
     ui::Label& status;  // why nothing is converted; empty when all is
@@ -57,7 +63,7 @@ public:
     EngineerController(const EngineerController&) = delete;
     EngineerController& operator=(const EngineerController&) = delete;
 
-    void restoreStandard();  // 恢复标准值: the type's own R0, A, B, C
+    void restoreStandard();  // 恢复标准值: the type's own set
     // The curve's values at t in the window's unit, for the pointer over it.
     std::optional<CurvePoint> pointAt(double t) const;
 
@@ -102,7 +108,8 @@ private:
     void fillClasses(const std::vector<std::string_view>& classes);
     void fillElements(const std::vector<Element>& elements);
     void fillCoefficients();
-    std::array<std::string, 4> standardCoefficients() const;
+    std::vector<std::string> standardCoefficients() const;
+    std::vector<std::string> typedCoefficients() const;
     void remember();
 
     void write(ui::TextField& field, std::string_view text);  // the handlers here stand aside
@@ -123,8 +130,10 @@ private:
     std::vector<std::string_view> m_classes;  // of the chosen type, as the list shows them
     std::vector<Element> m_elements;          // the same
     Unit m_unit;
-    bool m_thermocouple = true;     // the chosen type is one
-    bool m_calibrates = false;      // the chosen type takes R0, A, B, C
+    bool m_thermocouple = true;                        // the chosen type is one
+    bool m_calibrates = false;                         // the chosen type takes a set of its own
+    std::vector<std::string_view> m_coefficientNames;  // the chosen type's: R0, A, B, C …
+    bool m_cvd = false;             // in the Callendar–Van Dusen form, which α, δ, β fill
     Limits m_range{};               // °C: the chosen type's
     std::string_view m_signalUnit;  // the chosen type's: "mV", "Ω"
     Input m_input = Input::Temperature;

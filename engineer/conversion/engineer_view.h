@@ -3,6 +3,7 @@
 
 #include <kelvora/limits.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ public:
     // element is made: their controls are shown only then.
     virtual void showLeads(bool shown) = 0;
     virtual void showElements(bool shown) = 0;
+    // Of Settings::Calibration: the first `count` coefficients' rows, and α, δ, β's or not.
+    virtual void showCoefficients(std::size_t count, bool alphaDeltaBeta) = 0;
     virtual void drawCurve(const Curve& curve) = 0;
     virtual void markPoint(const std::optional<CurvePoint>& point) = 0;  // nothing: no point
 };

@@ -3,9 +3,9 @@
 
 #include <kelvora/units.h>
 
-#include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace kelvora::engineer {
 
@@ -17,8 +17,8 @@ struct Remembered {
     bool exact = false;             // 精确反算
     std::string thermocoupleClass;  // "1", "2", "3"; empty for the first the type has
     std::string platinumClass;      // "AA", "A", "B", "C"; empty for the first
-    // R0, A, B, C of each calibrated type whose set is not its standard one, by type.
-    std::map<std::string, std::array<std::string, 4>, std::less<>> calibrations;
+    // The coefficients (R0, A, B, C; …) of each type whose set is not its standard one, by type.
+    std::map<std::string, std::vector<std::string>, std::less<>> calibrations;
 
     bool operator==(const Remembered&) const = default;
 };

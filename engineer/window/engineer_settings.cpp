@@ -32,9 +32,11 @@ Remembered readRemembered(const ui::SettingsFile& settings) {
         const std::string type = key.mid(kCalibrations.size() + 1).toStdString();
         const std::optional<Sensor> sensor = Sensor::find(type);
         const QStringList texts = settings.value(key).toStringList();
-        if (!sensor || !sensor->takesCalibration() || texts.size() != 4) continue;
+        if (!sensor || texts.isEmpty() ||
+            sensor->coefficientNames().size() != std::size_t(texts.size()))
+            continue;
         auto& kept = r.calibrations[type];
-        for (int i = 0; i < 4; ++i) kept[std::size_t(i)] = texts[i].toStdString();
+        for (const QString& text : texts) kept.push_back(text.toStdString());
     }
     return r;
 }

@@ -50,7 +50,8 @@ private:
     bool m_lowEndTaken;
 };
 
-// A Callendar–Van Dusen set that cannot stand for a sensor, from Sensor::calibrated:
+// A set of coefficients that cannot stand for a sensor, from Sensor::calibrated and
+// Sensor::withCoefficients:
 // what() says why in English; the coefficient to blame, the reason and where R(t) goes wrong
 // are there for callers that say it in words of their own.
 class KELVORA_API CalibrationRefused : public std::invalid_argument {
@@ -62,14 +63,17 @@ public:
         NotAboveZero,  // R(t) is not above 0 Ω at at(), the range's low end
         Overflows,     // R(t) is beyond a double at at(), the range's high end
         TooFlat,       // R(t) rises by less than 1e-9 of R0 over the whole range
-        OutOfBounds,   // R0 is above 0 Ω but outside kCalibrationR0, as no sensor's is
+        OutOfBounds,   // R0 is above 0 Ω but outside kCalibrationR0, as no sensor's is; a
+                       // stated range is none (its ends not in order, or below 0 K)
+        Rises,         // a thermistor's R(t) does not fall at at()
     };
 
     CalibrationRefused(const std::string& what, std::string_view coefficient, Reason reason,
                        double at = std::nan(""))
         : std::invalid_argument(what), m_coefficient(coefficient), m_reason(reason), m_at(at) {}
 
-    std::string_view coefficient() const { return m_coefficient; }  // "R0", "A", "B" or "C"
+    // One of the sensor's coefficientNames(): "R0", "A", "B", "C", "β", "tmax" …
+    std::string_view coefficient() const { return m_coefficient; }
     Reason reason() const { return m_reason; }
     double at() const { return m_at; }  // °C; NaN for NotFinite, NotPositive, TooFlat, OutOfBounds
 

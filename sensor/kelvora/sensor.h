@@ -52,13 +52,16 @@ inline constexpr Limits kCalibrationR0{0.1, 1e6};
 KELVORA_API Calibration fromAlphaDeltaBeta(double R0, double alpha, double delta, double beta);
 
 // One sensor: a thermocouple (S R B K N E J T, the ITS-90 reference functions of NIST
-// Monograph 175 and IEC 60584-1) or a resistance thermometer (Pt10 … G53, IEC 60751 and the
-// copper and BA curves), with its standard set or a calibrated one. Its signal is the EMF in
-// mV or the resistance in Ω; every function says it in those words. A value type: copies are
-// cheap and share the sensor.
+// Monograph 175 and IEC 60584-1), a resistance thermometer (Pt10 … G53, IEC 60751 and the
+// copper and BA curves; platinum of any R0 on the α 0.00385, 0.003911 and 0.003926 curves;
+// DIN 43760 nickel) or an NTC thermistor of the user's coefficients, with its standard set or
+// one of its own. Its signal is the EMF in mV or the resistance in Ω; every function says it
+// in those words. A value type: copies are cheap and share the sensor.
 class KELVORA_API Sensor {
 public:
-    static std::optional<Sensor> find(std::string_view name);  // "K", "Pt100"; nothing else
+    // "K", "Pt100"; "Pt200", "Pt100-3926", "Ni1000-6180" of any whole R0 in kCalibrationR0;
+    // "NTC" and "NTC-beta" with an example set (10 kΩ at 25 °C); nothing else.
+    static std::optional<Sensor> find(std::string_view name);
     // Every type: the thermocouples in the window's list order, then the resistance
     // thermometers in the order of its option buttons, then any other family.
     static std::vector<Sensor> all();
@@ -68,6 +71,14 @@ public:
     // does not rise strictly or is not above 0 over the type's range; std::invalid_argument for
     // any other type.
     static Sensor calibrated(std::string_view name, Calibration coefficients);
+    // A sensor of the type `name` with coefficients of its own, in the order of its
+    // coefficientNames(); those left off at the end keep the type's values ("Pt200" with
+    // {200, 3.9e-3} keeps its B and C). Throws CalibrationRefused, naming the coefficient, for a
+    // set that cannot stand for a sensor over the type's range (a resistance thermometer's R(t)
+    // must rise strictly and stay above 0 Ω, a thermistor's fall strictly), or for a range it
+    // cannot have; std::invalid_argument for a type that takes no coefficients, for more values
+    // than it takes, or for a name that is no type.
+    static Sensor withCoefficients(std::string_view name, std::span<const double> values);
 
     // The words to show with it.
     std::string_view name() const;             // "K", "Pt100"
@@ -79,8 +90,24 @@ public:
     bool takesCalibration() const;             // the Callendar–Van Dusen form
     bool isCalibrated() const;
     std::optional<Calibration> coefficients() const;  // the set in use, where there is one
+    // What withCoefficients takes: {"R0", "A", "B", "C"} for the Callendar–Van Dusen form,
+    // {"R0", "A", "B", "D", "F"} for nickel, {"A", "B", "C", "tmin", "tmax"} for a
+    // Steinhart–Hart thermistor, {"R0", "β", "t0", "tmin", "tmax"} for a β one; nothing for a
+    // type that takes none. Resistances in Ω, temperatures in °C, the rest in the formula's
+    // units of °C or K.
+    std::vector<std::string_view> coefficientNames() const;
+    std::vector<double> coefficientValues() const;  // the values in use, in the same order
+    // Their units, in the same order: "Ω", "°C⁻¹", "K⁻¹", "K", "°C".
+    std::vector<std::string_view> coefficientUnits() const;
+    // Which family the type is of, for a list that groups them: "thermocouple", "resistance
+    // thermometer" (the window's), "platinum" (the other curves and R0), "nickel",
+    // "thermistor"; "" for a family that does not say.
+    std::string_view family() const;
 
     Limits temperatureRange() const;  // °C
+    // Where its formula comes from: "IEC 60751:2008", "DIN 43760:1987"; "" where the type is
+    // the window's own.
+    std::string_view formulaSource() const;
     // t in `unit` as °C, as this sensor's functions read it: within 1e-9 °C of an end of the
     // range, that end.
     double celsius(double t, Unit unit) const;

@@ -10,6 +10,7 @@
 #include "app/cli/examples.h"
 #include "app/cli/help_text.h"
 #include "app/cli/option_table.h"
+#include "app/cli/published_points.h"
 #include "common/version.h"
 #include "tests/cli/run_cli.h"
 
@@ -313,8 +314,10 @@ TEST(VerifyCommand, finds_its_tables_beside_the_program_and_passes_with_one_clos
               "type,figure,from_C,to_C,points,lowest,highest,band_low,band_high,unit,within");
     EXPECT_NE(csv.out.find("\nK,inverse_deviation,0,500,500,"), std::string::npos) << csv.out;
     EXPECT_EQ(csv.out.find(",no\n"), std::string::npos);
-    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 1 + 8 * 4 + 23 * 2)
-        << "a line a figure: four a type, two a subrange of its inverse";
+    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'),
+              1 + 8 * 4 + 23 * 2 + std::ssize(kPublishedPoints))
+        << "a line a figure: four a type, two a subrange of its inverse, one a published point";
+    EXPECT_NE(csv.out.find("\nNi1000-6180,published_point,250,250,1,0,0,"), std::string::npos);
     EXPECT_NE(csv.err.find("verify: every figure is within its band"), std::string::npos)
         << "the closing line beside the table, not in it";
 }

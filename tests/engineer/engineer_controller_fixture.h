@@ -16,6 +16,10 @@ struct RecordingView : EngineerView {
     void showSettings(Settings s) override { settings = s; }
     void showLeads(bool shown) override { leadsShown = shown; }
     void showElements(bool shown) override { elementsShown = shown; }
+    void showCoefficients(std::size_t count, bool alphaDeltaBeta) override {
+        coefficients = count;
+        alphaDeltaBetaShown = alphaDeltaBeta;
+    }
     void drawCurve(const Curve& c) override {
         curve = c;
         ++curvesDrawn;
@@ -25,6 +29,8 @@ struct RecordingView : EngineerView {
     Settings settings = Settings::None;
     bool leadsShown = false;
     bool elementsShown = false;
+    std::size_t coefficients = 0;  // rows shown
+    bool alphaDeltaBetaShown = false;
     Curve curve;
     int curvesDrawn = 0;
     std::optional<CurvePoint> point;
@@ -34,18 +40,37 @@ struct RecordingView : EngineerView {
 // each opening has controls of its own.
 struct Window {
     Window(Remembered remembered, std::string_view type)
-        : controller(EngineerControls{typeList,       unitList,       exact,      classList,
-                                      temperature,    signal,         junction,   {&R0, &A, &B, &C},
-                                      alphaDeltaBeta, signalName,     signalUnit, temperatureUnit,
-                                      junctionUnit,   sensitivity,    tolerance,  status,
-                                      wiringList,     leadResistance, mismatch,   leadError,
+        : controller(EngineerControls{typeList,
+                                      unitList,
+                                      exact,
+                                      classList,
+                                      temperature,
+                                      signal,
+                                      junction,
+                                      {&R0, &A, &B, &C, &fifth},
+                                      {&names[0], &names[1], &names[2], &names[3], &names[4]},
+                                      {&units[0], &units[1], &units[2], &units[3], &units[4]},
+                                      alphaDeltaBeta,
+                                      signalName,
+                                      signalUnit,
+                                      temperatureUnit,
+                                      junctionUnit,
+                                      sensitivity,
+                                      tolerance,
+                                      status,
+                                      wiringList,
+                                      leadResistance,
+                                      mismatch,
+                                      leadError,
                                       elementList},
                      view, std::move(remembered), type) {}
 
     ui::MemoryChoiceList typeList, unitList, classList, wiringList, elementList;
     ui::MemoryCheckBox exact;
-    ui::MemoryTextField temperature, signal, junction, R0, A, B, C, alphaDeltaBeta, leadResistance,
-        mismatch;
+    // The coefficients' fields by the Callendar–Van Dusen names they have for platinum.
+    ui::MemoryTextField temperature, signal, junction, R0, A, B, C, fifth, alphaDeltaBeta,
+        leadResistance, mismatch;
+    std::array<ui::MemoryLabel, kMostCoefficients> names, units;
     ui::MemoryLabel signalName, signalUnit, temperatureUnit, junctionUnit, sensitivity, tolerance,
         status, leadError;
     RecordingView view;

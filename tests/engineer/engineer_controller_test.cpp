@@ -7,8 +7,15 @@
 namespace kelvora::engineer {
 namespace {
 
-TEST_F(EngineerControllerTest, opens_on_the_given_thermocouple_with_all_19_types_in_window_order) {
-    ASSERT_EQ(w->typeList.count(), 19);
+TEST_F(EngineerControllerTest,
+       opens_on_the_given_thermocouple_with_every_type_in_window_order_under_its_family) {
+    ASSERT_EQ(w->typeList.count(), int(types().size()));
+    using Heading = std::pair<int, std::string>;
+    EXPECT_EQ(w->typeList.headings(), (std::vector<Heading>{{0, "热电偶"},
+                                                            {8, "热电阻"},
+                                                            {19, "铂电阻（其他曲线与 R0）"},
+                                                            {25, "镍电阻"},
+                                                            {27, "NTC 热敏电阻"}}));
     EXPECT_EQ(w->typeList.item(0), "S");
     EXPECT_EQ(w->typeList.item(7), "T");
     EXPECT_EQ(w->typeList.item(8), "Pt10");

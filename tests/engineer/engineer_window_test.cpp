@@ -100,8 +100,10 @@ TEST_F(EngineerWindowTest, a_certificates_coefficients_typed_in_convert_pt1000) 
     typeOver(field("Temperature"), "-200");
     EXPECT_EQ(text("Signal"), "185.200") << "the type's own set, as in the main window";
 
-    const std::pair<const char*, const char*> certificate[] = {
-        {"R0", "1000"}, {"A", "3.9083e-3"}, {"B", "-5.775e-7"}, {"C", "-4.183e-12"}};
+    const std::pair<const char*, const char*> certificate[] = {{"Coefficient1", "1000"},
+                                                               {"Coefficient2", "3.9083e-3"},
+                                                               {"Coefficient3", "-5.775e-7"},
+                                                               {"Coefficient4", "-4.183e-12"}};
     for (const auto& [name, value] : certificate) {
         clickWidget(field(name));
         typeOver(field(name), value);
@@ -110,7 +112,7 @@ TEST_F(EngineerWindowTest, a_certificates_coefficients_typed_in_convert_pt1000) 
     EXPECT_EQ(caption("Status"), "");
 
     clickWidget(find("Restore"));
-    EXPECT_EQ(text("C"), "-4.1833028e-12");
+    EXPECT_EQ(text("Coefficient4"), "-4.1833028e-12");
     EXPECT_EQ(text("Signal"), "185.200");
 }
 
@@ -158,8 +160,9 @@ TEST_F(EngineerWindowTest, tab_goes_round_the_controls_in_order_and_shift_tab_ba
 
     choose("TypeList", "Pt100");
     field("Temperature")->setFocus();
-    round(QStringList{"Signal", "R0", "A", "B", "C", "AlphaDeltaBeta", "Restore"} + leads + type +
-          QStringList{"ElementList"} + back);
+    round(QStringList{"Signal", "Coefficient1", "Coefficient2", "Coefficient3", "Coefficient4",
+                      "AlphaDeltaBeta", "Restore"} +
+          leads + type + QStringList{"ElementList"} + back);
 
     choose("TypeList", "Cu50");
     field("Temperature")->setFocus();
@@ -218,10 +221,10 @@ TEST_F(EngineerWindowTest, every_control_is_named_by_its_caption) {
         {"Temperature", "温度"},
         {"Signal", "阻值"},
         {"Junction", "参考端温度"},
-        {"R0", "R0"},
-        {"A", "A"},
-        {"B", "B"},
-        {"C", "C"},
+        {"Coefficient1", "R0"},
+        {"Coefficient2", "A"},
+        {"Coefficient3", "B"},
+        {"Coefficient4", "C"},
         {"AlphaDeltaBeta", "α, δ, β"},
         {"Restore", "恢复标准值"},
         {"Sensitivity", "灵敏度"},
@@ -246,8 +249,8 @@ TEST_F(EngineerWindowTest, every_control_is_named_by_its_caption) {
 // digit, as it does any value written into it, while the field typed in keeps its cursor.
 TEST_F(EngineerWindowTest, a_value_written_into_a_field_is_shown_from_its_start) {
     choose("TypeList", "Pt100");
-    clickWidget(field("R0"));
-    typeOver(field("R0"), "999999.99");
+    clickWidget(field("Coefficient1"));
+    typeOver(field("Coefficient1"), "999999.99");
     clickWidget(field("Temperature"));
     typeOver(field("Temperature"), "850");
     EXPECT_EQ(field("Signal")->text(), "3904811.211");
@@ -266,8 +269,8 @@ TEST_F(EngineerWindowTest, the_sensitivity_and_tolerance_lines_fit_their_boxes_f
         for (const char* cls : {"AA级", "A级", "B级", "C级"})
             for (const char* t : {"-200", "-199.99", "0", "850"}) {
                 SCOPED_TRACE(std::string(R0) + " Ω, " + cls + ", " + t + " ℃");
-                clickWidget(field("R0"));
-                typeOver(field("R0"), R0);
+                clickWidget(field("Coefficient1"));
+                typeOver(field("Coefficient1"), R0);
                 choose("ClassList", QString::fromUtf8(cls));
                 clickWidget(field("Temperature"));
                 typeOver(field("Temperature"), t);
@@ -286,19 +289,19 @@ TEST_F(EngineerWindowTest, a_refused_set_leaves_no_values_on_the_curves_axis) {
     auto* curve = chart->findChild<QLineSeries*>("CurveLine");
     auto* signalAxis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
     ASSERT_NE(signalAxis, nullptr);
-    clickWidget(field("R0"));
-    typeOver(field("R0"), "1000000");
+    clickWidget(field("Coefficient1"));
+    typeOver(field("Coefficient1"), "1000000");
     ASSERT_GT(curve->count(), 0);
     EXPECT_TRUE(signalAxis->labelsVisible());
     EXPECT_GT(signalAxis->max(), 3.9e6);
     for (const char* refused : {"1e999", "1e300"}) {
-        typeOver(field("R0"), "1000000");
-        typeOver(field("R0"), refused);
+        typeOver(field("Coefficient1"), "1000000");
+        typeOver(field("Coefficient1"), refused);
         EXPECT_EQ(curve->count(), 0) << refused;
         EXPECT_FALSE(signalAxis->labelsVisible()) << refused;
         EXPECT_LE(signalAxis->max(), 1) << refused;
     }
-    typeOver(field("R0"), "100");
+    typeOver(field("Coefficient1"), "100");
     EXPECT_TRUE(signalAxis->labelsVisible());
     EXPECT_LT(signalAxis->max(), 1000);
 }
@@ -353,8 +356,8 @@ TEST_F(EngineerWindowTest, remembers_its_settings_and_place_between_starts_clamp
     clickOption(find<QCheckBox>("Exact"));
     choose("ClassList", "2级");
     choose("TypeList", "Pt100");
-    clickWidget(field("C"));
-    typeOver(field("C"), "-4.183e-12");
+    clickWidget(field("Coefficient4"));
+    typeOver(field("Coefficient4"), "-4.183e-12");
     choose("TypeList", "J");
     window->close();
     main.reset();
@@ -368,7 +371,7 @@ TEST_F(EngineerWindowTest, remembers_its_settings_and_place_between_starts_clamp
     EXPECT_TRUE(find<QCheckBox>("Exact")->isChecked());
     EXPECT_EQ(find<QComboBox>("ClassList")->currentText(), "2级");
     choose("TypeList", "Pt100");
-    EXPECT_EQ(text("C"), "-4.183e-12");
+    EXPECT_EQ(text("Coefficient4"), "-4.183e-12");
     EXPECT_TRUE(
         QGuiApplication::primaryScreen()->availableGeometry().contains(window->frameGeometry()));
 }
@@ -457,7 +460,7 @@ TEST_F(EngineerWindowTest, has_the_main_windows_look_and_its_longest_lines_fit) 
     EXPECT_EQ(caption("Tolerance"), "1372.00 ℃ 不在1级的适用范围（-40～1000 ℃）内");
     fits("Tolerance");
     choose("TypeList", "Pt100");
-    field("B")->setText("5");
+    field("Coefficient3")->setText("5");
     EXPECT_TRUE(caption("Status").startsWith("校准系数 B = 5 使 R(t) 在 -200 ℃ 处下降"));
     fits("Status");
 }

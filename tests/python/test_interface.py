@@ -71,8 +71,8 @@ class Signatures(unittest.TestCase):
             (k.lead_error, "(t, leads, *, exact=False, unit='C', errors=None)"),
             (kelvora.Leads, "(wires, ohms=None, *, length=None, ohm_per_m=None, mismatch=0.0)"),
             (k.signal_range, "(*, junction=None, exact=False, unit='C')"),
-            (kelvora.Sensor, "(name, cvd=None)"),
-            (kelvora.sensor, "(name, cvd=None)"),
+            (kelvora.Sensor, "(name, cvd=None, coefficients=None)"),
+            (kelvora.sensor, "(name, cvd=None, *, coefficients=None)"),
             (kelvora.convert_temperature, "(t, from_unit, to_unit)"),
             (k.__eq__, "(other, /)"),
         ]

@@ -611,7 +611,8 @@ class ExactInverse(unittest.TestCase):
                 low, high = rt.temperature_range
                 R = rt.signal(np.linspace(low, high, 20_001))
                 back = rt.temperature(R, exact=True)
-                np.testing.assert_allclose(rt.signal(back), R, rtol=0, atol=1e-9)
+                # A nanohm, or 1e-14 of a thermistor's megaohms: doubles hold no more.
+                np.testing.assert_allclose(rt.signal(back), R, rtol=1e-14, atol=1e-9)
                 # The standard inverse is the window's: refined until R is within 0.0001 Ω,
                 # five times that once the refinement turns back and forth.
                 self.assertLess(np.abs(rt.signal(rt.temperature(R)) - R).max(), 5e-4)
@@ -620,7 +621,10 @@ class ExactInverse(unittest.TestCase):
 class Module(unittest.TestCase):
     def test_types_and_version(self):
         names = kelvora.types()
-        self.assertEqual(len(names), 19)
+        # The window's 19 first, in its order, then the other families.
+        self.assertEqual(names[18:20], ["G53", "Pt200"])
+        self.assertIn("Ni1000-6180", names)
+        self.assertIn("NTC-beta", names)
         self.assertEqual(names[:4], ["S", "R", "B", "K"])
         self.assertEqual(names[:8], ["S", "R", "B", "K", "N", "E", "J", "T"])
         self.assertIn("Pt100", names)

@@ -16,7 +16,8 @@ STANDARD_PT100 = kelvora.rtd("Pt100").coefficients
 def every_sensor():
     return [kelvora.sensor(name) for name in kelvora.types()] + [
         kelvora.rtd("Pt100", cvd=CVD), kelvora.rtd("Pt1000", cvd=(1000, 3.9e-3, -5.8e-7, 0)),
-        kelvora.sensor("Pt100", cvd=STANDARD_PT100)]
+        kelvora.sensor("Pt100", cvd=STANDARD_PT100), kelvora.sensor("Pt250"),
+        kelvora.sensor("NTC-beta", coefficients=(20000, 3950))]
 
 
 def signal_at_100(sensor):

@@ -86,7 +86,7 @@ TEST_F(PanelAgreement, every_thermocouple_on_every_degree_and_on_random_values) 
 }
 
 TEST_F(PanelAgreement, every_resistance_thermometer_on_every_degree_and_on_random_values) {
-    for (const Sensor& rtd : resistanceThermometers()) {
+    for (const Sensor& rtd : windowResistanceThermometers()) {
         c.Option1.click(rtd::findRtdType(rtd.name()));
         const Limits range = rtd.temperatureRange();
         for (double t = range.low; t <= range.high; t += 1) rtdAgrees(rtd, t);

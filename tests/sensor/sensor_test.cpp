@@ -26,11 +26,12 @@ TEST(Sensor, gives_the_numbers_of_the_library_s_own_examples) {
     EXPECT_NEAR(named("Pt100").signal(100.0), 138.5055, 5e-5);
     const Sensor cal = Sensor::calibrated("Pt1000", {1000, 3.9083e-3, -5.775e-7, -4.183e-12});
     EXPECT_NEAR(cal.signal(-200), 185.201, 5e-4);
-    EXPECT_EQ(types().size(), 19u);
     EXPECT_EQ(types()[3], "K");
     EXPECT_EQ(types()[8], "Pt10");
+    EXPECT_EQ(types()[18], "G53") << "the window's types come first, in its order";
+    EXPECT_EQ(types()[19], "Pt200");
     EXPECT_EQ(thermocouples().size(), 8u) << "the loops over a family cover all of it";
-    EXPECT_EQ(resistanceThermometers().size(), 11u);
+    EXPECT_EQ(windowResistanceThermometers().size(), 11u);
     EXPECT_EQ(version(), std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor));
 }
 
@@ -74,7 +75,9 @@ TEST(Sensor, exact_inverses_reproduce_the_input_to_a_nanovolt_or_a_nanohm) {
         for (int i = 0; i < 5000; ++i) t.push_back(anywhere(random));
         for (double x : t) {
             const double R = s.signal(x);
-            EXPECT_NEAR(s.signal(s.temperature(R, kExact)), R, 1e-9) << s.name() << x;
+            // A nanohm, or for a thermistor's megaohms 1e-14 of R: doubles hold no more.
+            EXPECT_NEAR(s.signal(s.temperature(R, kExact)), R, std::max(1e-9, 1e-14 * R))
+                << s.name() << x;
             EXPECT_NEAR(s.temperature(R), x, 0.005) << "the standard inverse of " << s.name();
         }
     }
@@ -352,7 +355,9 @@ TEST(Sensor, sensitivity_is_the_slope_of_the_forward_function) {
     for (const Sensor& s : resistanceThermometers())
         for (double t : {-40.0, 25.0, 120.0}) {
             const double h = 1e-4;
-            EXPECT_NEAR(s.sensitivity(t), (s.signal(t + h) - s.signal(t - h)) / (2 * h), 1e-6)
+            const double slope = (s.signal(t + h) - s.signal(t - h)) / (2 * h);
+            // Relative for a thermistor, whose slope is thousands of Ω per degree.
+            EXPECT_NEAR(s.sensitivity(t), slope, 1e-6 * std::max(1.0, std::abs(slope)))
                 << s.name() << " at " << t;
         }
 }

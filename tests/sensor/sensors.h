@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rtd/rtd_types.h"
+
 namespace kelvora {
 
 inline Sensor named(std::string_view name) { return *Sensor::find(name); }
@@ -29,6 +31,10 @@ inline std::vector<Sensor> thermocouples() {
 }
 inline std::vector<Sensor> resistanceThermometers() {
     return allWhere([](const Sensor& s) { return !s.hasJunction(); });
+}
+// The resistance thermometers of the window's option buttons, which its panel converts too.
+inline std::vector<Sensor> windowResistanceThermometers() {
+    return allWhere([](const Sensor& s) { return rtd::findRtdType(s.name()) >= 0; });
 }
 
 inline constexpr Options kExact{.inverse = Inverse::Exact};

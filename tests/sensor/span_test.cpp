@@ -118,7 +118,10 @@ std::vector<std::string> everySensor() {
 
 INSTANTIATE_TEST_SUITE_P(EverySensor, SpanTest, testing::ValuesIn(everySensor()),
                          [](const testing::TestParamInfo<std::string>& info) {
-                             return info.param;
+                             // A test's name is letters, digits and '_': "Pt100_3926".
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
                          });
 
 }  // namespace

@@ -102,6 +102,30 @@ TYPED_TEST_P(ControlContract, a_list_holds_its_entries_and_a_users_choice_runs_i
     EXPECT_EQ(list->text(), "");
 }
 
+TYPED_TEST_P(ControlContract, a_lists_headings_are_no_entries_and_cannot_be_chosen) {
+    auto list = this->backend.list();
+    list->addHeading("热电偶");
+    list->addItem("K");
+    list->addItem("J");
+    list->addHeading("热电阻");
+    list->addItem("Pt100");
+    EXPECT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(2), "Pt100");
+    list->setCurrentIndex(2);
+    EXPECT_EQ(list->currentIndex(), 2);
+    EXPECT_EQ(list->text(), "Pt100");
+
+    std::vector<std::string> chosen;
+    const Subscription watch = list->onClick([&] { chosen.push_back(list->text()); });
+    this->backend.choose(*list, 1);
+    EXPECT_EQ(chosen, std::vector<std::string>{"J"});
+
+    list->clear();
+    list->addItem("S");
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0), "S");
+}
+
 TYPED_TEST_P(ControlContract, option_buttons_select_one_and_report_the_index_clicked) {
     auto options = this->backend.options({"Pt10", "Pt100", "Pt1000"});
     EXPECT_EQ(options->count(), 3);
@@ -161,6 +185,7 @@ REGISTER_TYPED_TEST_SUITE_P(ControlContract,
                             typing_runs_the_change_handling_once_per_key,
                             only_a_click_runs_the_click_handling,
                             a_list_holds_its_entries_and_a_users_choice_runs_its_click_handling,
+                            a_lists_headings_are_no_entries_and_cannot_be_chosen,
                             option_buttons_select_one_and_report_the_index_clicked,
                             a_label_keeps_its_caption_and_tooltip,
                             a_check_box_toggles_on_a_click_only_and_then_runs_its_handling,

@@ -62,7 +62,8 @@ struct QtBackend {
         QTest::keyClicks(static_cast<QtTextField&>(f).widget(), QString::fromStdString(keys));
     }
     void choose(ChoiceList& l, int index) {
-        chooseEntry(static_cast<QtChoiceList&>(l).widget(), index);
+        auto& list = static_cast<QtChoiceList&>(l);
+        chooseEntry(list.widget(), list.rowOf(index));
     }
     void click(OptionGroup& o, int index) {
         clickOption(static_cast<QtOptionGroup&>(o).button(index));

@@ -15,7 +15,12 @@ void MemoryTextField::type(std::string_view keys) {
 
 void MemoryChoiceList::clear() {
     m_items.clear();
+    m_headings.clear();
     m_current = -1;
+}
+
+void MemoryChoiceList::addHeading(std::string_view heading) {
+    m_headings.emplace_back(count(), heading);
 }
 
 void MemoryChoiceList::choose(int index) {

@@ -27,6 +27,7 @@ class MemoryChoiceList : public ChoiceList {
 public:
     void clear() override;
     void addItem(std::string_view item) override { m_items.emplace_back(item); }
+    void addHeading(std::string_view heading) override;
     int count() const override { return static_cast<int>(m_items.size()); }
     std::string item(int index) const override { return m_items.at(index); }
     int currentIndex() const override { return m_current; }
@@ -34,9 +35,12 @@ public:
 
     // The user picks entry `index` from the list.
     void choose(int index);
+    // The headings, each before the entry of its index.
+    const std::vector<std::pair<int, std::string>>& headings() const { return m_headings; }
 
 private:
     std::vector<std::string> m_items;
+    std::vector<std::pair<int, std::string>> m_headings;
     int m_current = -1;
 };
 

@@ -2,7 +2,9 @@
 #include "ui/qt/qt_choice_list.h"
 
 #include <QPainter>
+#include <QStandardItemModel>
 #include <QStyleOption>
+#include <algorithm>
 
 #include "ui/qt/handler_scope.h"
 
@@ -49,6 +51,36 @@ QtChoiceList::QtChoiceList(QWidget* parent, const QString& objectName)
     connect(m_box, &QComboBox::activated, this, inHandlerScope(m_box, [this] { raiseClick(); }));
 }
 
+void QtChoiceList::clear() {
+    m_box->clear();
+    m_headingRows.clear();
+}
+
 void QtChoiceList::addItem(std::string_view item) { m_box->addItem(QString::fromUtf8(item)); }
+
+void QtChoiceList::addHeading(std::string_view heading) {
+    m_headingRows.push_back(m_box->count());
+    m_box->addItem(QString::fromUtf8(heading));
+    // The box's own model: the keyboard and the mouse pass over a row it does not enable.
+    QStandardItem* row = static_cast<QStandardItemModel*>(m_box->model())->item(m_box->count() - 1);
+    row->setFlags(row->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+    QFont bold = m_box->font();
+    bold.setBold(true);
+    row->setFont(bold);
+}
+
+int QtChoiceList::rowOf(int index) const {
+    if (index < 0) return -1;
+    int row = index;
+    for (int heading : m_headingRows)
+        if (heading <= row) ++row;
+    return row;
+}
+
+int QtChoiceList::indexOf(int row) const {
+    if (row < 0 || std::binary_search(m_headingRows.begin(), m_headingRows.end(), row)) return -1;
+    return row - int(std::lower_bound(m_headingRows.begin(), m_headingRows.end(), row) -
+                     m_headingRows.begin());
+}
 
 }  // namespace kelvora::ui

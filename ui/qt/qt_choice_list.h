@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <vector>
 
 #include "ui/controls.h"
 
@@ -24,17 +25,25 @@ class QtChoiceList : public QObject, public ChoiceList {
 public:
     QtChoiceList(QWidget* parent, const QString& objectName);
 
-    void clear() override { m_box->clear(); }
+    void clear() override;
     void addItem(std::string_view item) override;
-    int count() const override { return m_box->count(); }
-    std::string item(int index) const override { return m_box->itemText(index).toStdString(); }
-    int currentIndex() const override { return m_box->currentIndex(); }
-    void setCurrentIndex(int index) override { m_box->setCurrentIndex(index); }
+    // A row of the box that cannot be chosen, in bold.
+    void addHeading(std::string_view heading) override;
+    int count() const override { return m_box->count() - int(m_headingRows.size()); }
+    std::string item(int index) const override {
+        return m_box->itemText(rowOf(index)).toStdString();
+    }
+    int currentIndex() const override { return indexOf(m_box->currentIndex()); }
+    void setCurrentIndex(int index) override { m_box->setCurrentIndex(rowOf(index)); }
 
     ChoiceBox* widget() const { return m_box; }
+    int rowOf(int index) const;  // the box's row of entry `index`, headings counted
 
 private:
+    int indexOf(int row) const;  // -1 for none or a heading
+
     ChoiceBox* m_box;
+    std::vector<int> m_headingRows;  // rising
 };
 
 }  // namespace kelvora::ui

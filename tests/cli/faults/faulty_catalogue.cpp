@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "sensor/family.h"
+#include "sensor/nickel_family.h"
+#include "sensor/platinum_family.h"
 #include "sensor/resistance_family.h"
+#include "sensor/thermistor_family.h"
 #include "sensor/thermocouple_family.h"
 #include "thermocouple/coefficients/type_k.h"
 #include "thermocouple/reference_function.h"
@@ -92,7 +95,8 @@ const Family& faultyThermocouples() {
 }  // namespace
 
 std::span<const Family* const> families() {
-    static const Family* const kFamilies[] = {&faultyThermocouples(), &kResistanceThermometers};
+    static const Family* const kFamilies[] = {&faultyThermocouples(), &kResistanceThermometers,
+                                              &kPlatinumOfAnyR0, &kNickel, &kThermistors};
     return kFamilies;
 }
 

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "sensor/family.h"
+
+namespace kelvora::sensor {
+
+extern const Family kNickel;
+
+}  // namespace kelvora::sensor
