@@ -62,7 +62,7 @@ inline constexpr std::array<Example, 21> kExamples{{
     {"kelvora-cli convert K --emf 3.096 --junction 25 --exact", "back again, solving the reference function itself", "反向换算，直接求解参考函数", "100.00\n"},
     {"kelvora-cli convert K --temp 212 --unit F", "temperatures in °F (or K)", "温度以 ℉（或 K）为单位", "4.096\n"},
     {"kelvora-cli convert Pt1000 --cvd 1000,3.9083e-3,-5.775e-7,-4.183e-12 --temp -200", "a calibrated sensor's Callendar–Van Dusen coefficients", "用检定证书上的卡伦德－范杜森系数", "185.201\n"},
-    {"kelvora-cli convert Pt100 --res 101 --wires 2 --leads 0.5", "a reading on 2 wires with 0.5 Ω a lead taken off, and after a tab the error the leads would cause uncorrected", "两线制读数减去每根 0.5 Ω 的导线电阻，制表符后是不修正时导线造成的误差", "0.00\t2.56\n"},,
+    {"kelvora-cli convert Pt100 --res 101 --wires 2 --leads 0.5", "a reading on 2 wires with 0.5 Ω a lead taken off, and after a tab the error the leads would cause uncorrected", "两线制读数减去每根 0.5 Ω 的导线电阻，制表符后是不修正时导线造成的误差", "0.00\t2.56\n"},
     {"kelvora-cli convert Ni1000-6180 --temp 100", "another family: DIN 43760 nickel, Ni1000", "其他类别：DIN 43760 镍电阻 Ni1000", "1617.785\n"},
     {"kelvora-cli convert NTC-beta --coef 10000,3950 --temp 50", "a thermistor of the maker's set: 10 kΩ at 25 °C, β 3950 K", "按厂家系数的热敏电阻：25 ℃ 时 10 kΩ，β 3950 K", "3588.183\n"},
     {"kelvora-cli table Pt100 'R(t)' -200 850 1", "the export window's table, in the current directory", "与导出窗口相同的分度表，写在当前目录", "./Pt100热电阻分度表R(t).txt\n"},
