@@ -722,10 +722,6 @@
         <translation>Calibration coefficient R0 = {value} Ω is outside the resistance thermometers&apos; {range} Ω: not used</translation>
     </message>
     <message>
-        <source>校准系数 {coefficient} = {value} 使 R(t) 在 {t} {unit} 处{reason}，未使用：R(t) 在 {range} {unit} 内应上升且大于 0 Ω</source>
-        <translation>Calibration coefficient {coefficient} = {value} makes R(t) {reason} at {t} {unit}: not used. Within {range} {unit}, R(t) must rise and stay above 0 Ω</translation>
-    </message>
-    <message>
         <source>下降</source>
         <translation>fall</translation>
     </message>
@@ -1056,6 +1052,46 @@
     <message>
         <source>接线诊断</source>
         <translation>Wiring diagnosis</translation>
+    </message>
+    <message>
+        <source>校准系数 {coefficient} = {value} 使 R(t) 在 {t} {unit} 处{reason}，未使用：R(t) 在 {range} {unit} 内应{must}</source>
+        <translation>Calibration coefficient {coefficient} = {value} makes R(t) {reason} at {t} {unit}: not used. Within {range} {unit}, R(t) must {must}</translation>
+    </message>
+    <message>
+        <source>上升且大于 0 Ω</source>
+        <translation>rise and stay above 0 Ω</translation>
+    </message>
+    <message>
+        <source>上升</source>
+        <translation>rise</translation>
+    </message>
+    <message>
+        <source>校准系数 {coefficient} = {value} ℃ 不能作范围的一端，未使用：两端应高于 −273.15 ℃，且下端低于上端</source>
+        <translation>Calibration coefficient {coefficient} = {value} ℃ cannot end the range: not used. Both ends must be above −273.15 ℃, the low end below the high one</translation>
+    </message>
+    <message>
+        <source>校准系数 {coefficient} = {value} Ω 超出可用的范围，未使用</source>
+        <translation>Calibration coefficient {coefficient} = {value} Ω is outside the usable range: not used</translation>
+    </message>
+    <message>
+        <source>热电偶</source>
+        <translation>Thermocouples</translation>
+    </message>
+    <message>
+        <source>热电阻</source>
+        <translation>Resistance thermometers</translation>
+    </message>
+    <message>
+        <source>铂电阻（其他曲线与 R0）</source>
+        <translation>Platinum (other curves and R0)</translation>
+    </message>
+    <message>
+        <source>镍电阻</source>
+        <translation>Nickel</translation>
+    </message>
+    <message>
+        <source>NTC 热敏电阻</source>
+        <translation>NTC thermistors</translation>
     </message>
 </context>
 <context>
