@@ -19,18 +19,6 @@ using namespace kelvora::c_interface;
 
 namespace {
 
-// The one place the C interface makes a sensor from coefficients, so that a creation of the
-// library's that takes any family's coefficients replaces it in one line.
-Sensor withCoefficients(std::string_view name, std::span<const double> coefficients) {
-    constexpr std::size_t kCallendarVanDusen = 4;  // R0, A, B, C
-    if (coefficients.size() != kCallendarVanDusen)
-        throw Refusal{KELVORA_CALIBRATION_REFUSED, std::string(name) +
-                                                       " takes 4 coefficients (R0, A, B, C), not " +
-                                                       std::to_string(coefficients.size())};
-    return Sensor::calibrated(name,
-                              {coefficients[0], coefficients[1], coefficients[2], coefficients[3]});
-}
-
 Sensor typeNamed(std::string_view name) {
     if (auto sensor = Sensor::find(name)) return *sensor;
     throw Refusal{KELVORA_UNKNOWN_TYPE, sensor::notASensorText(name)};
@@ -68,7 +56,7 @@ kelvora_status KELVORA_CALL kelvora_sensor_create(const char* name, const double
         const std::string_view type = text(name, "name");
         typeNamed(type);  // an unknown name is KELVORA_UNKNOWN_TYPE, not a refused calibration
         const auto given = values(coefficients, count, "coefficients");
-        made = std::make_unique<kelvora_sensor>(withCoefficients(type, given)).release();
+        made = std::make_unique<kelvora_sensor>(Sensor::withCoefficients(type, given)).release();
     });
 }
 

@@ -161,12 +161,13 @@ KELVORA_C_API const char* KELVORA_CALL kelvora_last_error(void);
 KELVORA_C_API kelvora_status KELVORA_CALL kelvora_sensor_find(const char* name,
                                                               kelvora_sensor** sensor);
 
-/* A sensor of the type `name` with coefficients of its own, `count` of them. Today the types
- * with the Callendar–Van Dusen form (the platinum types, BA1, BA2) take four: R0 (Ω), A (1/°C),
- * B (1/°C²), C (1/°C⁴). The library judges them: KELVORA_CALIBRATION_REFUSED, naming the one to
- * blame, for coefficients that cannot stand for a sensor (a NaN among them), for more or fewer
- * than the type takes, or for a type that takes none; KELVORA_UNKNOWN_TYPE for a name that is no
- * type. */
+/* A sensor of the type `name` with coefficients of its own, `count` of them, in the order and
+ * units `kelvora-cli types` lists for the type: R0 (Ω), A (1/°C), B (1/°C²), C (1/°C⁴) for the
+ * Callendar–Van Dusen form; R0, A, B, D, F for nickel; A, B, C, tmin, tmax for an NTC
+ * thermistor's Steinhart–Hart set; R0, β, t0, tmin, tmax for its β form. Those left off keep
+ * the type's own. The library judges them: KELVORA_CALIBRATION_REFUSED, naming the one to
+ * blame, for coefficients that cannot stand for a sensor (a NaN among them), for more than the
+ * type takes, or for a type that takes none; KELVORA_UNKNOWN_TYPE for a name that is no type. */
 KELVORA_C_API kelvora_status KELVORA_CALL kelvora_sensor_create(const char* name,
                                                                 const double* coefficients,
                                                                 int32_t count,

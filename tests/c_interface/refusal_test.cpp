@@ -203,6 +203,7 @@ TEST_P(MakingRefused, leaves_the_handle_and_says_why) {
 const double kCvd[] = {100, 3.9083e-3, -5.775e-7, -4.183e-12};
 const double kNegativeR0[] = {-100, 3.9083e-3, -5.775e-7, -4.183e-12};
 const double kNaNA[] = {100, kNaN, -5.775e-7, -4.183e-12};
+const double kFive[] = {100, 3.9083e-3, -5.775e-7, -4.183e-12, 1};
 const double kFalling[] = {100, -3.9083e-3, -5.775e-7, -4.183e-12};
 
 // clang-format off
@@ -214,11 +215,10 @@ INSTANTIATE_TEST_SUITE_P(Calls, MakingRefused, testing::Values(
     Making{"coefficients for an unknown name", KELVORA_UNKNOWN_TYPE, "'Q' is not a sensor type",
            [](kelvora_sensor** s) { return kelvora_sensor_create("Q", kCvd, 4, s); }},
     Making{"coefficients for a type without the form", KELVORA_CALIBRATION_REFUSED,
-           "K has no Callendar–Van Dusen form",
+           "K takes no coefficients",
            [](kelvora_sensor** s) { return kelvora_sensor_create("K", kCvd, 4, s); }},
-    Making{"three coefficients", KELVORA_CALIBRATION_REFUSED,
-           "Pt100 takes 4 coefficients (R0, A, B, C), not 3",
-           [](kelvora_sensor** s) { return kelvora_sensor_create("Pt100", kCvd, 3, s); }},
+    Making{"five coefficients", KELVORA_CALIBRATION_REFUSED, "Pt100 takes 4 coefficients, not 5",
+           [](kelvora_sensor** s) { return kelvora_sensor_create("Pt100", kFive, 5, s); }},
     Making{"an R0 below 0", KELVORA_CALIBRATION_REFUSED, "R0",
            [](kelvora_sensor** s) { return kelvora_sensor_create("Pt100", kNegativeR0, 4, s); }},
     Making{"a NaN for A", KELVORA_CALIBRATION_REFUSED, "A",
