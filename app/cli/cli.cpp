@@ -125,6 +125,9 @@ struct Parser {
         app.set_version_flag("--version", std::string("kelvora-cli ") + kVersionText,
                              std::string(rowOf(app, "--version").description));
         app.require_subcommand(1);
+        // On Windows CLI11 would read "/nonexistent/x.csv" as an option "/nonexistent": a path
+        // is a path everywhere.
+        app.allow_windows_style_options(false);
         for (const Command& c : kCommands) {
             CLI::App& command = addCommand(app, c);
             if (c.name == "convert") addConvert(command);

@@ -491,6 +491,42 @@
         <source>两线制接法：两根导线的电阻未扣除</source>
         <translation>2-wire connection: the resistance of both leads not taken off</translation>
     </message>
+    <message>
+        <source>实为 Pt100-3926：α 0.003926 的铂电阻</source>
+        <translation>Actually Pt100-3926: platinum with α 0.003926</translation>
+    </message>
+    <message>
+        <source>实为 Pt100-3911：α 0.003911 的铂电阻</source>
+        <translation>Actually Pt100-3911: platinum with α 0.003911</translation>
+    </message>
+    <message>
+        <source>实为 Pt1000-3926：α 0.003926 的铂电阻</source>
+        <translation>Actually Pt1000-3926: platinum with α 0.003926</translation>
+    </message>
+    <message>
+        <source>实为 Pt1000-3911：α 0.003911 的铂电阻</source>
+        <translation>Actually Pt1000-3911: platinum with α 0.003911</translation>
+    </message>
+    <message>
+        <source>实为 Pt1000：α 0.00385 的铂电阻</source>
+        <translation>Actually Pt1000: platinum with α 0.00385</translation>
+    </message>
+    <message>
+        <source>实为镍电阻 Ni100-6180</source>
+        <translation>Actually nickel, Ni100-6180</translation>
+    </message>
+    <message>
+        <source>实为铂电阻 Pt100</source>
+        <translation>Actually platinum, Pt100</translation>
+    </message>
+    <message>
+        <source>实为镍电阻 Ni1000-6180</source>
+        <translation>Actually nickel, Ni1000-6180</translation>
+    </message>
+    <message>
+        <source>实为铂电阻 Pt1000</source>
+        <translation>Actually platinum, Pt1000</translation>
+    </message>
 </context>
 <context>
     <name>diagnosis-tab</name>

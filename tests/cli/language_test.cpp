@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/cli/run_cli.h"
+#include "tests/support/environment.h"
 
 namespace kelvora::cli {
 namespace {
@@ -66,16 +67,16 @@ protected:
         for (const char* name : kNames) {
             const char* value = std::getenv(name);
             if (value) m_saved[name] = value;
-            unsetenv(name);
+            test::unsetVariable(name);
         }
     }
     void TearDown() override {
         for (const char* name : kNames) {
             const auto saved = m_saved.find(name);
             if (saved == m_saved.end())
-                unsetenv(name);
+                test::unsetVariable(name);
             else
-                setenv(name, saved->second.c_str(), 1);
+                test::setVariable(name, saved->second.c_str());
         }
     }
 
@@ -96,12 +97,12 @@ Result withLanguage(const char* word, std::vector<std::string> args) {
 
 TEST_F(CliLanguageInLocale, lang_wins_over_the_locale_which_wins_over_chinese) {
     EXPECT_EQ(runCli(kOutOfRange).err, kChineseLine) << "no locale";
-    setenv("LANG", "C", 1);
+    test::setVariable("LANG", "C");
     EXPECT_EQ(runCli(kOutOfRange).err, kChineseLine);
-    setenv("LANG", "en_US.UTF-8", 1);
+    test::setVariable("LANG", "en_US.UTF-8");
     EXPECT_EQ(runCli(kOutOfRange).err, kEnglishLine);
     EXPECT_EQ(withLanguage("zh", kOutOfRange).err, kChineseLine);
-    setenv("LANG", "zh_CN.UTF-8", 1);
+    test::setVariable("LANG", "zh_CN.UTF-8");
     EXPECT_EQ(withLanguage("en", kOutOfRange).err, kEnglishLine);
     std::vector<std::string> joined = kOutOfRange;
     joined.insert(joined.begin(), "--lang=en");

@@ -57,7 +57,7 @@ examples=0
 while IFS= read -r command; do
   examples=$((examples + 1))
   compare "example-$examples" "$command"
-done < <(on_linux --help |
+done < <(on_linux --lang en --help |
   awk '/^Examples:/ { on = 1; next } /^[^ ]/ { on = 0 } on && /^  [^ ]/ { sub(/^  /, ""); print }')
 [ "$examples" -gt 0 ] || { echo "no examples found in --help"; failures=$((failures + 1)); }
 

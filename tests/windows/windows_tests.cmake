@@ -8,11 +8,13 @@ set_tests_properties(wine_prefix PROPERTIES ENVIRONMENT "${kelvora_wine_environm
                      FIXTURES_SETUP wine TIMEOUT 300)
 
 # The test programs that run on Windows: the library's, the engines' and the command line's,
-# none with Qt. A program added here (the C interface's test, say) is built by
-# kelvora_windows_tests, which tools/test builds in place of everything; kelvora_test registers
-# it, and a program made otherwise registers with kelvora_windows_test(NAME).
+# none with Qt, and the C interface's through the DLL, one of them in plain C. A program added
+# here is built by kelvora_windows_tests, which tools/test builds in place of everything;
+# kelvora_test registers it, and a program made otherwise registers with
+# kelvora_windows_test(NAME).
 set(kelvora_windows_test_programs common_tests thermocouple_tests rtd_tests sensor_tests
-                                  model_tests export_tests cli_core_tests cli_tests)
+                                  model_tests export_tests cli_core_tests cli_tests
+                                  c_interface_tests c_interface_plain_c)
 add_custom_target(kelvora_windows_tests)
 add_dependencies(kelvora_windows_tests kelvora-cli ${kelvora_windows_test_programs})
 
