@@ -3,8 +3,6 @@
 
 #include "common/phrase.h"
 
-#include "common/phrase.h"
-
 // Every text the export shows: its window, its checks, its progress and its outcome.
 namespace kelvora::table {
 

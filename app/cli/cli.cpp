@@ -23,9 +23,9 @@
 namespace kelvora::cli {
 namespace {
 
-using Arguments = std::variant<ConvertArguments, TableArguments, ColumnArguments, LoopArguments,
-                               DiagnoseArguments, ToleranceArguments, TypesArguments,
-                               VerifyArguments>;
+using Arguments =
+    std::variant<ConvertArguments, TableArguments, ColumnArguments, LoopArguments,
+                 DiagnoseArguments, ToleranceArguments, TypesArguments, VerifyArguments>;
 
 // The table's row for an option or operand of `command`: the parser takes no option the help
 // does not describe.

@@ -23,8 +23,8 @@
 #include "app/cli/usage.h"
 #include "common/delimited_fields.h"
 #include "common/field_value.h"
-#include "common/path_text.h"
 #include "common/fill_text.h"
+#include "common/path_text.h"
 #include "common/quoted_field.h"
 
 namespace kelvora::cli {

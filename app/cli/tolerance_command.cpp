@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/cli/cli.h"
+#include "app/cli/cli_texts.h"
 #include "app/cli/commands.h"
 #include "app/cli/conversion_options.h"
-#include "app/cli/cli_texts.h"
 #include "app/cli/printable.h"
 #include "app/cli/refusal_words.h"
 #include "app/cli/usage.h"

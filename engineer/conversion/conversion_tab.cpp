@@ -193,8 +193,7 @@ ConversionTab::ConversionTab(QSize size, Remembered remembered, std::string_view
     createUnit(m_leadsFrame, kLeadRow, kLeadUnit);
     ui::QtTextField* mismatch = createFieldRow(m_leadsFrame, kMismatchRow, "Mismatch");
     createUnit(m_leadsFrame, kMismatchRow, ui::untranslated("Ω"));
-    ui::QtLabel* leadError =
-        createReadout(m_leadsFrame, kLeadErrorValue, kLeadErrorName);
+    ui::QtLabel* leadError = createReadout(m_leadsFrame, kLeadErrorValue, kLeadErrorName);
 
     QGroupBox* resultFrame = ui::createFrame(this, kResultFrame);
     ui::QtLabel* sensitivity = createReadout(resultFrame, kSensitivityValue, kSensitivityCaption);
@@ -220,11 +219,12 @@ ConversionTab::ConversionTab(QSize size, Remembered remembered, std::string_view
     chainTabOrder(order);
 
     m_controller = std::make_unique<EngineerController>(
-        EngineerControls{*type, *unit, *exact, *toleranceClass, *temperature, *signal, *junction,
-                         coefficients, coefficientNames, coefficientUnits, *alphaDeltaBeta,
-                         *signalName, *signalUnit, *temperatureUnit, *junctionUnit, *sensitivity,
-                         *tolerance, *status, *wiring, *leadResistance, *mismatch, *leadError,
-                         *element},
+        EngineerControls{
+            *type,           *unit,       *exact,       *toleranceClass,  *temperature,
+            *signal,         *junction,   coefficients, coefficientNames, coefficientUnits,
+            *alphaDeltaBeta, *signalName, *signalUnit,  *temperatureUnit, *junctionUnit,
+            *sensitivity,    *tolerance,  *status,      *wiring,          *leadResistance,
+            *mismatch,       *leadError,  *element},
         *this, std::move(remembered), thermocouple);
     m_curve->setPointAt([this](double t) { return m_controller->pointAt(t); });
     connect(restore, &QPushButton::clicked, this, [this] { m_controller->restoreStandard(); });

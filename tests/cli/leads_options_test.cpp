@@ -40,7 +40,8 @@ TEST(LeadsOptions, convert_takes_the_leads_off_and_prints_the_error_left_in_afte
 }
 
 TEST(LeadsOptions, a_reading_with_no_temperature_once_the_leads_are_off_is_refused) {
-    const Result r = runCliInEnglish({"convert", "Pt100", "--res", "392", "--wires", "2", "--leads", "0.5"});
+    const Result r =
+        runCliInEnglish({"convert", "Pt100", "--res", "392", "--wires", "2", "--leads", "0.5"});
     EXPECT_EQ(r.out, "\n");
     EXPECT_EQ(r.err,
               "kelvora-cli: the resistance 392 Ω with 1 Ω of leads taken off is outside Pt100's "
@@ -49,8 +50,8 @@ TEST(LeadsOptions, a_reading_with_no_temperature_once_the_leads_are_off_is_refus
 }
 
 TEST(LeadsOptions, column_adds_the_error_as_a_column_of_its_own) {
-    const Result r = runCliInEnglish({"column", "Pt100", "--res", "R", "--wires", "2", "--leads", "0.5"},
-                            "t,R\n1,101\n2,abc\n");
+    const Result r = runCliInEnglish(
+        {"column", "Pt100", "--res", "R", "--wires", "2", "--leads", "0.5"}, "t,R\n1,101\n2,abc\n");
     EXPECT_EQ(r.out, "t,R,t/°C,lead error/°C\n1,101,0.00,2.56\n2,abc,,\n");
     EXPECT_EQ(r.code, kExitMessage);
 }

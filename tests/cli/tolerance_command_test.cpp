@@ -38,7 +38,8 @@ TEST(ToleranceCommand, the_header_says_which_construction_each_figure_is_for) {
 }
 
 TEST(ToleranceCommand, a_temperature_beyond_the_film_range_leaves_its_cells_empty) {
-    const Result r = runCliInEnglish({"tolerance", "Pt100", "B", "-50", "600", "x,y", "--element", "film"});
+    const Result r =
+        runCliInEnglish({"tolerance", "Pt100", "B", "-50", "600", "x,y", "--element", "film"});
     EXPECT_EQ(r.out,
               "t/°C,tolerance/°C (class B, film),tolerance/Ω (class B, film)\n"
               "-50.00,0.55,0.218\n600.00,,\n\"x,y\",,\n");
