@@ -36,11 +36,11 @@
     </message>
     <message>
         <source>端子温度</source>
-        <translation>Terminal temperature</translation>
+        <translation>Terminals</translation>
     </message>
     <message>
         <source>接线盒温度</source>
-        <translation>Head temperature</translation>
+        <translation>Head</translation>
     </message>
     <message>
         <source>每根导线电阻</source>
@@ -1051,7 +1051,7 @@
     </message>
     <message>
         <source>导线电阻</source>
-        <translation>Lead resistance</translation>
+        <translation>Resistance</translation>
     </message>
     <message>
         <source>Ω/根</source>
@@ -1067,7 +1067,7 @@
     </message>
     <message>
         <source>未修正误差 {error} {unit}</source>
-        <translation>Uncorrected error {error} {unit}</translation>
+        <translation>Lead error {error} {unit}</translation>
     </message>
     <message>
         <source>{what} {value} Ω 应不小于 0 Ω</source>
