@@ -30,6 +30,9 @@ TEST(DiagnoseCommand, prints_a_header_and_a_row_a_mistake_with_its_mark) {
          "other-sensor,Pt1000,,,no,实为 Pt1000：R0 错了一个数量级\n"
          "other-sensor,Pt10,,,no,实为 Pt10：R0 错了一个数量级\n"
          "other-sensor,BA2,,50.78,yes,实为 BA2：α 0.00391 的铂电阻\n"
+         "other-sensor,Pt100-3926,,50.57,yes,实为 Pt100-3926：α 0.003926 的铂电阻\n"
+         "other-sensor,Pt100-3911,,50.77,yes,实为 Pt100-3911：α 0.003911 的铂电阻\n"
+         "other-sensor,Ni100-6180,,34.97,no,实为镍电阻 Ni100-6180\n"
          "leads-left-on,Pt100,,48.97,yes,两线制接法：两根导线的电阻未扣除\n"},
         // In °F every temperature is: the junction, the range expected and the rows'.
         {{"K", "--signal", "4.096", "--cj", "77", "--unit", "F", "--expect", "250,260"},

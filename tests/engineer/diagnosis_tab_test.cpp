@@ -77,6 +77,7 @@ TEST_F(DiagnosisTabTest, a_resistance_thermometer_asks_for_its_leads_in_place_of
     typeOver(field("Leads"), "0.5");
     EXPECT_EQ(caption("ReadingUnit"), "Ω");
     EXPECT_EQ(rows(), (QStringList{"Pt100 51.57", "Pt1000 超出范围", "Pt10 超出范围", "BA2 50.78",
+                                   "Pt100-3926 50.57", "Pt100-3911 50.77", "Ni100-6180 34.97",
                                    "Pt100 48.97"}));
 }
 
