@@ -260,9 +260,11 @@ std::optional<Language> chosenLanguage(std::span<const std::string>& args) {
     if (args.empty() || !(args[0] == "--lang" || args[0].starts_with("--lang=")))
         return localeLanguage([](const char* name) -> const char* { return std::getenv(name); });
     const bool joined = args[0] != "--lang";
+    // Each branch a view of its own: a mixed conditional would make a temporary string of
+    // args[1] and leave the view dangling.
     const std::string_view word = joined            ? std::string_view(args[0]).substr(7)
-                                  : args.size() > 1 ? args[1]
-                                                    : "";
+                                  : args.size() > 1 ? std::string_view(args[1])
+                                                    : std::string_view();
     args = args.subspan(joined || args.size() < 2 ? 1 : 2);
     return languageNamed(word);
 }
