@@ -99,9 +99,8 @@ inline constexpr Phrase kCalibrationFault = KELVORA_TR(
     "engineer",
     "校准系数 {coefficient} = {value} 使 R(t) 在 {t} {unit} 处{reason}，未使用：R(t) 在 {range} "
     "{unit} 内应{must}");
-inline constexpr Phrase kRisesAboveZero =
-    KELVORA_TR("engineer", "上升且大于 0 Ω");                        // the {must} above
-inline constexpr Phrase kMustFall = KELVORA_TR("engineer", "下降");  // a thermistor's
+// The {must} above: a resistance thermometer's, and a thermistor's, which is kFalls.
+inline constexpr Phrase kRisesAboveZero = KELVORA_TR("engineer", "上升且大于 0 Ω");
 inline constexpr Phrase kFalls = KELVORA_TR("engineer", "下降");
 inline constexpr Phrase kRises = KELVORA_TR("engineer", "上升");
 inline constexpr Phrase kRangeEndRefused =

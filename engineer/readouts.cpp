@@ -129,7 +129,7 @@ std::string calibrationRefusal(const CalibrationRefused& refused,
          {"unit", symbol(unit)},
          {"reason", reason},
          {"range", temperatureRangeText(range, unit)},
-         {"must", falls ? translated(kMustFall) : translated(kRisesAboveZero)}});
+         {"must", falls ? translated(kFalls) : translated(kRisesAboveZero)}});
 }
 
 std::string sensitivityText(const ChosenSensor& sensor, double t) {

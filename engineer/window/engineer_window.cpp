@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "engineer/window/engineer_window.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QTabBar>
