@@ -11,8 +11,8 @@
 #include <cstring>
 
 #include "app/show_requests.h"
-#include "export/table_file.h"
 #include "floating/floating_window.h"
+#include "tables/table_file.h"
 #include "ui/qt/handler_scope.h"
 
 namespace kelvora {

@@ -3,8 +3,8 @@
 // the file, and the file alone: how the time splits between conversion and file handling.
 #include <benchmark/benchmark.h>
 
-#include "export/table_file.h"
 #include "model/headless_converter.h"
+#include "tables/table_file.h"
 #include "tests/support/temporary_directory.h"
 
 namespace kelvora::table {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/fill_text.h"
-#include "export/export_texts.h"
+#include "tables/export_texts.h"
 #include "ui/qt/frame_placement.h"
 #include "ui/qt/said.h"
 

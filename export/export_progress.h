@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 
-#include "export/table_writer.h"
+#include "tables/table_writer.h"
 
 namespace kelvora::table {
 

@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "export/export_checks.h"
-#include "export/export_outcome.h"
 #include "export/export_progress.h"
-#include "export/export_texts.h"
-#include "export/table_writer.h"
+#include "tables/export_checks.h"
+#include "tables/export_outcome.h"
+#include "tables/export_texts.h"
+#include "tables/table_writer.h"
 #include "ui/qt/caption_frame.h"
 #include "ui/qt/frame_placement.h"
 #include "ui/qt/palette.h"

@@ -4,9 +4,9 @@
 #include <QDialog>
 #include <functional>
 
-#include "export/table_file.h"
-#include "export/table_kinds.h"
 #include "model/converter_model.h"
+#include "tables/table_file.h"
+#include "tables/table_kinds.h"
 
 class QLineEdit;
 class QRadioButton;

@@ -25,8 +25,8 @@
 #include "common/fixed_format.h"
 #include "common/path_text.h"
 #include "engineer/loop_check/loop_cells.h"
-#include "export/table_file.h"
-#include "export/table_writer.h"
+#include "tables/table_file.h"
+#include "tables/table_writer.h"
 
 namespace kelvora::cli {
 namespace {

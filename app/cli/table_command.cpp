@@ -16,12 +16,12 @@
 #include "common/field_value.h"
 #include "common/fill_text.h"
 #include "common/path_text.h"
-#include "export/export_checks.h"
-#include "export/table_file.h"
-#include "export/table_kinds.h"
 #include "model/converter_model.h"
 #include "model/headless_converter.h"
 #include "rtd/rtd_types.h"
+#include "tables/export_checks.h"
+#include "tables/table_file.h"
+#include "tables/table_kinds.h"
 #include "thermocouple/thermocouple_catalogue.h"
 
 namespace kelvora::cli {

@@ -6,9 +6,9 @@
 
 #include "app/cli/commands.h"
 #include "app/cli/usage.h"
-#include "export/table_kinds.h"
-#include "export/table_writer.h"
 #include "rtd/rtd_types.h"
+#include "tables/table_kinds.h"
+#include "tables/table_writer.h"
 #include "thermocouple/thermocouple_catalogue.h"
 
 namespace kelvora::cli {

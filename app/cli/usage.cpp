@@ -11,7 +11,7 @@
 #include "app/cli/examples.h"
 #include "app/cli/line_reader.h"
 #include "common/fill_text.h"
-#include "export/table_file.h"
+#include "tables/table_file.h"
 
 namespace kelvora::cli {
 

@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "export/table_file.h"
-#include "export/table_writer.h"
 #include "model/headless_converter.h"
 #include "rtd/rtd_types.h"
+#include "tables/table_file.h"
+#include "tables/table_writer.h"
 #include "tests/cli/run_cli.h"
 #include "thermocouple/thermocouple_catalogue.h"
 

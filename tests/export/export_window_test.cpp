@@ -18,7 +18,7 @@
 
 #include "app/cli/cli.h"
 #include "app/main_window.h"
-#include "export/table_file.h"
+#include "tables/table_file.h"
 #include "tests/support/qt_actions.h"
 #include "ui/memory/memory_controls.h"
 #include "ui/qt/caption_frame.h"

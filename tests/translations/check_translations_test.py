@@ -16,7 +16,7 @@ import unittest
 TREE = pathlib.Path(sys.argv[1])
 CHECK_ARGUMENTS = sys.argv[2:]
 # What the check reads: the sources, the catalogue, the allow-list and the check itself.
-COPIED = ["common", "thermocouple", "rtd", "model", "sensor", "ui", "export", "floating", "info",
+COPIED = ["common", "thermocouple", "rtd", "model", "sensor", "ui", "tables", "export", "floating", "info",
           "engineer", "app", "resources/translations", "tools"]
 WINDOW_FILE = "floating/floating_window.cpp"
 

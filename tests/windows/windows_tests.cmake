@@ -13,7 +13,7 @@ set_tests_properties(wine_prefix PROPERTIES ENVIRONMENT "${kelvora_wine_environm
 # kelvora_test registers it, and a program made otherwise registers with
 # kelvora_windows_test(NAME).
 set(kelvora_windows_test_programs common_tests thermocouple_tests rtd_tests sensor_tests
-                                  model_tests export_tests cli_core_tests cli_tests
+                                  model_tests table_tests cli_core_tests cli_tests
                                   c_interface_tests c_interface_plain_c)
 add_custom_target(kelvora_windows_tests)
 add_dependencies(kelvora_windows_tests kelvora-cli ${kelvora_windows_test_programs})

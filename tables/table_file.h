@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "export/gbk_encoder.h"
-#include "export/table_writer.h"
+#include "tables/gbk_encoder.h"
+#include "tables/table_writer.h"
 
 namespace kelvora::table {
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "export/export_checks.h"
+#include "tables/export_checks.h"
 
 #include <utility>
 
 #include "common/field_value.h"
 #include "common/fill_text.h"
-#include "export/export_texts.h"
 #include "rtd/rtd_messages.h"
 #include "rtd/rtd_types.h"
+#include "tables/export_texts.h"
 #include "thermocouple/thermocouple_catalogue.h"
 
 namespace kelvora::table {

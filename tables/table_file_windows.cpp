@@ -8,9 +8,9 @@
 
 #include <cerrno>
 
-#include "export/export_texts.h"
-#include "export/table_file.h"
-#include "export/table_file_platform.h"
+#include "tables/export_texts.h"
+#include "tables/table_file.h"
+#include "tables/table_file_platform.h"
 
 namespace kelvora::table {
 namespace {

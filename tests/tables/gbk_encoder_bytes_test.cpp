@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "export/gbk_encoder.h"
+#include "tables/gbk_encoder.h"
 
 namespace kelvora::table {
 namespace {
 
-// The characters of the tables' titles, names, headers and units (export/table_writer.cpp,
-// export/table_kinds.h, app/cli/table_command.cpp and the catalogues' captions), in code point
+// The characters of the tables' titles, names, headers and units (tables/table_writer.cpp,
+// tables/table_kinds.h, app/cli/table_command.cpp and the catalogues' captions), in code point
 // order, and each one's bytes from `iconv -f UTF-8 -t GBK`.
 // clang-format off
 constexpr std::u8string_view kCharacters =

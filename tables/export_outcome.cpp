@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "export/export_outcome.h"
+#include "tables/export_outcome.h"
 
 #include <string>
 
 #include "common/fill_text.h"
-#include "export/export_texts.h"
+#include "tables/export_texts.h"
 
 namespace kelvora::table {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "export/table_kinds.h"
 #include "model/converter_model.h"
+#include "tables/table_kinds.h"
 
 namespace kelvora::table {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "export/table_writer.h"
+#include "tables/table_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "common/field_value.h"
-#include "export/export_outcome.h"
 #include "model/headless_converter.h"
+#include "tables/export_outcome.h"
 #include "thermocouple/thermocouple_catalogue.h"
 
 namespace kelvora::table {

@@ -6,9 +6,9 @@
 #include <string>
 #include <variant>
 
-#include "export/table_kinds.h"
-#include "export/table_writer.h"
 #include "model/converter_model.h"
+#include "tables/table_kinds.h"
+#include "tables/table_writer.h"
 
 namespace kelvora::table {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "export/table_file.h"
+#include "tables/table_file.h"
 
 #include <unistd.h>
 
@@ -14,9 +14,9 @@
 #include "common/path_text.h"
 #include "common/program_path.h"
 #include "common/utf8.h"
-#include "export/documents_folder.h"
-#include "export/export_texts.h"
-#include "export/table_file_platform.h"
+#include "tables/documents_folder.h"
+#include "tables/export_texts.h"
+#include "tables/table_file_platform.h"
 
 namespace kelvora::table {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "export/documents_folder.h"
+#include "tables/documents_folder.h"
 
 namespace kelvora::table {
 namespace {

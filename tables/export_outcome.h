@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "export/export_checks.h"
-#include "export/table_writer.h"
+#include "tables/export_checks.h"
+#include "tables/table_writer.h"
 
 namespace kelvora::table {
 

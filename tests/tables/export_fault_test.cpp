@@ -23,9 +23,9 @@
 #include <cstring>
 #include <functional>
 
-#include "export/export_texts.h"
-#include "export/table_file.h"
 #include "model/headless_converter.h"
+#include "tables/export_texts.h"
+#include "tables/table_file.h"
 
 namespace kelvora::table {
 namespace {

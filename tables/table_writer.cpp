@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "export/table_writer.h"
+#include "tables/table_writer.h"
 
 #include <algorithm>
 #include <charconv>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "export/documents_folder.h"
+#include "tables/documents_folder.h"
 #include "tests/support/temporary_directory.h"
 
 namespace kelvora::table {

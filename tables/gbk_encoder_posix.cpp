@@ -3,7 +3,7 @@
 
 #include <cerrno>
 
-#include "export/gbk_encoder.h"
+#include "tables/gbk_encoder.h"
 
 namespace kelvora::table {
 namespace {

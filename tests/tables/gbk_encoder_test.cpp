@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The table files encode GBK through the C library, the windows used Qt: every table the desktop
 // program writes keeps its bytes, and so does every path a message shows.
-#include "export/gbk_encoder.h"
+#include "tables/gbk_encoder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "common/utf8.h"
-#include "export/table_writer.h"
 #include "model/headless_converter.h"
 #include "rtd/rtd_types.h"
+#include "tables/table_writer.h"
 #include "thermocouple/thermocouple_catalogue.h"
 
 namespace kelvora::table {

@@ -2,7 +2,7 @@
 #include <shlobj.h>
 #include <windows.h>
 
-#include "export/documents_folder.h"
+#include "tables/documents_folder.h"
 
 namespace kelvora::table {
 
