@@ -12,6 +12,7 @@
 #include "app/cli/conversion_options.h"
 #include "app/cli/converter.h"
 #include "app/cli/printable.h"
+#include "app/cli/refusal_words.h"
 #include "app/cli/usage.h"
 #include "common/field_value.h"
 #include "common/fill_text.h"
@@ -20,6 +21,7 @@
 #include "model/headless_converter.h"
 #include "rtd/rtd_types.h"
 #include "tables/export_checks.h"
+#include "tables/library_table.h"
 #include "tables/table_file.h"
 #include "tables/table_kinds.h"
 #include "thermocouple/thermocouple_catalogue.h"
@@ -84,68 +86,9 @@ const table::KindInfo* findKind(const std::string& name) {
     return nullptr;
 }
 
-bool isInverse(const table::KindInfo& kind) { return !kind.byTemperature; }
-
-std::string calibrationText(const Calibration& c, std::string_view separator) {
-    return "R0=" + table::rowValueText(c.R0) + std::string(separator) +
-           "A=" + table::rowValueText(c.A) + std::string(separator) +
-           "B=" + table::rowValueText(c.B) + std::string(separator) +
-           "C=" + table::rowValueText(c.C);
-}
-
-std::string coefficientsText(const std::vector<double>& values, std::string_view separator) {
-    std::string text;
-    for (double value : values)
-        text += (text.empty() ? "" : std::string(separator)) + table::rowValueText(value);
-    return text;
-}
-
-// The reference junction in the table's unit: as given, or 0 °C there (32 ℉, 273.15 K).
-std::string junctionText(const ConversionOptions& options) {
-    return table::rowValueText(junctionIn(options));
-}
-
-// What the title record adds when options change the table, beside the reference junction its
-// 参考温度 already states: each of them, in Chinese.
-std::string titleNote(const ConversionOptions& options, const table::KindInfo& kind) {
-    std::vector<std::string> notes;
-    if (options.unit != Unit::Celsius)
-        notes.push_back("温度单位 " + std::string(unitInfo(options.unit).symbol));
-    if (const auto& c = options.calibration)
-        notes.push_back("CVD 系数 " + calibrationText(*c, ", "));
-    if (!options.coefficients.empty())
-        notes.push_back("系数 " + coefficientsText(options.coefficients, ", "));
-    if (options.exact && isInverse(kind)) notes.push_back("反函数精确求解");
-    if (notes.empty()) return {};
-    std::string note = "  (";
-    for (std::size_t i = 0; i < notes.size(); ++i) note += (i ? "，" : "") + notes[i];
-    return note + ")";
-}
-
-// The same for the CSV header, on the column each option concerns.
-void csvNotes(const ConversionOptions& options, const table::KindInfo& kind,
-              table::TableLayout& layout) {
-    if (kind.thermocouple && (options.junction || options.unit != Unit::Celsius))
-        layout.csvSignalNote = " (reference junction " + junctionText(options) + " " +
-                               std::string(unitInfo(options.unit).csvSymbol) + ")";
-    if (const auto& c = options.calibration)
-        layout.csvSignalNote = " (calibrated " + calibrationText(*c, " ") + ")";
-    if (!options.coefficients.empty())
-        layout.csvSignalNote =
-            " (coefficients " + coefficientsText(options.coefficients, " ") + ")";
-    if (options.exact && isInverse(kind)) layout.csvTemperatureNote = " (exact inverse)";
-}
-
-// What the file name adds for the options used, in a fixed order, so that a table made with
-// options never takes the place of the window's: "-参考端25℃", "-℉", "-校准", "-精确反算".
-std::string nameSuffix(const ConversionOptions& options, const table::KindInfo& kind) {
-    const std::string unit(unitInfo(options.unit).symbol);
-    std::string suffix;
-    if (options.junction) suffix += "-参考端" + junctionText(options) + unit;
-    if (options.unit != Unit::Celsius) suffix += "-" + unit;
-    if (options.calibrated()) suffix += "-校准";
-    if (options.exact && isInverse(kind)) suffix += "-精确反算";
-    return suffix;
+// What the table states of the options: the sets as they were given.
+table::TableOptions tableOptions(const ConversionOptions& options) {
+    return {options.forLibrary(), options.calibration, options.coefficients};
 }
 
 // The bounds and the step as the export window reads them; one read in part is warned of.
@@ -172,8 +115,7 @@ bool warnIfReadInPart(const table::RangeTexts& texts, std::ostream& err) {
 // Either a request or what to say instead.
 std::variant<table::TableRequest, std::string> checkedRequest(
     const ConverterModel& model, const table::KindInfo& kind, const table::RangeTexts& texts,
-    Converter& converter, const ConversionOptions& options, bool windowType,
-    std::string_view name) {
+    const Converter& converter, const ConversionOptions& options, bool windowType) {
     const auto noticeText = [](const table::Notice& n) {
         return refusalLine(n.title + ": " + n.message);
     };
@@ -182,25 +124,16 @@ std::variant<table::TableRequest, std::string> checkedRequest(
         if (const auto* refused = std::get_if<table::Notice>(&checked)) return noticeText(*refused);
         return std::get<table::TableRequest>(checked);
     }
-    const auto read = table::readRange(texts);
-    if (const auto* refused = std::get_if<table::Notice>(&read)) return noticeText(*refused);
-    const table::RangeValues range = std::get<table::RangeValues>(read);
-    // A falling range would make a table of no rows, a success that wrote nothing.
-    if (range.start > range.end)
+    const table::LibraryRequest request =
+        table::libraryRequest(converter.sensor(), tableOptions(options), kind, texts);
+    if (const auto* refused = std::get_if<table::Notice>(&request)) return noticeText(*refused);
+    if (const auto* falling = std::get_if<table::FallingRange>(&request))
         return refusalLine(
-            fillText(translated(kFallingTable), {{"start", table::rowValueText(range.start)},
-                                                 {"end", table::rowValueText(range.end)}}));
-    for (double end : {range.start, range.end}) {
-        const Conversion conversion = converter.convert(table::rowValueText(end));
-        if (!conversion.refusal.empty()) return refusalLine(conversion.refusal);
-    }
-    const std::string prefix =
-        !windowType
-            ? std::string(name) + std::string(kind.thermocouple ? table::kThermocouplePrefixSuffix
-                                                                : table::kRtdPrefixSuffix)
-        : kind.thermocouple ? table::thermocoupleNamePrefix(model)
-                            : table::rtdNamePrefix(model);
-    return table::TableRequest{kind.kind, prefix, range.start, range.end, range.step};
+            fillText(translated(kFallingTable), {{"start", table::rowValueText(falling->start)},
+                                                 {"end", table::rowValueText(falling->end)}}));
+    if (const auto* refused = std::get_if<OutOfRange>(&request))
+        return refusalLine(refusalWords(*refused, converter.sensor()));
+    return std::get<table::TableRequest>(request);
 }
 
 }  // namespace
@@ -247,7 +180,7 @@ int table(const TableArguments& arguments, Streams streams) {
 
     const table::RangeTexts texts{arguments.start, arguments.end, arguments.step};
     const bool readInPart = warnIfReadInPart(texts, err);
-    const auto checked = checkedRequest(model, *kind, texts, *converter, options, windowType, type);
+    const auto checked = checkedRequest(model, *kind, texts, *converter, options, windowType);
     if (const auto* refusal = std::get_if<std::string>(&checked)) {
         err << *refusal << '\n';
         return kExitMessage;
@@ -255,9 +188,10 @@ int table(const TableArguments& arguments, Streams streams) {
     const table::TableRequest request = std::get<table::TableRequest>(checked);
 
     const bool csv = arguments.csv;
+    const table::TableFormat format = csv ? table::TableFormat::Csv : table::TableFormat::Gbk;
+    const table::TableOptions stated = tableOptions(options);
     const std::string name =
-        table::tableFileName(request, nameSuffix(options, *kind),
-                             csv ? table::TableFormat::Csv : table::TableFormat::Gbk);
+        table::tableFileName(request, table::nameSuffix(stated, *kind), format);
     const auto& outPath = arguments.out;
     const std::filesystem::path path =
         outPath ? pathFromUtf8(*outPath)
@@ -277,13 +211,7 @@ int table(const TableArguments& arguments, Streams streams) {
         messages.add(conversion);
         return std::move(conversion.text);
     };
-    table::TableLayout layout;
-    layout.format = csv ? table::TableFormat::Csv : table::TableFormat::Gbk;
-    layout.temperatureUnit = unitInfo(options.unit).symbol;
-    layout.csvTemperatureUnit = unitInfo(options.unit).csvSymbol;
-    layout.referenceTemperature = junctionText(options);
-    layout.titleNote = titleNote(options, *kind);
-    csvNotes(options, *kind, layout);
+    const table::TableLayout layout = table::libraryLayout(stated, *kind, format);
     const table::TableOutcome outcome =
         table::writeTable(request, file, rows, layout, shownProgress);
     progress.finish(outcome.rows);
