@@ -50,6 +50,10 @@ public:
     // R0, A, B, C of a calibrated sensor; nothing for the standard sets.
     std::optional<Calibration> calibration() const;
 
+    // What the library converts with for it: the junction, the unit, `inverse` and `leads`.
+    Options options(Inverse inverse = Inverse::Standard,
+                    const std::optional<Leads>& leads = std::nullopt) const;
+
     // The loop-check sheet of `request`, in the unit, the terminals at the junction.
     std::vector<LoopCheckRow> loopCheck(LoopCheckRequest request) const;
 
@@ -65,9 +69,6 @@ public:
                            Element element = Element::WireWound) const;
 
 private:
-    Options options(Inverse inverse = Inverse::Standard,
-                    const std::optional<Leads>& leads = std::nullopt) const;
-
     Sensor m_sensor;
     double m_junction;
     Unit m_unit;

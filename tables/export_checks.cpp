@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "common/field_value.h"
 #include "common/fill_text.h"
 #include "rtd/rtd_messages.h"
 #include "rtd/rtd_types.h"
@@ -65,15 +64,6 @@ CheckResult checkRange(TableRequest request, const RangeLimits& limits) {
     if (request.start < limits.limits.low || request.end > limits.limits.high)
         return limits.outside;
     return request;
-}
-
-std::variant<Notice, RangeValues> readRange(const RangeTexts& texts) {
-    if (texts.start.empty() || texts.end.empty() || texts.step.empty())
-        return refusal(kEmptyMessage, kExportTitle);
-    const Range range{fieldValue(texts.start), fieldValue(texts.end),
-                      static_cast<float>(fieldValue(texts.step))};
-    if (!(range.step > 0.00001f)) return refusal(kStepMessage, kExportTitle);
-    return range;
 }
 
 std::string rtdNamePrefix(const ConverterModel& model) {

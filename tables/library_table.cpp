@@ -65,7 +65,9 @@ void addCsvNotes(const TableOptions& options, const KindInfo& kind, TableLayout&
 
 TableOptions tableOptions(const Sensor& sensor, const Options& options) {
     TableOptions table{options, std::nullopt, {}};
-    if (!sensor.isCalibrated()) return table;
+    // A window holds a set for every type that takes one: its type's own set is no calibration.
+    const std::optional<Sensor> standard = Sensor::find(sensor.name());
+    if (standard && standard->coefficientValues() == sensor.coefficientValues()) return table;
     if (sensor.takesCalibration())
         table.cvd = sensor.coefficients();
     else

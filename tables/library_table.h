@@ -30,8 +30,8 @@ struct TableOptions {
     bool calibrated() const { return cvd || !coefficients.empty(); }
 };
 
-// How a window states the sensor it converts with: a calibrated set as its R0, A, B and C where
-// it is of the Callendar–Van Dusen form, as the type's coefficients otherwise.
+// How a window states the sensor it converts with: a set other than its type's own as its R0,
+// A, B and C where it is of the Callendar–Van Dusen form, as the type's coefficients otherwise.
 TableOptions tableOptions(const Sensor& sensor, const Options& options);
 
 // The two kinds of table of the sensor's signal: E(t) and t(E), or R(t) and t(R).

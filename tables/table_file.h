@@ -22,6 +22,10 @@ std::optional<std::uint64_t> systemFreeSpace(const std::filesystem::path& direct
 // The bytes of a record: GBK without a byte-order mark ("℃" is A1 E6, "Ω" A6 B8), the export
 // window's, or UTF-8 as it arrives (CSV). False when a character has no GBK code.
 enum class TextEncoding { Gbk, Utf8 };
+// A table's records in `format` are GBK text, or UTF-8 for CSV.
+constexpr TextEncoding encodingOf(TableFormat format) {
+    return format == TableFormat::Csv ? TextEncoding::Utf8 : TextEncoding::Gbk;
+}
 class RecordEncoder {
 public:
     explicit RecordEncoder(TextEncoding encoding) : m_encoding(encoding) {}

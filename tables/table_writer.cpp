@@ -48,32 +48,6 @@ std::vector<std::string> headerRecords(const KindInfo& kind, const TableLayout& 
     return {framed(title), framed(replaced(kind.header2, "℃", layout.temperatureUnit))};
 }
 
-// The panel a kind drives: which click marks the input, which field takes the row value and
-// which one holds the result.
-struct Route {
-    ui::TextField& input;
-    ui::TextField& result;
-};
-
-Route markInput(ConverterModel& model, TableKind kind) {
-    const MainControls& c = model.controls();
-    switch (kind) {
-        case TableKind::ResistanceByTemperature:
-            model.rtd().Text1_Click();
-            return {c.Text1, c.Text2};
-        case TableKind::TemperatureByResistance:
-            model.rtd().Text2_Click();
-            return {c.Text2, c.Text1};
-        case TableKind::EmfByTemperature:
-            model.thermocouple().Text3_Click();
-            return {c.Text3, c.Text4};
-        case TableKind::TemperatureByEmf:
-            model.thermocouple().Text4_Click();
-            return {c.Text4, c.Text3};
-    }
-    return {c.Text1, c.Text2};
-}
-
 // The bytes `text` (UTF-8) takes in the layout's encoding: GBK has two for each character
 // beyond ASCII.
 std::size_t encodedBytes(std::string_view text, TableFormat format) {
@@ -231,39 +205,6 @@ std::uint64_t tableBytes(const TableRequest& request, const TableLayout& layout,
     bytes += rows * framing + resultBytes + firstColumnBytes(request, kind.firstColumnDecimals);
     constexpr double kMost = 1e19;  // within uint64_t, beyond any disk
     return static_cast<std::uint64_t>(std::min(bytes, kMost));
-}
-
-namespace {
-
-// Each row value into the route's input field, its result read back from the other.
-RowConversion rowsThrough(const Route& route) {
-    return [route](double value) {
-        RowText text;
-        route.input.setText(rowValueText(value, text));
-        return route.result.text();
-    };
-}
-
-}  // namespace
-
-RowConversion panelRows(ConverterModel& model, TableKind kind) {
-    return rowsThrough(markInput(model, kind));
-}
-
-TableOutcome writeTable(ConverterModel& model, const TableRequest& request, TableFile& file,
-                        RowProgress* progress) {
-    const Route route = markInput(model, request.kind);
-    const std::string input = route.input.text(), result = route.result.text();
-    const TableOutcome outcome =
-        writeTable(request, file, rowsThrough(route), TableLayout{}, progress);
-    // The table's size is estimated through the fields before the file may refuse it: a
-    // refused table leaves them showing what they showed. The result is written back after
-    // the input, which is the one the panel converts from now.
-    if (outcome.status == TableOutcome::Status::Refused) {
-        route.input.setText(input);
-        route.result.setText(result);
-    }
-    return outcome;
 }
 
 TableOutcome writeTable(const TableRequest& request, TableFile& file, const RowConversion& convert,

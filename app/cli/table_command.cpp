@@ -197,7 +197,7 @@ int table(const TableArguments& arguments, Streams streams) {
         outPath ? pathFromUtf8(*outPath)
                 : pathFromUtf8(arguments.directory.value_or(".")) / pathFromUtf8(name);
     const bool toOutput = outPath && *outPath == "-";
-    const table::TextEncoding encoding = csv ? table::TextEncoding::Utf8 : table::TextEncoding::Gbk;
+    const table::TextEncoding encoding = table::encodingOf(format);
     table::DiskTableFile disk(path, encoding);
     table::OutputTableFile stream(out, encoding, &out == &std::cout ? STDOUT_FILENO : -1);
     table::TableFile& file = toOutput ? static_cast<table::TableFile&>(stream) : disk;

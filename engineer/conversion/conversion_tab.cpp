@@ -9,6 +9,8 @@
 
 #include "common/phrase.h"
 #include "engineer/conversion/curve_chart.h"
+#include "engineer/conversion/table_dialog.h"
+#include "engineer/conversion/table_texts.h"
 #include "engineer/engineer_texts.h"
 #include "engineer/readouts.h"
 #include "engineer/shared/tab_builders.h"
@@ -53,6 +55,7 @@ constexpr ui::LabelSpec value(const char* name, ui::TwipsBox box) {
 constexpr Row kTypeRow{tabCaption("TypeCaption", {180, 345, 1080, 420}, kTypeCaption), {1260, 315, 1800, 450}, {}};
 constexpr Row kUnitRow{tabCaption("UnitCaption", {180, 855, 1080, 420}, kUnitCaption), {1260, 825, 960, 450}, {}};
 constexpr ui::OptionSpec kExact{"Exact", {2550, 840, 1800, 420}, kExactCaption, ui::kChoiceFont, ui::kGreenText};
+constexpr ui::ButtonSpec kTable = tabButton("Table", {3180, 315, 1200, 450}, kTableButton);
 
 constexpr ui::LabelSpec kTemperatureCaptionSpec{"TemperatureCaption", {120, 210, 840, 495}, kTemperatureCaption, ui::kFieldCaptionFont, ui::kCaptionText};
 constexpr ui::FieldSpec kTemperature{"Temperature", {960, 210, 2550, 495}, ui::kLiveFieldFont, ui::kFieldBackground, {192, 64, 0}, Qt::AlignRight};
@@ -129,6 +132,7 @@ ConversionTab::ConversionTab(QSize size, Remembered remembered, std::string_view
     ui::QtChoiceList* type = createListRow(typeFrame, kTypeRow, "TypeList");
     ui::QtChoiceList* unit = createListRow(typeFrame, kUnitRow, "UnitList");
     ui::QtCheckBox* exact = ui::createContractCheckBox(typeFrame, kExact);
+    QPushButton* table = ui::createButton(typeFrame, kTable);
 
     QGroupBox* fieldFrame = ui::createFrame(this, kFieldFrame);
     ui::QtTextField* temperature = ui::createContractField(fieldFrame, kTemperature);
@@ -215,7 +219,7 @@ ConversionTab::ConversionTab(QSize size, Remembered remembered, std::string_view
     for (const CoefficientRow& row : m_coefficientRows) order << row.field;
     order << alphaDeltaBeta->widget() << restore << wiring->widget() << leadResistance->widget()
           << mismatch->widget() << type->widget() << unit->widget() << exact->widget()
-          << toleranceClass->widget() << m_elementList;
+          << toleranceClass->widget() << m_elementList << table;
     chainTabOrder(order);
 
     m_controller = std::make_unique<EngineerController>(
@@ -228,6 +232,20 @@ ConversionTab::ConversionTab(QSize size, Remembered remembered, std::string_view
         *this, std::move(remembered), thermocouple);
     m_curve->setPointAt([this](double t) { return m_controller->pointAt(t); });
     connect(restore, &QPushButton::clicked, this, [this] { m_controller->restoreStandard(); });
+    connect(table, &QPushButton::clicked, this, [this] { writeTable(); });
+}
+
+// What keeps the settings from making a sensor is said on the status line; the dialog then
+// does not open.
+void ConversionTab::writeTable() {
+    SharedSettings settings = m_controller->shared();
+    if (!settings.sensor) {
+        m_controller->tell(settings.problem);
+        return;
+    }
+    TableDialog dialog(this, std::move(settings));
+    dialog.exec();
+    if (dialog.outcome()) m_controller->tell(*dialog.outcome());
 }
 
 ConversionTab::~ConversionTab() = default;

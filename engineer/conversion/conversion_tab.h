@@ -36,6 +36,8 @@ public:
     void markPoint(const std::optional<CurvePoint>& point) override;
 
 private:
+    void writeTable();  // 分度表…
+
     QGroupBox* m_junctionFrame = nullptr;
     QGroupBox* m_calibrationFrame = nullptr;
     QGroupBox* m_curveFrame = nullptr;

@@ -1129,6 +1129,74 @@
         <source>NTC 热敏电阻</source>
         <translation>NTC thermistors</translation>
     </message>
+    <message>
+        <source>分度表…</source>
+        <translation>Table…</translation>
+    </message>
+    <message>
+        <source>分度表</source>
+        <translation>Graduation table</translation>
+    </message>
+    <message>
+        <source>起点</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>终点</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>步长</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>GBK 文本（.txt）</source>
+        <translation>GBK text (.txt)</translation>
+    </message>
+    <message>
+        <source>CSV（.csv）</source>
+        <translation>CSV (.csv)</translation>
+    </message>
+    <message>
+        <source>写入…</source>
+        <translation>Write…</translation>
+    </message>
+    <message>
+        <source>GBK 文本 (*.txt)</source>
+        <translation>GBK text (*.txt)</translation>
+    </message>
+    <message>
+        <source>分度表的端点</source>
+        <translation>The table&apos;s end</translation>
+    </message>
+    <message>
+        <source>分度表的起点 {start} 高于终点 {end}：表中没有任何行</source>
+        <translation>The table&apos;s start {start} lies above its end {end}: it would have no rows</translation>
+    </message>
+    <message>
+        <source>分度表已写入 {path}（{rows} 行）</source>
+        <translation>Table written to {path} ({rows} rows)</translation>
+    </message>
+    <message>
+        <source>无法写入分度表 {path}：{reason}</source>
+        <translation>Cannot write the table {path}: {reason}</translation>
+    </message>
+    <message>
+        <source>分度表 {path} 写入失败：{reason}；原有的分度表保持不变</source>
+        <translation>Writing the table {path} failed: {reason}; the earlier table is as it was</translation>
+    </message>
+    <message>
+        <source>分度表 {path} 写入失败：{reason}；未写入任何分度表</source>
+        <translation>Writing the table {path} failed: {reason}; no table was written</translation>
+    </message>
+    <message>
+        <source>分度表 {path} 已取消：未写入任何行</source>
+        <translation>The table {path} was cancelled: no rows were written</translation>
+    </message>
 </context>
 <context>
     <name>info</name>

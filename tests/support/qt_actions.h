@@ -40,6 +40,7 @@ inline void chooseEntry(QComboBox* box, int index) {
     box->showPopup();
     QAbstractItemView* view = box->view();
     if (!QTest::qWaitForWindowExposed(view->window())) ADD_FAILURE() << "the list did not open";
+    view->scrollTo(box->model()->index(index, 0));  // a long list opens on its current entry
     // An item may run wider than a narrow list's viewport: click on the part that shows.
     const QRect item =
         view->visualRect(box->model()->index(index, 0)).intersected(view->viewport()->rect());

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#include "engineer/conversion/graduation_table.h"
+
+#include "common/fill_text.h"
+#include "engineer/conversion/table_texts.h"
+#include "engineer/readouts.h"
+
+namespace kelvora::engineer {
+namespace {
+
+// An end of the range that the library refused, in the words of the field it stands for.
+std::string endRefusal(const ChosenSensor& sensor, const table::KindInfo& kind,
+                       const OutOfRange& refused, std::string_view junction) {
+    const std::string value = table::rowValueText(refused.value());
+    if (kind.byTemperature)
+        return temperatureRefusal(translated(kTableRangeEnd), value, refused, sensor.name());
+    return signalRefusal(sensor, value, refused, junction);
+}
+
+}  // namespace
+
+std::variant<PlannedTable, std::string> planTable(const SharedSettings& settings,
+                                                  const TableChoice& choice) {
+    if (!settings.sensor) return settings.problem;
+    const ChosenSensor& chosen = *settings.sensor;
+    const table::KindInfo& kind = table::kindInfo(choice.kind);
+    const Options options = chosen.options(settings.inverse);
+    const table::TableOptions stated = table::tableOptions(chosen.sensor(), options);
+    const table::LibraryRequest request =
+        table::libraryRequest(chosen.sensor(), stated, kind, choice.range);
+    if (const auto* refused = std::get_if<table::Notice>(&request)) return refused->message;
+    if (const auto* falling = std::get_if<table::FallingRange>(&request))
+        return fillText(translated(kTableFalling), {{"start", table::rowValueText(falling->start)},
+                                                    {"end", table::rowValueText(falling->end)}});
+    if (const auto* refused = std::get_if<OutOfRange>(&request))
+        return endRefusal(chosen, kind, *refused, settings.junction);
+    const table::TableRequest& accepted = std::get<table::TableRequest>(request);
+    return PlannedTable{
+        accepted, table::libraryLayout(stated, kind, choice.format),
+        table::tableFileName(accepted, table::nameSuffix(stated, kind), choice.format),
+        chosen.sensor(), options};
+}
+
+std::string writeTable(const PlannedTable& table, table::TableFile& file,
+                       std::string_view shownPath, table::RowProgress* progress) {
+    const table::KindInfo& kind = table::kindInfo(table.request.kind);
+    // The range's ends were taken, so every row between them is.
+    const table::RowConversion rows = [&](double value) {
+        return table::libraryRow(table.sensor, table.options, kind, value);
+    };
+    const table::TableOutcome outcome =
+        table::writeTable(table.request, file, rows, table.layout, progress);
+    const auto said = [&](Phrase phrase) {
+        return fillText(translated(phrase), {{"path", shownPath},
+                                             {"reason", outcome.error},
+                                             {"rows", std::to_string(outcome.rows)}});
+    };
+    switch (outcome.status) {
+        case table::TableOutcome::Status::Completed:
+            return said(kTableWritten);
+        case table::TableOutcome::Status::Refused:
+            return said(kTableRefused);
+        case table::TableOutcome::Status::Cancelled:
+            return said(kTableCancelled);
+        case table::TableOutcome::Status::Failed:
+            break;
+    }
+    return said(outcome.earlierTable ? kTableFailedKept : kTableFailedNone);
+}
+
+}  // namespace kelvora::engineer
