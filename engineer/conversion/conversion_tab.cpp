@@ -213,13 +213,13 @@ ConversionTab::ConversionTab(QSize size, Remembered remembered, std::string_view
     ui::QtLabel* status = createStatusLine(this, kStatus);
 
     // 温度 → 电势/阻值 → the type's settings → the leads → 分度号 → 温度单位 → 精确反算 →
-    // 允差等级 → 元件; hidden settings are passed over.
+    // 分度表… → 允差等级 → 元件; hidden settings are passed over.
     m_firstFocus = temperature->widget();
     QList<QWidget*> order{temperature->widget(), signal->widget(), junction->widget()};
     for (const CoefficientRow& row : m_coefficientRows) order << row.field;
     order << alphaDeltaBeta->widget() << restore << wiring->widget() << leadResistance->widget()
-          << mismatch->widget() << type->widget() << unit->widget() << exact->widget()
-          << toleranceClass->widget() << m_elementList << table;
+          << mismatch->widget() << type->widget() << unit->widget() << exact->widget() << table
+          << toleranceClass->widget() << m_elementList;
     chainTabOrder(order);
 
     m_controller = std::make_unique<EngineerController>(

@@ -9,7 +9,7 @@ namespace kelvora::engineer {
 
 inline constexpr Phrase kTableButton = KELVORA_TR("engineer", "分度表…");
 inline constexpr Phrase kTableTitle = KELVORA_TR("engineer", "分度表");
-inline constexpr Phrase kTableKindCaption = KELVORA_TR("engineer", "分度表");
+inline constexpr Phrase kTableKindCaption = KELVORA_TR("engineer", "类型");
 inline constexpr Phrase kTableStartCaption = KELVORA_TR("engineer", "起点");
 inline constexpr Phrase kTableEndCaption = KELVORA_TR("engineer", "终点");
 inline constexpr Phrase kTableStepCaption = KELVORA_TR("engineer", "步长");

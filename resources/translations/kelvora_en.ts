@@ -1197,6 +1197,10 @@
         <source>分度表 {path} 已取消：未写入任何行</source>
         <translation>The table {path} was cancelled: no rows were written</translation>
     </message>
+    <message>
+        <source>类型</source>
+        <translation>Kind</translation>
+    </message>
 </context>
 <context>
     <name>info</name>

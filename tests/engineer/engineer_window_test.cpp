@@ -153,7 +153,7 @@ TEST_F(EngineerWindowTest, tab_goes_round_the_controls_in_order_and_shift_tab_ba
             EXPECT_EQ(focused()->objectName(), names[i]);
         }
     };
-    const QStringList type{"TypeList", "UnitList", "Exact", "ClassList"};
+    const QStringList type{"TypeList", "UnitList", "Exact", "Table", "ClassList"};
     const QStringList leads{"WiringList", "LeadResistance", "Mismatch"};
     const QStringList back{"LanguageList", "TabBar", "Temperature"};
     round(QStringList{"Signal", "Junction"} + type + back);
