@@ -76,7 +76,21 @@ bool holdsBoolean(PyObject* items) {
     return false;
 }
 
+// An ndarray the span functions read as it is (float64, C-contiguous, aligned, native order),
+// taken without numpy's conversion call, which costs more than converting a short array.
+bool readAsItIs(py::handle x) {
+    const auto& numpy = py::detail::npy_api::get();
+    constexpr int kAligned = 0x0100;  // NPY_ARRAY_ALIGNED
+    return Py_TYPE(x.ptr()) == reinterpret_cast<PyTypeObject*>(numpy.PyArray_Type_) &&
+           Input::check_(x) && py::detail::check_flags(x.ptr(), kAligned);
+}
+
 Given fromArray(py::handle x) {
+    if (types->floating != nullptr && readAsItIs(x)) {
+        Input values = py::reinterpret_borrow<Input>(x);
+        if (values.ndim() == 0) return {.one = *values.data()};
+        return {.each = std::move(values)};
+    }
     if (types->floating == nullptr)
         throw py::import_error(
             "an array of values needs numpy (pip install 'kelvora[numpy]'); "

@@ -14,6 +14,15 @@ py::object maskOrNone(const py::object& mask) {
 
 }  // namespace
 
+py::array_t<double> emptyLike(const Input& like) {
+    const auto& numpy = py::detail::npy_api::get();
+    PyObject* made = numpy.PyArray_NewFromDescr_(
+        numpy.PyArray_Type_, py::dtype::of<double>().release().ptr(), int(like.ndim()),
+        const_cast<Py_intptr_t*>(like.shape()), nullptr, nullptr, 0, nullptr);
+    if (made == nullptr) throw py::error_already_set();
+    return py::reinterpret_steal<py::array_t<double>>(made);
+}
+
 std::string elementText(const py::array& array, std::size_t flat) {
     const auto ndim = std::size_t(array.ndim());
     if (ndim == 0) return "the value";

@@ -61,6 +61,23 @@ void raiseFirstRefused(const py::array& out, Results results, const bool* masked
     }
 }
 
+// A new C-contiguous float64 array of `like`'s shape, its memory numpy's only: no shape copied
+// on the way.
+py::array_t<double> emptyLike(const Input& like);
+
+// The GIL let go for the scope, by the interpreter's own calls, which cost less than pybind11's
+// guard with its look-ups.
+class GilReleased {
+public:
+    GilReleased() : m_state(PyEval_SaveThread()) {}
+    ~GilReleased() { PyEval_RestoreThread(m_state); }
+    GilReleased(const GilReleased&) = delete;
+    GilReleased& operator=(const GilReleased&) = delete;
+
+private:
+    PyThreadState* m_state;
+};
+
 inline Values valuesIn(const Input& array) { return {array.data(), std::size_t(array.size())}; }
 
 // An array of `like`'s shape that `fill(results)` fills with the GIL released, masked as
@@ -69,10 +86,10 @@ inline Values valuesIn(const Input& array) { return {array.data(), std::size_t(a
 template <class Fill, class ScalarAt>
 py::object filled(const Input& like, const py::object& mask, Errors errors, const Fill& fill,
                   const ScalarAt& scalarAt) {
-    py::array_t<double> out(std::vector<py::ssize_t>(like.shape(), like.shape() + like.ndim()));
+    py::array_t<double> out = emptyLike(like);
     const Results results(out.mutable_data(), std::size_t(out.size()));
     {
-        py::gil_scoped_release released;
+        const GilReleased released;
         fill(results);
     }
     if (mask.is_none()) {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cmath>
 #include <span>
 
 #include "thermocouple/coefficient_set.h"
 #include "thermocouple/coefficients/type_k.h"
+#include "thermocouple/lane_exp.h"
 
 // One coefficient set in Horner's form: the library's reference functions and the panels'
 // quick evaluation, which the registers' sum of pow terms overrules near a printed step.
@@ -24,10 +24,11 @@ inline double hornerSlope(std::span<const double> c, double x) {
     return sum;
 }
 
-// Type K's a0·exp(a1·(t − a2)²) above 0 °C; 0 for every other set.
+// Type K's a0·exp(a1·(t − a2)²) above 0 °C; 0 for every other set. By laneExp, so that a span
+// of values computes it in vector instructions and gives each value's own bits.
 inline double exponentialTerm(const ExponentialTerm& term, double t) {
     const double d = t - type_k::kExponentialCentre;
-    return term.amplitude * std::exp(d * d * term.factor);
+    return term.amplitude * laneExp(d * d * term.factor);
 }
 
 // E(t) of one forward set, with the exponential term where the type has one.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <span>
+#include <utility>
 
 #include "common/solve.h"
 #include "thermocouple/coefficient_set.h"
@@ -59,12 +60,18 @@ struct SetBank {
     std::array<ExponentialTerm, Sets> exponential{};
     bool withExponential = false;
 
-    std::size_t rowFor(double value) const {
+    // For each breakpoint, whether the value's set lies above it.
+    std::array<bool, Sets - 1> above(double value) const {
         const float v = static_cast<float>(value);
-        std::size_t row = 0;
+        std::array<bool, Sets - 1> passed{};
         for (std::size_t i = 0; i + 1 < Sets; ++i)
-            row +=
-                std::size_t(v > breakpoints[i]) | std::size_t(upperTakes[i] && v == breakpoints[i]);
+            passed[i] = (v > breakpoints[i]) | (upperTakes[i] & (v == breakpoints[i]));
+        return passed;
+    }
+
+    std::size_t rowFor(double value) const {
+        std::size_t row = 0;
+        for (const bool passed : above(value)) row += passed;
         return row;
     }
 
@@ -79,10 +86,23 @@ struct SetBank {
     // The set of `row` at x. With `row` a constant, its coefficients are constants too, and a
     // loop of it over many values one the compiler can vectorise.
     double evaluateIn(std::size_t row, double x) const {
-        const std::array<double, Length>& c = coefficients[row];
-        double sum = 0.0;
-        for (std::size_t i = Length; i-- > 0;) sum = sum * x + c[i];
-        return withExponential ? sum + exponentialTerm(exponential[row], x) : sum;
+        return evaluateWith([&](const auto& ofRow) { return ofRow(row); }, x);
+    }
+
+    // The same with each value's row chosen by selects rather than an index, so that a loop
+    // over values of mixed sets vectorises too: each coefficient that of the highest set whose
+    // breakpoint the value passes, which is the coefficient of its row.
+    double evaluateChosen(double x) const {
+        const std::array<bool, Sets - 1> passed = above(x);
+        return evaluateWith(
+            [&](const auto& ofRow) {
+                double chosen = ofRow(0);
+#pragma GCC unroll 16
+                for (std::size_t row = 1; row < Sets; ++row)
+                    chosen = passed[row - 1] ? ofRow(row) : chosen;
+                return chosen;
+            },
+            x);
     }
 
     // The value, its slope and its curvature at once, for Halley's steps: one row, one
@@ -100,6 +120,30 @@ struct SetBank {
         const double growth = 2 * e.factor * (x - type_k::kExponentialCentre);
         return {sum + term, slope + term * growth,
                 curvature + term * (growth * growth + 2 * e.factor)};
+    }
+
+private:
+    // Horner's form over the padded coefficients, each taken as `choose(ofRow)` from
+    // `ofRow(row)`, the row's, and the exponential term where the type has one.
+    template <class Choose>
+    double evaluateWith(const Choose& choose, double x) const {
+        const double sum = hornerOf(choose, x, std::make_index_sequence<Length>());
+        if (!withExponential) return sum;
+        const ExponentialTerm term{
+            choose([&](std::size_t row) { return exponential[row].amplitude; }),
+            choose([&](std::size_t row) { return exponential[row].factor; })};
+        return sum + exponentialTerm(term, x);
+    }
+
+    // Horner's steps written out, from the highest coefficient down, so that a loop over values
+    // around them is a vector loop whatever the compiler's unrolling limits.
+    template <class Choose, std::size_t... step>
+    double hornerOf(const Choose& choose, double x, std::index_sequence<step...>) const {
+        double sum = 0.0;
+        ((sum = sum * x +
+                choose([&](std::size_t row) { return coefficients[row][Length - 1 - step]; })),
+         ...);
+        return sum;
     }
 };
 
