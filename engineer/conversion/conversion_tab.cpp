@@ -19,6 +19,7 @@
 #include "ui/qt/qt_check_box.h"
 #include "ui/qt/qt_choice_list.h"
 #include "ui/qt/qt_label.h"
+#include "ui/qt/qt_message_box.h"
 #include "ui/qt/qt_text_field.h"
 #include "ui/qt/said.h"
 #include "ui/qt/window_style.h"
@@ -236,7 +237,7 @@ ConversionTab::ConversionTab(QSize size, Remembered remembered, std::string_view
 }
 
 // What keeps the settings from making a sensor is said on the status line; the dialog then
-// does not open.
+// does not open. How the table was written is said in a box, as the export window says it.
 void ConversionTab::writeTable() {
     SharedSettings settings = m_controller->shared();
     if (!settings.sensor) {
@@ -245,7 +246,7 @@ void ConversionTab::writeTable() {
     }
     TableDialog dialog(this, std::move(settings));
     dialog.exec();
-    if (dialog.outcome()) m_controller->tell(*dialog.outcome());
+    if (dialog.outcome()) ui::QtMessageBox(this).show(*dialog.outcome(), translated(kTableTitle));
 }
 
 ConversionTab::~ConversionTab() = default;

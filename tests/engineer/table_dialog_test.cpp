@@ -64,8 +64,12 @@ struct TableCase {
 class TableDialogTest : public EngineerWindowTest {
 protected:
     // Clicks 分度表…, fills the dialog, clicks 写入… and takes the suggested name in `folder`.
-    // The suggested name comes back in `suggested`.
-    void writeTable(const TableCase& c, const QString& folder, QString* suggested) {
+    // The suggested name comes back in `suggested`, the closing message's text in `said`.
+    void writeTable(const TableCase& c, const QString& folder, QString* suggested, QString* said) {
+        whenModal("MessageBox", [said](QWidget* box) {
+            *said = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
         whenModal("TableDialog", [&](QWidget* dialog) {
             chooseEntry(dialog->findChild<QComboBox*>(QStringLiteral("TableKind")), c.kind);
             chooseEntry(dialog->findChild<QComboBox*>(QStringLiteral("TableFormat")), c.format);
@@ -104,8 +108,8 @@ TEST_F(TableDialogTest, writes_the_table_kelvora_cli_writes_for_the_same_request
         QTemporaryDir window, cli;
         choose("TypeList", QString::fromLatin1(c.type));
         if (*c.junction) typeOver(field("Junction"), QString::fromLatin1(c.junction));
-        QString suggested;
-        writeTable(c, window.path(), &suggested);
+        QString suggested, said;
+        writeTable(c, window.path(), &suggested, &said);
 
         std::vector<std::string> arguments{"table"};
         arguments.insert(arguments.end(), c.cliArguments.begin(), c.cliArguments.end());
@@ -118,9 +122,8 @@ TEST_F(TableDialogTest, writes_the_table_kelvora_cli_writes_for_the_same_request
         const QByteArray expected = contents(cli.filePath(written.front()));
         EXPECT_FALSE(expected.isEmpty());
         EXPECT_EQ(contents(window.filePath(written.front())), expected);
-        EXPECT_TRUE(
-            caption("Status").contains(QDir::toNativeSeparators(window.filePath(written.front()))))
-            << caption("Status").toStdString();
+        EXPECT_TRUE(said.contains(QDir::toNativeSeparators(window.filePath(written.front()))))
+            << said.toStdString();
     }
 }
 
