@@ -61,7 +61,7 @@ void BM_StartUp_MainWindowVersusBareWindow(benchmark::State& state) {
         return;
     }
     double mainTotal = 0, bareTotal = 0, textTotal = 0, textsTotal = 0;
-    std::vector<double> toBare, toText, toTexts;
+    std::vector<double> toBare, toText, toTexts, textsToText;
     for (auto _ : state) {
         const double bare = secondsToStart(KELVORA_STARTUP_YARDSTICK, "bare");
         const double text = secondsToStart(KELVORA_STARTUP_YARDSTICK, "text");
@@ -80,6 +80,7 @@ void BM_StartUp_MainWindowVersusBareWindow(benchmark::State& state) {
         toBare.push_back(main / bare);
         toText.push_back(main / text);
         toTexts.push_back(main / texts);
+        textsToText.push_back(texts / text);
     }
     std::filesystem::remove(shownTexts);
     const auto average = [](double total) {
@@ -90,6 +91,7 @@ void BM_StartUp_MainWindowVersusBareWindow(benchmark::State& state) {
     state.counters["texts_ms"] = average(textsTotal);
     state.counters["ratio"] = spreadOf(toBare).median;
     state.counters["ratio_to_texts"] = spreadOf(toTexts).median;
+    state.counters["texts_to_text"] = spreadOf(textsToText).median;
     const Spread text = spreadOf(toText);
     state.counters["ratio_to_text"] = text.median;
     state.counters["ratio_to_text_low"] = text.low;
