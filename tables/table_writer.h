@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -9,6 +8,7 @@
 #include <string_view>
 
 #include "model/converter_model.h"
+#include "tables/row_value.h"
 #include "tables/table_kinds.h"
 
 namespace kelvora::table {
@@ -64,14 +64,6 @@ struct TableOutcome {
     std::string error;          // Refused (nothing written) or Failed: the reason
     bool earlierTable = false;  // a table stood under the name when the export began
 };
-
-// The running value as it goes into the input field: at most 15 significant digits, no
-// trailing zeros, exponent form for very small or large magnitudes ("-198", "849.900000001",
-// "1e-20"). The field reads it back as the same value.
-std::string rowValueText(double value);
-// The same in `text`, for the rows: no allocation.
-using RowText = std::array<char, 32>;
-std::string_view rowValueText(double value, RowText& text);
 
 // The rows start, start + s, ... up to end, as the double accumulation gives them, estimated
 // for a progress display.

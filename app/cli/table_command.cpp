@@ -271,9 +271,9 @@ int table(const TableArguments& arguments, Streams streams) {
     table::RowProgress* shownProgress = isatty(STDERR_FILENO) ? &progress : nullptr;
 
     BoundedMessages messages;
+    // Each row converts the value its 15-digit text reads as, without writing the text.
     const table::RowConversion rows = [&](double value) {
-        table::RowText buffer;
-        Conversion conversion = converter->convert(table::rowValueText(value, buffer));
+        Conversion conversion = converter->convertValue(table::rowValueRead(value));
         messages.add(conversion);
         return std::move(conversion.text);
     };
