@@ -20,4 +20,13 @@ std::string_view rowValueText(double value, RowText& text);
 // another double than the running one.
 double rowValueRead(double value);
 
+// A row's value as a table writes it, both from its one rounding to 15 significant digits:
+// the double the input field reads from its text, which the row converts, and its first
+// column, formatFixed(value, decimals).
+struct RowValue {
+    double read;
+    std::string column;
+};
+RowValue rowValue(double value, int decimals);
+
 }  // namespace kelvora::table

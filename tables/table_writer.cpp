@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/fixed_format.h"
-
 namespace kelvora::table {
 namespace {
 
@@ -122,7 +120,8 @@ double resultColumnBytes(const TableRequest& request, const RowConversion& conve
         bool operator==(const Result&) const = default;
     };
     const auto at = [&](std::size_t row) {
-        const std::string text = convert(request.start + double(row) * double(request.step));
+        const std::string text =
+            convert(rowValueRead(request.start + double(row) * double(request.step)));
         return Result{encodedBytes(text, format), !text.empty() && text.front() == '-'};
     };
     // Rows first…last (first < last) with the results at both ends.
@@ -171,11 +170,12 @@ std::uint64_t tableBytes(const TableRequest& request, const TableLayout& layout,
 
 namespace {
 
-// Each row value into the route's input field, its result read back from the other.
+// Each row's text into the route's input field, its result read back from the other. The text
+// of the read value is the row value's: a double keeps its 15 digits.
 RowConversion rowsThrough(const Route& route) {
-    return [route](double value) {
+    return [route](double read) {
         RowText text;
-        route.input.setText(rowValueText(value, text));
+        route.input.setText(rowValueText(read, text));
         return route.result.text();
     };
 }
@@ -225,10 +225,11 @@ TableOutcome writeTable(const TableRequest& request, TableFile& file, const RowC
     const double step = request.step;  // the float, widened exactly
     std::string row;
     for (double value = request.start; value <= request.end; value += step) {
-        const std::string result = convert(value);
+        const RowValue read = rowValue(value, kind.firstColumnDecimals);
+        const std::string result = convert(read.read);
         row.assign(csv ? "" : kFraming);
         if (!csv) row += ' ';
-        row += formatFixed(value, kind.firstColumnDecimals);
+        row += read.column;
         row += csv ? "," : "\t ";
         row += result;
         if (csv) row += '\n';

@@ -99,11 +99,12 @@ std::string tableFileName(const TableRequest& request, std::string_view note = {
 std::uint64_t tableBytes(const TableRequest& request, const TableLayout& layout,
                          double resultBytes);
 
-// The text the other column shows for one row value.
-using RowConversion = std::function<std::string(double value)>;
+// The text the other column shows for one row: `read` is the double the input field reads
+// from the row value's text (rowValueRead), given so that no row writes and parses its text.
+using RowConversion = std::function<std::string(double read)>;
 
-// Rows through the converter's panel: the marking click handler runs now, and each row value is
-// written into the input field and the result field copied unchanged.
+// Rows through the converter's panel: the marking click handler runs now, and each row's text
+// is written into the input field and the result field copied unchanged.
 RowConversion panelRows(ConverterModel& model, TableKind kind);
 
 // Writes the table with each row's result from `convert`. Before the rows, once the file has

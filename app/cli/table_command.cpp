@@ -271,9 +271,9 @@ int table(const TableArguments& arguments, Streams streams) {
     table::RowProgress* shownProgress = isatty(STDERR_FILENO) ? &progress : nullptr;
 
     BoundedMessages messages;
-    // Each row converts the value its 15-digit text reads as, without writing the text.
-    const table::RowConversion rows = [&](double value) {
-        Conversion conversion = converter->convertValue(table::rowValueRead(value));
+    // Each row converts the value its 15-digit text reads as, without the text.
+    const table::RowConversion rows = [&](double read) {
+        Conversion conversion = converter->convertValue(read);
         messages.add(conversion);
         return std::move(conversion.text);
     };

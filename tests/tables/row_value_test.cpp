@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "common/field_value.h"
+#include "common/fixed_format.h"
 
 namespace kelvora::table {
 namespace {
@@ -30,7 +33,8 @@ TEST(RowValueText, is_short_and_reads_back_as_the_same_value) {
 }
 
 // Random values of every magnitude, the rows of tables as they accumulate, and the doubles
-// beside each power of ten and halfway point: where a quick path and the exact one may part.
+// beside each power of ten and halfway point of the digits and of the decimals: where a quick
+// path and the exact one may part.
 std::vector<double> valuesOfEveryKind() {
     std::vector<double> values;
     std::mt19937_64 random(20261222);
@@ -50,6 +54,14 @@ std::vector<double> valuesOfEveryKind() {
             for (double w : {v, std::nextafter(v, 0.0), std::nextafter(v, INFINITY)})
                 values.insert(values.end(), {w, -w});
         }
+    // Halfway points of the first column's decimals, where the 15 digits decide: 1.005 is
+    // 1.00499999999999989… and prints 1.01.
+    for (double halfway : {1.005, 0.125, 2.5, 18.5205, 138.5055, 0.0005, 849.995, 1234.5675})
+        for (double below = halfway, above = halfway; below > halfway * (1 - 1e-14);
+             below = std::nextafter(below, 0.0), above = std::nextafter(above, INFINITY))
+            values.insert(values.end(), {below, -below, above, -above});
+    // Doubles whose 16th digit is an exact 5, halfway between two texts.
+    values.insert(values.end(), {1234.000244140625, 100000000000000.5, 12345678901234.25});
     values.insert(values.end(), {0.0, -0.0, 1e-4, 1e15, 999999999999999.4, 0.1, 849.99});
     return values;
 }
@@ -76,6 +88,26 @@ TEST(RowValueRead, is_the_double_the_field_reads_from_the_text_for_every_value) 
     }
     // Else the test would not tell the read value from the running one.
     EXPECT_GT(readOtherwise, 1'000'000u);
+}
+
+// The panel's field is given the read value's text, which must be the running value's.
+TEST(RowValueRead, keeps_the_text_of_the_running_value) {
+    for (double v : valuesOfEveryKind())
+        ASSERT_EQ(rowValueText(rowValueRead(v)), rowValueText(v)) << std::hexfloat << v;
+}
+
+// Both of a row's uses from its one rounding: the read value, and the first column as
+// formatFixed writes it, at every number of decimals it takes.
+TEST(RowValue, is_the_read_value_and_formatFixeds_column) {
+    for (double v : valuesOfEveryKind())
+        for (int decimals = 0; decimals <= 4; ++decimals) {
+            const RowValue row = rowValue(v, decimals);
+            ASSERT_EQ(row.column, formatFixed(v, decimals))
+                << std::hexfloat << v << " " << decimals;
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(row.read),
+                      std::bit_cast<std::uint64_t>(rowValueRead(v)))
+                << std::hexfloat << v;
+        }
 }
 
 }  // namespace
