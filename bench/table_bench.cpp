@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Graduation tables end to end through the panel and the file, and the same tables without
-// the file, and the file alone: how the time splits between conversion and file handling.
+// Graduation tables through the panel, by turns without a file, to a file, and the file's fixed
+// cost alone (an empty table file): how the time splits between the rows' conversions and the
+// file, each round a triple, so that a busy machine slows all three alike. And the cost of one
+// record into an open file.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "bench/paired.h"
 #include "model/headless_converter.h"
 #include "tables/table_file.h"
 #include "tests/support/temporary_directory.h"
@@ -10,10 +16,14 @@
 namespace kelvora::table {
 namespace {
 
-// Takes the records and keeps nothing: the conversion and formatting cost alone.
+// Takes the records and keeps nothing: the conversion and formatting cost alone, the size
+// estimate's conversions included.
 class NullTableFile : public TableFile {
 public:
-    bool begin(const ExpectedBytes&) override { return true; }
+    bool begin(const ExpectedBytes& bytes) override {
+        benchmark::DoNotOptimize(bytes());
+        return true;
+    }
     bool write(std::string_view record) override {
         benchmark::DoNotOptimize(record.data());
         return true;
@@ -26,35 +36,52 @@ const TableRequest kPt100{TableKind::ResistanceByTemperature, "Pt100热电阻分
 const TableRequest kCu100{TableKind::TemperatureByResistance, "Cu100热电阻分度表", 78.484, 164.27,
                           0.001f};
 
-void runTable(benchmark::State& state, const TableRequest& request, const char* type, bool toFile) {
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The file's fixed cost: its temporary file taken beside an earlier table, the headers, the
+// fsync and the rename over the earlier table.
+void writeEmptyTable(const std::string& path) {
+    DiskTableFile file(path);
+    file.begin([] { return std::uint64_t(0); });
+    file.write("\r\n 温度\t 阻值");
+    file.finish();
+}
+
+// Each round's three times; the counters are their medians and the median of the rounds' file
+// cost a record beside the fixed cost over the rows' conversions, and the round's time is the
+// table with its file.
+void runTable(benchmark::State& state, const TableRequest& request, const char* type) {
     HeadlessConverter converter;
     converter.controls.Option1.click(rtd::findRtdType(type));
     test::TemporaryDirectory directory;
+    const std::string path = directory.filePath(tableFileName(request));
+    const std::string empty = directory.filePath("empty.txt");
     std::size_t rows = 0;
+    std::vector<double> wholes, bares, fixeds, shares;
     for (auto _ : state) {
-        DiskTableFile file(directory.filePath(tableFileName(request)));
         NullTableFile nothing;
-        rows =
-            writeTable(converter.model, request, toFile ? static_cast<TableFile&>(file) : nothing)
-                .rows;
+        bares.push_back(bench::secondsOf([&] { writeTable(converter.model, request, nothing); }));
+        DiskTableFile file(path);
+        wholes.push_back(
+            bench::secondsOf([&] { rows = writeTable(converter.model, request, file).rows; }));
+        fixeds.push_back(bench::secondsOf([&] { writeEmptyTable(empty); }));
+        shares.push_back((wholes.back() - bares.back() - fixeds.back()) / bares.back());
+        state.SetIterationTime(wholes.back());
     }
     state.counters["rows"] = double(rows);
-    state.counters["rows_per_s"] =
-        benchmark::Counter(double(rows), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["whole_s"] = median(wholes);
+    state.counters["bare_s"] = median(bares);
+    state.counters["fixed_s"] = median(fixeds);
+    state.counters["record_share"] = median(shares);
 }
 
-void BM_Table_Pt100_RofT(benchmark::State& state) { runTable(state, kPt100, "Pt100", true); }
-void BM_Table_Pt100_RofT_WithoutFile(benchmark::State& state) {
-    runTable(state, kPt100, "Pt100", false);
-}
-void BM_Table_Cu100_TofR(benchmark::State& state) { runTable(state, kCu100, "Cu100", true); }
-void BM_Table_Cu100_TofR_WithoutFile(benchmark::State& state) {
-    runTable(state, kCu100, "Cu100", false);
-}
-BENCHMARK(BM_Table_Pt100_RofT)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Table_Pt100_RofT_WithoutFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Table_Cu100_TofR)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Table_Cu100_TofR_WithoutFile)->Unit(benchmark::kMillisecond);
+void BM_Table_Pt100_RofT(benchmark::State& state) { runTable(state, kPt100, "Pt100"); }
+void BM_Table_Cu100_TofR(benchmark::State& state) { runTable(state, kCu100, "Cu100"); }
+BENCHMARK(BM_Table_Pt100_RofT)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Table_Cu100_TofR)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The per-row file cost: one record into the open file, which hands records over in batches.
 void BM_TableFile_WriteOneRecord(benchmark::State& state) {

@@ -41,23 +41,26 @@ char* farFromHalfway(double value, int decimals, char* text, char* room) {
     // by 1.2e-16 of it at most: 1e-13 of it is room enough on either side.
     const double fraction = scaled - std::floor(scaled);
     if (std::fabs(fraction - 0.5) <= 1e-13 * std::max(scaled, 1.0)) return nullptr;
-    // The nearest whole number of units of the last decimal, its digits written from the right
-    // with the point `decimals` places in and at least one digit before it.
-    std::uint64_t units = std::uint64_t(std::llround(scaled));
-    const bool negative = value < 0 && units != 0;
-    char digits[24];
+    // The nearest whole number of units of the last decimal.
+    if (std::size_t(room - text) < kFixedUnitsRoom) return nullptr;
+    return writeFixedUnits(std::uint64_t(std::llround(scaled)), value < 0, decimals, text);
+}
+
+}  // namespace
+
+char* writeFixedUnits(std::uint64_t units, bool negative, int decimals, char* text) {
+    // The digits from the right, with the point `decimals` places in and at least one digit
+    // before it.
+    char digits[kFixedUnitsRoom];
     char* first = digits + sizeof digits;
+    negative = negative && units != 0;
     for (int written = 0; units != 0 || written <= decimals; units /= 10) {
         *--first = char('0' + units % 10);
         if (++written == decimals) *--first = '.';
     }
     if (negative) *--first = '-';
-    const std::size_t length = std::size_t(digits + sizeof digits - first);
-    if (std::size_t(room - text) < length) return nullptr;
     return std::copy(first, digits + sizeof digits, text);
 }
-
-}  // namespace
 
 bool printsOtherwiseWithin(double value, double distance, int decimals) {
     constexpr double kPowers[] = {1, 10, 100, 1000, 10000};

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace kelvora {
@@ -11,6 +13,12 @@ namespace kelvora {
 // 138.5055 by the formula) prints 138.506 as the published tables do. A result that rounds
 // to zero has no minus sign.
 std::string formatFixed(double value, int decimals);
+
+// formatFixed's text of a value already rounded to `units` of its last decimal (decimals 0 to
+// 4): "-12.345" for 12345 units at 3 decimals negative, "0.000" for none, never "-0.000".
+// Written into `text`, which has kFixedUnitsRoom characters of room; its end returned.
+inline constexpr std::size_t kFixedUnitsRoom = 24;
+char* writeFixedUnits(std::uint64_t units, bool negative, int decimals, char* text);
 
 inline constexpr int kTemperatureDecimals = 2;  // "0.00"
 inline constexpr int kSignalDecimals = 3;       // "0.000"

@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "common/field_value.h"
 #include "rtd/rtd_conversion.h"
 #include "rtd/rtd_types.h"
 #include "thermocouple/thermocouple_conversion.h"
@@ -29,12 +28,15 @@ DirectConversion::DirectConversion(PanelConversion conversion, ui::MessageBox& m
 }
 
 DirectConversion::Shown DirectConversion::convert(std::string_view text) {
-    m_messages.shown = false;
-    Shown result;
     // The change handlers stop at an empty field, but for the resistance thermometer's
     // temperature, which converts it as 0.
-    if (text.empty() && m_route != ConversionRoute::TemperatureToResistance) return result;
-    const FieldReading reading = fieldReading(text);
+    if (text.empty() && m_route != ConversionRoute::TemperatureToResistance) return {};
+    return convert(fieldReading(text));
+}
+
+DirectConversion::Shown DirectConversion::convert(FieldReading reading) {
+    m_messages.shown = false;
+    Shown result;
     switch (m_route) {
         case ConversionRoute::TemperatureToEmf:
             thermocouple::emfTextOfTemperature(m_engine, m_thermocouple, reading.value, m_messages,

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/field_value.h"
 #include "model/conversion_route.h"
 #include "rtd/rtd_calculator.h"
 #include "rtd/rtd_selection.h"
@@ -34,6 +35,8 @@ public:
         bool readWhole = false;
     };
     Shown convert(std::string_view text);
+    // The same from what the field read, for callers that hold the value without its text.
+    Shown convert(FieldReading reading);
 
 private:
     // Forwards to the caller's box and notes that a message was shown.

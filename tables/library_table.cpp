@@ -3,7 +3,6 @@
 
 #include <cstddef>
 
-#include "common/field_value.h"
 #include "common/fixed_format.h"
 
 namespace kelvora::table {
@@ -109,7 +108,8 @@ LibraryRequest libraryRequest(const Sensor& sensor, const TableOptions& options,
     const RangeValues range = std::get<RangeValues>(read);
     if (range.start > range.end) return FallingRange{range.start, range.end};
     try {
-        for (double end : {range.start, range.end}) libraryRow(sensor, options.library, kind, end);
+        for (double end : {range.start, range.end})
+            libraryRow(sensor, options.library, kind, rowValueRead(end));
     } catch (const OutOfRange& refused) {
         return refused;
     }
@@ -119,9 +119,7 @@ LibraryRequest libraryRequest(const Sensor& sensor, const TableOptions& options,
 }
 
 std::string libraryRow(const Sensor& sensor, const Options& options, const KindInfo& kind,
-                       double value) {
-    RowText text;
-    const double read = fieldValue(rowValueText(value, text));
+                       double read) {
     if (kind.byTemperature) return formatSignal(sensor.signal(read, options));
     return formatTemperature(sensor.temperature(read, options));
 }

@@ -58,10 +58,10 @@ using LibraryRequest = std::variant<TableRequest, Notice, FallingRange, OutOfRan
 LibraryRequest libraryRequest(const Sensor& sensor, const TableOptions& options,
                               const KindInfo& kind, const RangeTexts& texts);
 
-// The other column of a row, by the library: the row's value as the input field reads its text
-// back, converted with the options and printed as the window prints its fields. Throws the
-// library's OutOfRange where it refuses the value.
+// The other column of a row, by the library: the value the row's text reads as (rowValueRead),
+// converted with the options and printed as the window prints its fields. Throws the library's
+// OutOfRange where it refuses the value.
 std::string libraryRow(const Sensor& sensor, const Options& options, const KindInfo& kind,
-                       double value);
+                       double read);
 
 }  // namespace kelvora::table

@@ -34,11 +34,12 @@ Route markInput(ConverterModel& model, TableKind kind) {
     return {c.Text1, c.Text2};
 }
 
-// Each row value into the route's input field, its result read back from the other.
+// Each row's text into the route's input field, its result read back from the other. The text
+// of the read value is the row value's: a double keeps its 15 digits.
 RowConversion rowsThrough(const Route& route) {
-    return [route](double value) {
+    return [route](double read) {
         RowText text;
-        route.input.setText(rowValueText(value, text));
+        route.input.setText(rowValueText(read, text));
         return route.result.text();
     };
 }

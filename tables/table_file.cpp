@@ -26,10 +26,17 @@ constexpr std::size_t kHandOverBytes = 64 * 1024;
 // column's width, type B's signs.
 constexpr std::uint64_t kFreeSpaceMargin = 64 * 1024;
 
+// Eight bytes at a time: a record is checked in a few steps.
 bool isAscii(std::string_view text) {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
+    constexpr std::uint64_t kHighBits = 0x8080'8080'8080'8080;
+    std::uint64_t high = 0;
+    std::size_t i = 0;
+    for (std::uint64_t word; i + sizeof word <= text.size(); i += sizeof word) {
+        std::memcpy(&word, text.data() + i, sizeof word);
+        high |= word;
+    }
+    for (; i < text.size(); ++i) high |= static_cast<unsigned char>(text[i]);
+    return (high & kHighBits) == 0;
 }
 
 // "12.3 MB" and the like, for the free-space message.
@@ -202,6 +209,7 @@ bool DiskTableFile::handOver() {
             return fail(systemReason(n < 0 ? errno : EIO));
         }
     }
+    startWriting(m_fd, std::int64_t(m_written), m_waiting.size());
     m_written += m_waiting.size();
     m_waiting.clear();
     return true;

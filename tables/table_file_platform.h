@@ -39,6 +39,9 @@ void forgetSlot(const std::filesystem::path& name);
 void remember(DiskTableFile* table);
 void forget(DiskTableFile* table);
 
+// Sets the disk writing bytes just handed over while the rows go on, so that syncFile has less
+// to wait for; where the system cannot, they wait for syncFile.
+void startWriting(int fd, std::int64_t at, std::uint64_t size);
 // The file's bytes, and then the folder's record of its name, on the disk.
 bool syncFile(int fd);
 void syncFolder(const std::filesystem::path& directory);

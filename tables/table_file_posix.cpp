@@ -212,6 +212,14 @@ bool DiskTableFile::stillOurs(const std::filesystem::path& name) const {
 
 bool DiskTableFile::replaceTable() { return std::rename(m_named.c_str(), m_path.c_str()) == 0; }
 
+void startWriting(int fd, std::int64_t at, std::uint64_t size) {
+#ifdef SYNC_FILE_RANGE_WRITE  // Linux's
+    sync_file_range(fd, off_t(at), off_t(size), SYNC_FILE_RANGE_WRITE);
+#else
+    (void)fd, (void)at, (void)size;
+#endif
+}
+
 bool syncFile(int fd) { return fsync(fd) == 0; }
 
 void syncFolder(const std::filesystem::path& directory) {

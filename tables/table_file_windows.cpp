@@ -217,6 +217,8 @@ bool DiskTableFile::replaceTable() {
            failed();
 }
 
+void startWriting(int, std::int64_t, std::uint64_t) {}
+
 bool syncFile(int fd) { return FlushFileBuffers(handleOf(fd)) || failed(); }
 
 // MOVEFILE_WRITE_THROUGH has put the rename on the disk.

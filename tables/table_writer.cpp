@@ -2,12 +2,9 @@
 #include "tables/table_writer.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <vector>
-
-#include "common/fixed_format.h"
 
 namespace kelvora::table {
 namespace {
@@ -97,7 +94,8 @@ double resultColumnBytes(const TableRequest& request, const RowConversion& conve
         bool operator==(const Result&) const = default;
     };
     const auto at = [&](std::size_t row) {
-        const std::string text = convert(request.start + double(row) * double(request.step));
+        const std::string text =
+            convert(rowValueRead(request.start + double(row) * double(request.step)));
         return Result{encodedBytes(text, format), !text.empty() && text.front() == '-'};
     };
     // Rows first…last (first < last) with the results at both ends.
@@ -115,75 +113,12 @@ double resultColumnBytes(const TableRequest& request, const RowConversion& conve
     return sum(sum, 0, rows - 1, first, at(rows - 1));
 }
 
-// What to_chars(general, 15) writes, printf's %.15g, for a value it writes without an
-// exponent (1e-4 ≤ |value| < 1e15), found by rounding the value scaled to 15 integer digits:
-// a row value costs a quarter as much. Written into `text` (room for 24), its end returned;
-// nullptr where the scaled value lies too near a halfway point for its one rounding to be
-// sure of the digits, or outside those magnitudes.
-char* fifteenDigitsQuickly(double value, char* text) {
-    constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
-                                  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
-    constexpr std::uint64_t kSmallest = 100'000'000'000'000;  // 15 digits
-    const double magnitude = std::fabs(value);
-    if (!(magnitude >= 1e-4 && magnitude < 1e15)) return nullptr;
-    // The decimal exponent of the first digit, from the binary one and so at most one off, and
-    // the value scaled to 15 integer digits by an exact power of ten: one rounding.
-    constexpr double kDecimalsPerBit = 0.301029995663981195;  // log10(2)
-    int exponent = std::clamp(int(std::floor(std::ilogb(magnitude) * kDecimalsPerBit)), -4, 14);
-    double scaled = magnitude * kPowers[14 - exponent];
-    if (scaled < double(kSmallest) && exponent > -4)
-        scaled = magnitude * kPowers[14 - --exponent];
-    else if (scaled >= double(10 * kSmallest) && exponent < 14)
-        scaled = magnitude * kPowers[14 - ++exponent];
-    if (!(scaled >= double(kSmallest) && scaled < double(10 * kSmallest))) return nullptr;
-    // The rounding is at most half a unit in the last place of `scaled`.
-    const double fraction = scaled - std::floor(scaled);
-    if (std::fabs(fraction - 0.5) <= (std::nextafter(scaled, INFINITY) - scaled) / 2)
-        return nullptr;
-    std::uint64_t digits = std::uint64_t(std::llround(scaled));
-    if (digits == 10 * kSmallest) digits = kSmallest, ++exponent;  // rounded up to 10^15
-    if (exponent > 14) return nullptr;
-
-    char figures[15];
-    for (int i = 14; i >= 0; --i, digits /= 10) figures[i] = char('0' + digits % 10);
-    int last = 14;  // without trailing zeros after the point
-    const int beforePoint = std::max(exponent + 1, 0);
-    while (last >= beforePoint && figures[last] == '0') --last;
-    char* out = text;
-    if (value < 0) *out++ = '-';
-    if (exponent < 0) {
-        *out++ = '0';
-        *out++ = '.';
-        for (int i = -1; i > exponent; --i) *out++ = '0';
-        return std::copy(figures, figures + last + 1, out);
-    }
-    out = std::copy(figures, figures + beforePoint, out);
-    if (last >= beforePoint) {
-        *out++ = '.';
-        out = std::copy(figures + beforePoint, figures + last + 1, out);
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string tableFileName(const TableRequest& request, std::string_view note, TableFormat format) {
     const std::string_view extension = format == TableFormat::Csv ? ".csv" : ".txt";
     return request.namePrefix + std::string(kindInfo(request.kind).suffix) + std::string(note) +
            std::string(extension);
-}
-
-std::string_view rowValueText(double value, RowText& text) {
-    if (char* const end = fifteenDigitsQuickly(value, text.data()))
-        return {text.data(), std::size_t(end - text.data())};
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), value,
-                                      std::chars_format::general, 15);
-    return {text.data(), std::size_t(result.ptr - text.data())};
-}
-
-std::string rowValueText(double value) {
-    RowText text;
-    return std::string(rowValueText(value, text));
 }
 
 std::size_t expectedRows(double start, double end, float step) {
@@ -230,10 +165,11 @@ TableOutcome writeTable(const TableRequest& request, TableFile& file, const RowC
     const double step = request.step;  // the float, widened exactly
     std::string row;
     for (double value = request.start; value <= request.end; value += step) {
-        const std::string result = convert(value);
+        const RowValue read = rowValue(value, kind.firstColumnDecimals);
+        const std::string result = convert(read.read);
         row.assign(csv ? "" : kFraming);
         if (!csv) row += ' ';
-        row += formatFixed(value, kind.firstColumnDecimals);
+        row += read.column;
         row += csv ? "," : "\t ";
         row += result;
         if (csv) row += '\n';

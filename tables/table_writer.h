@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -9,6 +8,7 @@
 #include <string_view>
 
 #include "model/converter_model.h"
+#include "tables/row_value.h"
 #include "tables/table_kinds.h"
 
 namespace kelvora::table {
@@ -65,14 +65,6 @@ struct TableOutcome {
     bool earlierTable = false;  // a table stood under the name when the export began
 };
 
-// The running value as it goes into the input field: at most 15 significant digits, no
-// trailing zeros, exponent form for very small or large magnitudes ("-198", "849.900000001",
-// "1e-20"). The field reads it back as the same value.
-std::string rowValueText(double value);
-// The same in `text`, for the rows: no allocation.
-using RowText = std::array<char, 32>;
-std::string_view rowValueText(double value, RowText& text);
-
 // The rows start, start + s, ... up to end, as the double accumulation gives them, estimated
 // for a progress display.
 std::size_t expectedRows(double start, double end, float step);
@@ -107,11 +99,12 @@ std::string tableFileName(const TableRequest& request, std::string_view note = {
 std::uint64_t tableBytes(const TableRequest& request, const TableLayout& layout,
                          double resultBytes);
 
-// The text the other column shows for one row value.
-using RowConversion = std::function<std::string(double value)>;
+// The text the other column shows for one row: `read` is the double the input field reads
+// from the row value's text (rowValueRead), given so that no row writes and parses its text.
+using RowConversion = std::function<std::string(double read)>;
 
-// Rows through the converter's panel: the marking click handler runs now, and each row value is
-// written into the input field and the result field copied unchanged.
+// Rows through the converter's panel: the marking click handler runs now, and each row's text
+// is written into the input field and the result field copied unchanged.
 RowConversion panelRows(ConverterModel& model, TableKind kind);
 
 // Writes the table with each row's result from `convert`. Before the rows, once the file has

@@ -58,6 +58,9 @@ public:
     // junction in place of the options', for a converter made for Junctions::PerValue.
     virtual Conversion convert(std::string_view text,
                                std::optional<double> junction = std::nullopt) = 0;
+    // A value as the field reads it whole, without its text: the conversion of any text that
+    // reads as exactly `value`, with the options' junction. For a table's rows.
+    virtual Conversion convertValue(double value) = 0;
 
     const Sensor& sensor() const { return m_sensor; }  // with the options' calibration
     Direction direction() const { return m_direction; }

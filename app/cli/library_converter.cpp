@@ -14,10 +14,18 @@ LibraryConverter::LibraryConverter(Sensor sensor, Direction direction,
     : Converter(std::move(sensor), direction), m_options(options) {}
 
 Conversion LibraryConverter::convert(std::string_view text, std::optional<double> junction) {
-    Conversion conversion;
+    if (text.empty()) return {};  // as an empty field: nothing to convert
+    Conversion conversion = converted(fieldValue(text), junction);
     conversion.readWhole = readsWhole(text);
-    if (text.empty()) return conversion;  // as an empty field: nothing to convert
-    const double value = fieldValue(text);
+    return conversion;
+}
+
+Conversion LibraryConverter::convertValue(double value) { return converted(value, std::nullopt); }
+
+// The conversion of a value a field read whole.
+Conversion LibraryConverter::converted(double value, std::optional<double> junction) {
+    Conversion conversion;
+    conversion.readWhole = true;
     const Options options = m_options.forLibrary(junction);
     const bool fromTemperature = direction() == Direction::FromTemperature;
     double t = value;

@@ -10,8 +10,11 @@ class LibraryConverter : public Converter {
 public:
     LibraryConverter(Sensor sensor, Direction direction, const ConversionOptions& options);
     Conversion convert(std::string_view text, std::optional<double> junction) override;
+    Conversion convertValue(double value) override;
 
 private:
+    Conversion converted(double value, std::optional<double> junction);
+
     ConversionOptions m_options;
 };
 

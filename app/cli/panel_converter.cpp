@@ -14,7 +14,15 @@ PanelConverter::PanelConverter(const Sensor& sensor, Direction direction,
     : Converter(sensor, direction), m_direct(conversion, m_messages) {}
 
 Conversion PanelConverter::convert(std::string_view text, std::optional<double>) {
-    DirectConversion::Shown shown = m_direct.convert(text);
+    return shown(m_direct.convert(text));
+}
+
+Conversion PanelConverter::convertValue(double value) {
+    return shown(m_direct.convert(FieldReading{value, true}));
+}
+
+// With the boxes the conversion showed.
+Conversion PanelConverter::shown(DirectConversion::Shown shown) {
     return {.text = std::move(shown.text),
             .converted = shown.converted,
             .readWhole = shown.readWhole,

@@ -13,8 +13,11 @@ public:
     PanelConverter(const Sensor& sensor, Direction direction, PanelConversion conversion);
     // The panels take no junction: makeConverter gives junctions per value to the library.
     Conversion convert(std::string_view text, std::optional<double> junction) override;
+    Conversion convertValue(double value) override;
 
 private:
+    Conversion shown(DirectConversion::Shown shown);
+
     // Keeps each box for the conversion that showed it.
     class KeptMessages : public ui::MessageBox {
     public:

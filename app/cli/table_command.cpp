@@ -205,9 +205,9 @@ int table(const TableArguments& arguments, Streams streams) {
     table::RowProgress* shownProgress = isatty(STDERR_FILENO) ? &progress : nullptr;
 
     BoundedMessages messages;
-    const table::RowConversion rows = [&](double value) {
-        table::RowText buffer;
-        Conversion conversion = converter->convert(table::rowValueText(value, buffer));
+    // Each row converts the value its 15-digit text reads as, without the text.
+    const table::RowConversion rows = [&](double read) {
+        Conversion conversion = converter->convertValue(read);
         messages.add(conversion);
         return std::move(conversion.text);
     };

@@ -45,8 +45,8 @@ std::string writeTable(const PlannedTable& table, table::TableFile& file,
                        std::string_view shownPath, table::RowProgress* progress) {
     const table::KindInfo& kind = table::kindInfo(table.request.kind);
     // The range's ends were taken, so every row between them is.
-    const table::RowConversion rows = [&](double value) {
-        return table::libraryRow(table.sensor, table.options, kind, value);
+    const table::RowConversion rows = [&](double read) {
+        return table::libraryRow(table.sensor, table.options, kind, read);
     };
     const table::TableOutcome outcome =
         table::writeTable(table.request, file, rows, table.layout, progress);

@@ -3,13 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "common/field_value.h"
 #include "model/headless_converter.h"
 #include "tables/export_outcome.h"
 #include "thermocouple/thermocouple_catalogue.h"
@@ -234,49 +230,6 @@ TEST(OutcomeNotice, names_the_earlier_table_or_its_absence_and_no_rows) {
         const char* title = c.status == S::Completed ? "恭喜" : "导出分度表";
         EXPECT_EQ(outcomeNotice(outcome, "/t/K.txt"), (Notice{c.message, title}));
     }
-}
-
-TEST(RowValueText, is_short_and_reads_back_as_the_same_value) {
-    EXPECT_EQ(rowValueText(-198), "-198");
-    EXPECT_EQ(rowValueText(0.5), "0.5");
-    EXPECT_EQ(rowValueText(1e-20), "1e-20");
-    EXPECT_EQ(rowValueText(849.900000001), "849.900000001");
-    EXPECT_EQ(rowValueText(1e21), "1e+21");
-    double sum = -200;
-    for (int i = 0; i < 10500; ++i, sum += double(0.1f)) {
-        const double back = fieldValue(rowValueText(sum));
-        ASSERT_NEAR(back, sum, std::abs(sum) * 1e-14 + 1e-300) << rowValueText(sum);
-    }
-    for (double v : {1e-20, 849.900000001, 123.456, -0.0001, 3904.8})
-        EXPECT_EQ(fieldValue(rowValueText(v)), v) << rowValueText(v);
-}
-
-// The text is printf's %.15g, byte for byte: over random values of every magnitude, the rows of
-// tables as they accumulate, and the doubles beside each power of ten and halfway point.
-TEST(RowValueText, is_printfs_fifteen_digits_for_every_value) {
-    const auto printed = [](double v) {
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.15g", v);
-        return std::string(buffer);
-    };
-    std::vector<double> values;
-    std::mt19937_64 random(20261222);
-    std::uniform_real_distribution<double> exponent(-6, 16), mantissa(1, 10);
-    for (int i = 0; i < 2'000'000; ++i)
-        values.push_back((i % 2 ? -1 : 1) * mantissa(random) *
-                         std::pow(10.0, int(exponent(random))));
-    for (const float step : {0.001f, 0.01f, 0.1f, 0.005f, 0.3f}) {
-        double row = -270;
-        for (int i = 0; i < 200'000; ++i, row += double(step)) values.push_back(row);
-    }
-    for (int e = -6; e <= 16; ++e)
-        for (double base : {1.0, 9.99999999999999, 9.999999999999995, 1.00000000000005, 5.0}) {
-            const double v = base * std::pow(10.0, e);
-            for (double w : {v, std::nextafter(v, 0.0), std::nextafter(v, INFINITY)})
-                values.insert(values.end(), {w, -w});
-        }
-    values.insert(values.end(), {0.0, -0.0, 1e-4, 1e15, 999999999999999.4, 0.1, 849.99});
-    for (double v : values) ASSERT_EQ(rowValueText(v), printed(v)) << std::hexfloat << v;
 }
 
 }  // namespace
