@@ -2,6 +2,7 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/cli/cli.h"
@@ -51,12 +52,13 @@ Answer asTheWindowShows(const Conversion& conversion, std::string_view value, st
 
 // The value's conversion, or an empty line when there is none, so that no refusal reads as a
 // number; standard error says why.
-Answer onlyAConversion(const Conversion& conversion, std::string_view value, std::size_t line,
+Answer onlyAConversion(Conversion& conversion, std::string_view value, std::size_t line,
                        std::ostream& err) {
     const std::vector<std::string> reasons = conversion.reasons(value);
     for (const std::string& reason : reasons)
         err << "kelvora-cli: " << where(line) << reason << '\n';
-    return {reasons.empty() ? conversion.text : std::string(), !reasons.empty()};
+    if (!reasons.empty()) return {std::string(), true};
+    return {std::move(conversion.text), false};
 }
 
 }  // namespace
@@ -75,7 +77,7 @@ int convert(const ConvertArguments& arguments, Streams streams) {
 
     int exitCode = 0;
     const auto answer = [&](std::string_view value, std::size_t line) {
-        const Conversion conversion = converter.convert(value);
+        Conversion conversion = converter.convert(value);
         if (!conversion.readWhole && !value.empty()) {
             exitCode = kExitMessage;
             // The window converts what its field reads; a script is told there is no number.
@@ -88,8 +90,11 @@ int convert(const ConvertArguments& arguments, Streams streams) {
         const Answer given = arguments.asWindow ? asTheWindowShows(conversion, value, line, err)
                                                 : onlyAConversion(conversion, value, line, err);
         if (given.said) exitCode = kExitMessage;
-        writeLine(out,
-                  conversion.leadError ? given.text + '\t' + *conversion.leadError : given.text);
+        // Written as it is, not copied, where no lead error goes with it.
+        if (conversion.leadError)
+            writeLine(out, given.text + '\t' + *conversion.leadError);
+        else
+            writeLine(out, given.text);
         return out.good();
     };
     // Standard input, a line at a time in bounded memory.
