@@ -28,10 +28,10 @@ double quickTemperatureErrorOf(int index) {
         std::array<double, kRtdTypes.size()> each{};
         for (std::size_t i = 0; i < kRtdTypes.size(); ++i) {
             const RtdGroup& group = *kRtdTypes[i].group;
-            each[i] = group.form == FormulaForm::Platinum
-                          ? quickTemperatureError(standardCoefficients(kRtdTypes[i]),
-                                                  group.temperature.low)
-                          : INFINITY;
+            each[i] =
+                group.form == FormulaForm::Platinum
+                    ? quickTemperatureError(standardCoefficients(kRtdTypes[i]), group.temperature)
+                    : INFINITY;
         }
         return each;
     }();
@@ -43,15 +43,10 @@ std::optional<double> temperatureToPrint(const RtdSelection& selection, double R
     if (group == nullptr || group->form != FormulaForm::Platinum || !(R > 0) ||
         !holdsOwnCoefficients(selection))
         return std::nullopt;
-    const RtdCoefficients c = selection.coefficients();
-    if (R > c.R0) {
-        const double t = closedFormTemperature(c, R);
-        if (!group->temperature.contains(t)) return std::nullopt;
-        return t;
-    }
-    const double t = quickTemperature(c, R);
+    const double t = quickTemperature(selection.coefficients(), R);
     const double error = quickTemperatureErrorOf(selection.RtdTypeIndex);
-    if (!(t >= group->temperature.low + error) ||
+    const Limits range = group->temperature;
+    if (!(t >= range.low + error && t <= range.high - error) ||
         printsOtherwiseWithin(t, error, kTemperatureDecimals))
         return std::nullopt;
     return t;

@@ -12,11 +12,10 @@
 namespace kelvora::rtd {
 
 // A temperature that formatTemperature prints as it prints the one the panel's steps find for
-// R Ω, for a platinum type with its own registers and R > 0: above R0 the closed form's value
-// itself (its square root is cheap), at or below R0 quickTemperature in place of Ferrari's pow
-// calls, wherever it lies farther from a printed step and from the range's end than its proven
-// distance from Ferrari's value (all but about seven in ten million). Nothing elsewhere: the
-// steps decide.
+// R Ω, for a platinum type with its own registers and R > 0: quickTemperature, wherever it
+// lies farther from a printed step and from the range's ends than its proven distance from
+// the closed form's value (all but about seven values in ten million). Nothing elsewhere:
+// the steps decide.
 std::optional<double> temperatureToPrint(const RtdSelection& selection, double R);
 
 // That proven distance for the type Option1(index), in °C; infinite for the copper form.

@@ -97,7 +97,8 @@ double ferrariError(const RtdCoefficients& k, double lowResistance) {
 // K = max|g''|/(2A). Each step's rounding adds ε: resistanceAt within 12u·R0·Σ|terms|, which
 // the slope (≥ R0·A) divides, and u·|t| for the update.
 double newtonError(const RtdCoefficients& k, double lowResistance) {
-    const double T = std::fabs(quadraticTemperature(k, lowResistance));  // the lowest start
+    // The lowest start, with room for the reciprocals' rounding in the quick quadratic.
+    const double T = std::fabs(quadraticTemperature(k, lowResistance)) * (1 + 1e-9);
     const double A = k.A, B = std::fabs(k.B), C = std::fabs(k.C);
     const double terms = 1 + A * T + B * T * T + C * (T + 100) * T * T * T;
     const double K = (2 * B + C * (12 * T * T + 600 * T)) / (2 * A);
@@ -107,18 +108,38 @@ double newtonError(const RtdCoefficients& k, double lowResistance) {
     return std::isfinite(T) ? error : INFINITY;
 }
 
+// The quadratic's root above R0 by the window's divisions and by the reciprocals of R0 and
+// 2B: each lies within δn/(2|B|) + 2u·t of the exact root, δn the error of n = √r − A, where
+// the radicand r = A² + 4B·(ρ − 1) = (A + 2B·t)² stays above its value at the range's high end
+// and below A². ρ = R/R0 is within 2u·ρ (one rounding, or two with the reciprocal), and ρ − 1
+// adds u·(ρ − 1); A² is within 2u (a pow, or a product).
+double quadraticError(const RtdCoefficients& k, double high) {
+    const double A = k.A, B = std::fabs(k.B);
+    const double lowestRoot = A - 2 * B * high;  // √r at the high end
+    if (!(lowestRoot > 0)) return INFINITY;
+    const double rho = resistanceAt(k, high) / k.R0;
+    const double Ex = 2 * u * rho + u * (rho - 1);
+    const double Er = 2 * u * A * A + 4 * B * Ex + u * 4 * B * (rho - 1) + u * A * A;
+    const double En = Er / (2 * lowestRoot) + 2 * u * A;  // the square root's and the difference's
+    return 2 * (En / (2 * B) + 2 * u * high);
+}
+
 }  // namespace
 
 double quickTemperature(const RtdCoefficients& c, double R) {
-    double t = quadraticTemperature(c, R);
+    const double x = R * (1 / c.R0) - 1;
+    double t = (std::sqrt(c.A * c.A + (4 * c.B) * x) - c.A) * (1 / (2 * c.B));
+    if (R > c.R0) return t;
     for (int i = 0; i < kNewtonSteps; ++i) t -= (resistanceAt(c, t) - R) / resistanceSlope(c, t);
     return t;
 }
 
-// Twice the first-order sum, for the second-order terms (each of relative size u or less).
-double quickTemperatureError(const RtdCoefficients& c, double low) {
-    const double lowResistance = resistanceAt(c, low);
-    return 2 * (ferrariError(c, lowResistance) + newtonError(c, lowResistance));
+// Below 0 °C, twice the first-order sum, for the second-order terms (each of relative size u
+// or less).
+double quickTemperatureError(const RtdCoefficients& c, Limits range) {
+    const double lowResistance = resistanceAt(c, range.low);
+    const double below = 2 * (ferrariError(c, lowResistance) + newtonError(c, lowResistance));
+    return std::max(below, quadraticError(c, range.high));
 }
 
 }  // namespace kelvora::rtd

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The panel prints a platinum type's temperature through Newton's steps below R0 and the
-// closed form's square root above it, and through its own steps (Ferrari's pow calls and the
-// refinement) only near a printed step. The two part only within a nanodegree of a step, so a
-// random sample cannot show that they print alike: these tests go to every step of every
-// platinum type and compare the doubles on either side of it, and hold the premises of the
+// quadratic's root by reciprocals above it, and through its own steps (Ferrari's pow calls,
+// the divisions and the refinement) only near a printed step. The two part only within a nanodegree
+// of a step, so a random sample cannot show that they print alike: these tests go to every step of
+// every platinum type and compare the doubles on either side of it, and hold the premises of the
 // proven bound.
 #include "rtd/printed_temperature.h"
 
@@ -82,11 +82,6 @@ private:
     RtdCalculator m_calculator{m_selection, m_Option1, m_messages};
 };
 
-// The value the quick path decides by: Newton's at or below R0, the closed form's above.
-double quickValue(const RtdCoefficients& c, double R) {
-    return R > c.R0 ? closedFormTemperature(c, R) : quickTemperature(c, R);
-}
-
 // The double a with g(a) false and g(next double after a) true, for g false at `low` and true
 // at `high`.
 template <typename Predicate>
@@ -104,7 +99,7 @@ double lastBefore(double low, double high, Predicate&& g) {
 void compareAtStep(Panel& panel, double a, double b, double step) {
     const RtdCoefficients c = panel.selection().coefficients();
     const double quickCrossing =
-        lastBefore(a, b, [&](double R) { return quickValue(c, R) >= step; });
+        lastBefore(a, b, [&](double R) { return quickTemperature(c, R) >= step; });
     std::vector<double> values{quickCrossing, std::nextafter(quickCrossing, b)};
 
     const std::string before = panel.stepsText(a);
@@ -126,8 +121,8 @@ void compareAtStep(Panel& panel, double a, double b, double step) {
 
 class PrintedTemperatureTest : public testing::TestWithParam<int> {};
 
-// Every step of the range, found on a grid of the quick value on either side of R0 and
-// narrowed by halving; the value rises with R.
+// Every step of the range, found on a grid of quickTemperature on either side of R0 and
+// narrowed by halving; it rises with R.
 TEST_P(PrintedTemperatureTest, prints_alike_on_both_sides_of_every_printed_step) {
     const int index = GetParam();
     Panel panel(index);
@@ -142,7 +137,7 @@ TEST_P(PrintedTemperatureTest, prints_alike_on_both_sides_of_every_printed_step)
         for (int i = 0; i < kGrid; ++i) {
             const double a = low + (high - low) * i / kGrid;
             const double b = i + 1 == kGrid ? high : low + (high - low) * (i + 1) / kGrid;
-            const double ya = quickValue(c, a) / unit, yb = quickValue(c, b) / unit;
+            const double ya = quickTemperature(c, a) / unit, yb = quickTemperature(c, b) / unit;
             for (double k = std::floor(ya - 0.5); k + 0.5 < yb; ++k) {
                 if (k + 0.5 <= ya) continue;
                 compareAtStep(panel, a, b, (k + 0.5) * unit);
@@ -222,10 +217,9 @@ TEST(QuickTemperatureError, rests_on_ferraris_values_being_monotonic_over_the_ra
     }
 }
 
-// Both values against the root found in long double, over the range below 0 °C: each lies
-// within half the bound (the bound adds the two). Over the whole range, the closed form's
-// resistance lies far within the refinement's tolerance (1e-4 Ω), so the refinement takes it
-// as it is.
+// Both values against the root found in long double over the range: each lies within half
+// the bound (the bound adds the two), and the closed form's resistance lies far within the
+// refinement's tolerance (1e-4 Ω), so the refinement takes it as it is.
 TEST(QuickTemperatureError, holds_both_values_near_the_root) {
     for (const int index : platinumTypes()) {
         const RtdType& type = kRtdTypes[std::size_t(index)];
@@ -237,15 +231,17 @@ TEST(QuickTemperatureError, holds_both_values_near_the_root) {
         constexpr int kValues = 40'000;
         for (int i = 0; i <= kValues; ++i) {
             const double R = low + (high - low) * i / kValues;
-            const double closed = closedFormTemperature(c, R);
-            EXPECT_LT(std::fabs(resistanceAt(c, closed) - R), 1e-8) << type.caption;
-            if (R > c.R0) continue;
             long double t = quickTemperature(c, R);
-            for (int step = 0; step < 3; ++step)
-                t -= (R0 * (1 + A * t + B * t * t + C * (t - 100) * t * t * t) - R) /
-                     (R0 * (A + 2 * B * t + C * (4 * t - 300) * t * t));
+            for (int step = 0; step < 3; ++step) {
+                const long double below = t < 0 ? C * (t - 100) * t * t * t : 0;
+                const long double belowSlope = t < 0 ? C * (4 * t - 300) * t * t : 0;
+                t -= (R0 * (1 + A * t + B * t * t + below) - R) /
+                     (R0 * (A + 2 * B * t + belowSlope));
+            }
+            const double closed = closedFormTemperature(c, R);
             EXPECT_LE(std::fabs(closed - t), error / 2) << type.caption << " at " << shortest(R);
             EXPECT_LE(std::fabs(quickTemperature(c, R) - t), error / 2) << type.caption;
+            EXPECT_LT(std::fabs(resistanceAt(c, closed) - R), 1e-8) << type.caption;
         }
     }
 }
