@@ -14,40 +14,45 @@ namespace {
 static_assert(kPlatinum.A > 0 && kPlatinum.B < 0 && kPlatinum.C < 0);
 static_assert(kBA.A > 0 && kBA.B < 0 && kBA.C < 0);
 
-bool holdsOwnCoefficients(const RtdSelection& selection) {
-    const RtdCoefficients own =
-        standardCoefficients(kRtdTypes[std::size_t(selection.RtdTypeIndex)]);
-    return selection.RtdR0 == own.R0 && selection.RtdA == own.A && selection.RtdB == own.B &&
-           selection.RtdC == own.C;
+// What the quick path needs of one type, worked out once: its own coefficients, which the
+// registers must hold, the proven distance, and the temperatures printed that far inside the
+// range (none for copper).
+struct QuickType {
+    RtdCoefficients own;
+    double error;
+    Limits printable;
+};
+
+QuickType quickTypeFor(const RtdType& type) {
+    const RtdCoefficients own = standardCoefficients(type);
+    const Limits range = type.group->temperature;
+    if (own.form != FormulaForm::Platinum) return {own, INFINITY, {NAN, NAN}};
+    const double error = quickTemperatureError(own, range);
+    return {own, error, {range.low + error, range.high - error}};
+}
+
+const QuickType& quickTypeOf(int index) {
+    static const std::array<QuickType, kRtdTypes.size()> types = [] {
+        std::array<QuickType, kRtdTypes.size()> each{};
+        for (std::size_t i = 0; i < kRtdTypes.size(); ++i) each[i] = quickTypeFor(kRtdTypes[i]);
+        return each;
+    }();
+    return types[std::size_t(index)];
 }
 
 }  // namespace
 
-double quickTemperatureErrorOf(int index) {
-    static const std::array<double, kRtdTypes.size()> errors = [] {
-        std::array<double, kRtdTypes.size()> each{};
-        for (std::size_t i = 0; i < kRtdTypes.size(); ++i) {
-            const RtdGroup& group = *kRtdTypes[i].group;
-            each[i] =
-                group.form == FormulaForm::Platinum
-                    ? quickTemperatureError(standardCoefficients(kRtdTypes[i]), group.temperature)
-                    : INFINITY;
-        }
-        return each;
-    }();
-    return errors.at(std::size_t(index));
-}
+double quickTemperatureErrorOf(int index) { return quickTypeOf(index).error; }
 
 std::optional<double> temperatureToPrint(const RtdSelection& selection, double R) {
-    const RtdGroup* group = selection.group();
-    if (group == nullptr || group->form != FormulaForm::Platinum || !(R > 0) ||
-        !holdsOwnCoefficients(selection))
+    if (!isRtdIndex(selection.RtdTypeIndex) || !(R > 0)) return std::nullopt;
+    const QuickType& type = quickTypeOf(selection.RtdTypeIndex);
+    const RtdCoefficients& own = type.own;
+    if (selection.RtdR0 != own.R0 || selection.RtdA != own.A || selection.RtdB != own.B ||
+        selection.RtdC != own.C || own.form != FormulaForm::Platinum)
         return std::nullopt;
-    const double t = quickTemperature(selection.coefficients(), R);
-    const double error = quickTemperatureErrorOf(selection.RtdTypeIndex);
-    const Limits range = group->temperature;
-    if (!(t >= range.low + error && t <= range.high - error) ||
-        printsOtherwiseWithin(t, error, kTemperatureDecimals))
+    const double t = quickTemperature(own, R);
+    if (!type.printable.contains(t) || printsOtherwiseWithin(t, type.error, kTemperatureDecimals))
         return std::nullopt;
     return t;
 }
