@@ -2,7 +2,7 @@
 #include <istream>
 #include <ostream>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "app/cli/cli.h"
@@ -32,9 +32,10 @@ std::string readInPart(Phrase words, std::string_view value) {
         {{"value", printable(value)}, {"number", number.empty() ? std::string_view("0") : number}});
 }
 
-// A value's line on standard output, and whether standard error said something about it.
+// A value's line on standard output, a view of its conversion's text, and whether standard
+// error said something about it.
 struct Answer {
-    std::string text;
+    std::string_view text;
     bool said;
 };
 
@@ -52,13 +53,13 @@ Answer asTheWindowShows(const Conversion& conversion, std::string_view value, st
 
 // The value's conversion, or an empty line when there is none, so that no refusal reads as a
 // number; standard error says why.
-Answer onlyAConversion(Conversion& conversion, std::string_view value, std::size_t line,
+Answer onlyAConversion(const Conversion& conversion, std::string_view value, std::size_t line,
                        std::ostream& err) {
     const std::vector<std::string> reasons = conversion.reasons(value);
     for (const std::string& reason : reasons)
         err << "kelvora-cli: " << where(line) << reason << '\n';
-    if (!reasons.empty()) return {std::string(), true};
-    return {std::move(conversion.text), false};
+    return {reasons.empty() ? std::string_view(conversion.text) : std::string_view(),
+            !reasons.empty()};
 }
 
 }  // namespace
@@ -77,7 +78,7 @@ int convert(const ConvertArguments& arguments, Streams streams) {
 
     int exitCode = 0;
     const auto answer = [&](std::string_view value, std::size_t line) {
-        Conversion conversion = converter.convert(value);
+        const Conversion conversion = converter.convert(value);
         if (!conversion.readWhole && !value.empty()) {
             exitCode = kExitMessage;
             // The window converts what its field reads; a script is told there is no number.
@@ -92,7 +93,7 @@ int convert(const ConvertArguments& arguments, Streams streams) {
         if (given.said) exitCode = kExitMessage;
         // Written as it is, not copied, where no lead error goes with it.
         if (conversion.leadError)
-            writeLine(out, given.text + '\t' + *conversion.leadError);
+            writeLine(out, std::string(given.text) + '\t' + *conversion.leadError);
         else
             writeLine(out, given.text);
         return out.good();
