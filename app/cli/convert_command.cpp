@@ -55,6 +55,7 @@ Answer asTheWindowShows(const Conversion& conversion, std::string_view value, st
 // number; standard error says why.
 Answer onlyAConversion(const Conversion& conversion, std::string_view value, std::size_t line,
                        std::ostream& err) {
+    if (conversion.plain()) return {conversion.text, false};
     const std::vector<std::string> reasons = conversion.reasons(value);
     for (const std::string& reason : reasons)
         err << "kelvora-cli: " << where(line) << reason << '\n';
