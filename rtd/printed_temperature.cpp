@@ -31,22 +31,20 @@ QuickType quickTypeFor(const RtdType& type) {
     return {own, error, {range.low + error, range.high - error}};
 }
 
-const QuickType& quickTypeOf(int index) {
-    static const std::array<QuickType, kRtdTypes.size()> types = [] {
-        std::array<QuickType, kRtdTypes.size()> each{};
-        for (std::size_t i = 0; i < kRtdTypes.size(); ++i) each[i] = quickTypeFor(kRtdTypes[i]);
-        return each;
-    }();
-    return types[std::size_t(index)];
-}
+// At start-up, from the catalogue's constants: a value then costs no guard.
+const std::array<QuickType, kRtdTypes.size()> kQuickTypes = [] {
+    std::array<QuickType, kRtdTypes.size()> each{};
+    for (std::size_t i = 0; i < kRtdTypes.size(); ++i) each[i] = quickTypeFor(kRtdTypes[i]);
+    return each;
+}();
 
 }  // namespace
 
-double quickTemperatureErrorOf(int index) { return quickTypeOf(index).error; }
+double quickTemperatureErrorOf(int index) { return kQuickTypes.at(std::size_t(index)).error; }
 
 std::optional<double> temperatureToPrint(const RtdSelection& selection, double R) {
     if (!isRtdIndex(selection.RtdTypeIndex) || !(R > 0)) return std::nullopt;
-    const QuickType& type = quickTypeOf(selection.RtdTypeIndex);
+    const QuickType& type = kQuickTypes[std::size_t(selection.RtdTypeIndex)];
     const RtdCoefficients& own = type.own;
     if (selection.RtdR0 != own.R0 || selection.RtdA != own.A || selection.RtdB != own.B ||
         selection.RtdC != own.C || own.form != FormulaForm::Platinum)
