@@ -7,7 +7,10 @@
 //   --emf       type K's t(E), two decimals (convert K --emf -)
 //   --column    the line, a comma and E(t) (column K --temp 1)
 //   --pt100-res Pt100's t(R): the quadratic above 0 °C, with one Newton step on the whole
-//               Callendar–Van Dusen form below it, two decimals (convert Pt100 --res -)
+//               Callendar–Van Dusen form below it, two decimals (convert Pt100 --res -). The
+//               one step leaves up to 3e-3 °C near -200 °C, so it prints another hundredth
+//               for about 0.6 % of tools/bench's values: a yardstick doing a little less work
+//               than the program, which takes three steps.
 #include <charconv>
 #include <cmath>
 #include <cstdio>

@@ -17,7 +17,7 @@ double RtdCalculator::GetR(double t) const {
         return 0.0;
     }
 
-    const double R = resistanceAt(coefficients(), t);
+    const double R = resistanceAt(m_selection.coefficients(), t);
     if (!std::isfinite(R)) {
         m_messageBox.show(translated(kUnrealisticTemperatureMessage),
                           translated(kFriendlyNoticeTitle));
@@ -28,18 +28,13 @@ double RtdCalculator::GetR(double t) const {
 
 double RtdCalculator::GetTr(double R) const {
     if (m_selection.group() == nullptr) return 0.0;
-    const double t = closedFormTemperature(coefficients(), R);
+    const double t = closedFormTemperature(m_selection.coefficients(), R);
     if (std::isnan(t)) {
         m_messageBox.show(translated(kUnrealisticResistanceMessage),
                           translated(kFriendlyNoticeTitle));
         return 0.0;
     }
     return t;
-}
-
-RtdCoefficients RtdCalculator::coefficients() const {
-    return {double(m_selection.RtdR0), m_selection.RtdA, m_selection.RtdB, m_selection.RtdC,
-            m_selection.group()->form};
 }
 
 }  // namespace kelvora::rtd

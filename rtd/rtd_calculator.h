@@ -21,8 +21,6 @@ public:
     double GetTr(double R) const;
 
 private:
-    RtdCoefficients coefficients() const;  // the registers; a type is selected
-
     const RtdSelection& m_selection;
     const ui::OptionGroup& m_Option1;
     ui::MessageBox& m_messageBox;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "rtd/rtd_conversion.h"
 
+#include <optional>
+
 #include "common/fixed_format.h"
+#include "rtd/printed_temperature.h"
 #include "rtd/rtd_messages.h"
 #include "rtd/temperature_search.h"
 
@@ -18,6 +21,8 @@ ShownTemperature temperatureText(const RtdCalculator& calculator, const RtdSelec
         messageBox.show(translated(kNonPositiveResistanceMessage), translated(kOutOfRangeTitle));
         return {Kind::NonPositive, {}};
     }
+    if (const std::optional<double> t = temperatureToPrint(selection, R))
+        return {Kind::Temperature, formatTemperature(*t)};
     const double start = calculator.GetTr(R);  // 0 after GetTr's own message
     const RtdGroup* group = selection.group();
     if (group == nullptr) return {Kind::Nothing, {}};

@@ -47,35 +47,10 @@ const CoefficientPowers& powersOf(const RtdCoefficients& k) {
 // later division by infinity.
 constexpr double kFailed = NAN;
 
-// The platinum form above 0 °C, R0·(1 + A·t + B·t²) = R, by the root nearer to 0 °C (B < 0).
-// Its square root fails above about 7.61·R0 (platinum) or 7.73·R0 (BA).
-double quadratic(const RtdCoefficients& k, double R) {
-    const double R0 = k.R0, A = k.A, B = k.B;
-    const double radicand = powersOf(k).squareOfA + (4 * B) * (R / R0 - 1);
-    const double t = (std::sqrt(radicand) - A) / (2 * B);
-    return allFinite({radicand, t}) ? t : kFailed;
-}
-
-// The platinum form below 0 °C as the monic quartic t⁴ + a·t³ + b·t² + c·t + d = 0, by
-// Ferrari's method: the real root y of the resolvent cubic (Cardano), the split into
-// (t² + e·t + f)(t² + e'·t + f'), and the first factor's root with the minus sign, which is
-// the physical one for 0 < R ≤ R0.
+// Ferrari's value below 0 °C, failed where a step is not finite.
 double ferrari(const RtdCoefficients& k, double R) {
-    const double R0 = k.R0, A = k.A, B = k.B, C = k.C;
-    const int a = -100;
-    const double b = B / C;
-    const double c = A / C;
-    const double d = (R0 - R) / (C * R0);
-    const CoefficientPowers& powers = powersOf(k);
-    const double P = (-powers.b2 / 3 + a * c) - 4 * d;
-    const double Q = -2 * powers.b3 / 27 - (4 * b * d - a * b * c) / 3 - std::pow(a, 2) * d +
-                     4 * b * d - powers.c2;
-    const double D = std::pow(Q / 2, 2) + std::pow(P / 3, 3);
-    const double y = cubeRoot(-Q / 2 + std::sqrt(D)) - cubeRoot(Q / 2 + std::sqrt(D)) + b / 3;
-    const double e = a / 2.0 - std::sqrt(std::pow(a, 2) / 4 - b + y);
-    const double f = y / 2 - std::sqrt(std::pow(y, 2) / 4 - d);
-    const double t = (-e - std::sqrt(std::pow(e, 2) - 4 * f)) / 2;
-    return allFinite({b, c, d, P, Q, D, y, e, f, t}) ? t : kFailed;
+    const FerrariSteps s = ferrariSteps(k, R);
+    return allFinite({s.b, s.c, s.d, s.P, s.Q, s.D, s.y, s.e, s.f, s.t}) ? s.t : kFailed;
 }
 
 // The copper coefficients taken as a plain power series, C·t³ + B·t² + A·t + 1 = R/R0, as the
@@ -96,6 +71,40 @@ double cardano(const RtdCoefficients& k, double R) {
 }
 
 }  // namespace
+
+FerrariSteps ferrariSteps(const RtdCoefficients& k, double R) {
+    const double R0 = k.R0, A = k.A, B = k.B, C = k.C;
+    const int a = -100;
+    FerrariSteps s;
+    s.b = B / C;
+    s.c = A / C;
+    s.d = (R0 - R) / (C * R0);
+    const CoefficientPowers& powers = powersOf(k);
+    s.P = (-powers.b2 / 3 + a * s.c) - 4 * s.d;
+    s.Q = -2 * powers.b3 / 27 - (4 * s.b * s.d - a * s.b * s.c) / 3 - std::pow(a, 2) * s.d +
+          4 * s.b * s.d - powers.c2;
+    s.D = std::pow(s.Q / 2, 2) + std::pow(s.P / 3, 3);
+    s.rootD = std::sqrt(s.D);
+    s.u1 = -s.Q / 2 + s.rootD;
+    s.u2 = s.Q / 2 + s.rootD;
+    s.r1 = cubeRoot(s.u1);
+    s.r2 = cubeRoot(s.u2);
+    s.y = s.r1 - s.r2 + s.b / 3;
+    s.s1 = std::pow(a, 2) / 4 - s.b + s.y;
+    s.e = a / 2.0 - std::sqrt(s.s1);
+    s.s2 = std::pow(s.y, 2) / 4 - s.d;
+    s.f = s.y / 2 - std::sqrt(s.s2);
+    s.s3 = std::pow(s.e, 2) - 4 * s.f;
+    s.t = (-s.e - std::sqrt(s.s3)) / 2;
+    return s;
+}
+
+double quadraticTemperature(const RtdCoefficients& k, double R) {
+    const double R0 = k.R0, A = k.A, B = k.B;
+    const double radicand = powersOf(k).squareOfA + (4 * B) * (R / R0 - 1);
+    const double t = (std::sqrt(radicand) - A) / (2 * B);
+    return allFinite({radicand, t}) ? t : kFailed;
+}
 
 CvdTerms cvdResistanceTerms(const RtdCoefficients& c, double t) {
     const std::optional<double> below =
@@ -130,7 +139,7 @@ double resistanceSlope(const RtdCoefficients& c, double t) {
 
 double closedFormTemperature(const RtdCoefficients& c, double R) {
     if (c.form == FormulaForm::Copper) return cardano(c, R);
-    return R > c.R0 ? quadratic(c, R) : ferrari(c, R);
+    return R > c.R0 ? quadraticTemperature(c, R) : ferrari(c, R);
 }
 
 }  // namespace kelvora::rtd

@@ -33,6 +33,11 @@ struct RtdSelection {
     const RtdGroup* group() const {
         return isRtdIndex(RtdTypeIndex) ? kRtdTypes[RtdTypeIndex].group : nullptr;
     }
+
+    // The registers as one set of coefficients; a type is selected.
+    RtdCoefficients coefficients() const {
+        return {double(RtdR0), RtdA, RtdB, RtdC, group()->form};
+    }
 };
 
 }  // namespace kelvora::rtd

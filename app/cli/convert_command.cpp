@@ -2,6 +2,7 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/cli/cli.h"
@@ -31,9 +32,10 @@ std::string readInPart(Phrase words, std::string_view value) {
         {{"value", printable(value)}, {"number", number.empty() ? std::string_view("0") : number}});
 }
 
-// A value's line on standard output, and whether standard error said something about it.
+// A value's line on standard output, a view of its conversion's text, and whether standard
+// error said something about it.
 struct Answer {
-    std::string text;
+    std::string_view text;
     bool said;
 };
 
@@ -53,10 +55,12 @@ Answer asTheWindowShows(const Conversion& conversion, std::string_view value, st
 // number; standard error says why.
 Answer onlyAConversion(const Conversion& conversion, std::string_view value, std::size_t line,
                        std::ostream& err) {
+    if (conversion.plain()) return {conversion.text, false};
     const std::vector<std::string> reasons = conversion.reasons(value);
     for (const std::string& reason : reasons)
         err << "kelvora-cli: " << where(line) << reason << '\n';
-    return {reasons.empty() ? conversion.text : std::string(), !reasons.empty()};
+    return {reasons.empty() ? std::string_view(conversion.text) : std::string_view(),
+            !reasons.empty()};
 }
 
 }  // namespace
@@ -88,8 +92,11 @@ int convert(const ConvertArguments& arguments, Streams streams) {
         const Answer given = arguments.asWindow ? asTheWindowShows(conversion, value, line, err)
                                                 : onlyAConversion(conversion, value, line, err);
         if (given.said) exitCode = kExitMessage;
-        writeLine(out,
-                  conversion.leadError ? given.text + '\t' + *conversion.leadError : given.text);
+        // Written as it is, not copied, where no lead error goes with it.
+        if (conversion.leadError)
+            writeLine(out, std::string(given.text) + '\t' + *conversion.leadError);
+        else
+            writeLine(out, given.text);
         return out.good();
     };
     // Standard input, a line at a time in bounded memory.

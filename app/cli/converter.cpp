@@ -21,6 +21,7 @@ std::vector<std::string> Conversion::messageLines() const {
 }
 
 std::vector<std::string> Conversion::reasons(std::string_view value) const {
+    if (plain()) return {};
     std::vector<std::string> said = panelMessages;
     if (!refusal.empty()) said.push_back(refusal);
     const bool nothingGiven = value.empty() && text.empty();  // an empty field converts nothing

@@ -34,6 +34,8 @@ struct Conversion {
     // Why it is no conversion of `value`, each thing said once; empty when it is one. Where
     // nothing was said, what the window shows in its place.
     std::vector<std::string> reasons(std::string_view value) const;
+    // A conversion with nothing said: no reasons, whatever the value.
+    bool plain() const { return converted && panelMessages.empty() && refusal.empty(); }
 };
 
 // A refusal of the library, its reason in its own words, as a line on standard error.
