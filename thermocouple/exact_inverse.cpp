@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <utility>
 
 #include "common/solve.h"
@@ -20,6 +21,7 @@ namespace kelvora::thermocouple {
 namespace {
 
 constexpr std::size_t kBlock = 64;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // °C beyond a set's ends that its curvature bound still covers; a settling step is at most a
 // quarter of it, so that the 2|step| the bound must hold over lie within.
@@ -86,6 +88,19 @@ struct SetSteps {
         return 0;
     }
 
+    // The term at `to` from its value at `from`, a short step away, without a second exp: the
+    // factor exp(z), z = a1·((to − a2)² − (from − a2)²), by its Taylor series to z⁸, within
+    // 1e-18 of itself for |z| ≤ kShortStep. Beyond, NaN, with which no step settles.
+    static constexpr double kShortStep = 0.04;
+    static double movedTerm(double termFrom, double from, double to) {
+        if constexpr (!withTerm) return 0;
+        constexpr std::array<double, 9> kTaylor{
+            1, 1, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120, 1.0 / 720, 1.0 / 5040, 1.0 / 40320};
+        const double z = term.factor * (to - from) * (to + from - 2 * type_k::kExponentialCentre);
+        // NaN added rather than chosen: a choice the compiler would sink into a branch.
+        return termFrom * estrin(kTaylor, z) + (std::abs(z) <= kShortStep ? 0.0 : kNaN);
+    }
+
     // E(t) − e at x with its slope and, where asked, its curvature, given termAt(x).
     static ValueAndSlope offset(double e, double x, double termHere, bool withCurvature) {
         ValueAndSlope f{estrin(bank.coefficients[row], x) - e, estrin(bank.slopes[row], x),
@@ -119,21 +134,25 @@ struct SetSteps {
     }
 
     static Landing one(double e, double start, Limits range, double tolerance) {
-        const double x = halley(e, start, termAt(start));
-        return newton(e, x, termAt(x), range, tolerance);
+        const double term = termAt(start);
+        const double x = halley(e, start, term);
+        return newton(e, x, movedTerm(term, start, x), range, tolerance);
     }
 
     // The same for each reading of a lane, each step over the lane at once: the calls to exp
     // in a loop of their own keep the polynomials' loops free of calls, for the compiler to
     // vectorise.
     static void lane(Lane& lane, Limits range, double tolerance) {
-        std::array<double, kBlock> terms{};
+        std::array<double, kBlock> terms{}, starts;
         if constexpr (withTerm)
             for (std::size_t j = 0; j < lane.size; ++j) terms[j] = termAt(lane.x[j]);
-        for (std::size_t j = 0; j < lane.size; ++j)
+        for (std::size_t j = 0; j < lane.size; ++j) {
+            starts[j] = lane.x[j];
             lane.x[j] = halley(lane.reading[j], lane.x[j], terms[j]);
+        }
         if constexpr (withTerm)
-            for (std::size_t j = 0; j < lane.size; ++j) terms[j] = termAt(lane.x[j]);
+            for (std::size_t j = 0; j < lane.size; ++j)
+                terms[j] = movedTerm(terms[j], starts[j], lane.x[j]);
         for (std::size_t j = 0; j < lane.size; ++j) {
             const Landing landing = newton(lane.reading[j], lane.x[j], terms[j], range, tolerance);
             lane.x[j] = landing.x;
