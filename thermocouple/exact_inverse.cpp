@@ -3,8 +3,9 @@
 // so that one Halley step lands within about 1e-10 °C, and one Newton step after it within
 // rounding, settled by a bound on E'' rather than by a third evaluation. The readings of a block
 // take these two steps side by side, grouped by their forward set, so that each set's loop has
-// constant coefficients and no branch a value. A reading the two steps do not settle (beyond
-// the standard inverse's readings, beside a breakpoint) is solved on its own, bracketed.
+// constant coefficients and no branch a value; type K's exponential term takes one exp a
+// reading. A reading the two steps do not settle (beyond the standard inverse's readings,
+// beside a breakpoint) is solved on its own, bracketed, so that none is given a wrong number.
 #include "thermocouple/exact_inverse.h"
 
 #include <algorithm>
@@ -140,7 +141,7 @@ struct SetSteps {
     }
 
     // The same for each reading of a lane, each step over the lane at once: the calls to exp
-    // in a loop of their own keep the polynomials' loops free of calls, for the compiler to
+    // in a loop of their own keep the steps' loops free of calls, for the compiler to
     // vectorise.
     static void lane(Lane& lane, Limits range, double tolerance) {
         std::array<double, kBlock> terms{}, starts;
