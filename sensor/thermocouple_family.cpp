@@ -7,6 +7,7 @@
 #include <span>
 
 #include "sensor/solvable_readings.h"
+#include "thermocouple/exact_inverse.h"
 #include "thermocouple/reference_function.h"
 #include "thermocouple/span_evaluation.h"
 #include "thermocouple/thermocouple_catalogue.h"
@@ -28,6 +29,7 @@ public:
         : Model(kThermocouples),
           m_type(type),
           m_banked(thermocouple::bankedFunctions(type)),
+          m_exact(thermocouple::exactInverse(type)),
           m_exactReadings{signalAt(type.temperature.low), signalAt(type.temperature.high)},
           m_fold(type.letter == "B" ? std::optional(kTypeBFold) : std::nullopt) {}
 
@@ -58,10 +60,10 @@ public:
     }
 
     double temperatureAt(double e, Inverse inverse) const override {
-        const double standard = thermocouple::referenceTemperature(*m_type.coefficients, e);
-        if (inverse == Inverse::Standard) return standard;
+        if (inverse == Inverse::Standard)
+            return thermocouple::referenceTemperature(*m_type.coefficients, e);
         // Type B's bracket starts at 0 °C, where E − e is below 0 as everywhere up to 42.14 °C.
-        return m_banked.solvedTemperature(e, m_type.temperature, standard, kExactInverseTolerance);
+        return m_exact.temperature(e, m_type.temperature, kExactInverseTolerance);
     }
 
     void signalsAt(std::span<const double> celsius, double offset,
@@ -76,13 +78,14 @@ public:
             const double total = withOffset(readings[i], offset, m_exactReadings);
             out[i] = takes(total, Inverse::Exact) ? total : kNotTaken;
         }
-        m_banked.solvedTemperatures(out, m_type.temperature, kExactInverseTolerance);
+        m_exact.temperatures(out, m_type.temperature, kExactInverseTolerance);
     }
 
 private:
     static constexpr double kNotTaken = std::numeric_limits<double>::quiet_NaN();
     const ThermocoupleType& m_type;
     const thermocouple::BankedFunctions& m_banked;
+    const thermocouple::ExactInverse& m_exact;
     Limits m_exactReadings;  // E over the whole range
     std::optional<Fold> m_fold;
 };

@@ -5,11 +5,9 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <utility>
 
 #include "common/offset_reading.h"
-#include "common/solve.h"
 #include "thermocouple/set_bank.h"
 
 namespace kelvora::thermocouple {
@@ -84,51 +82,10 @@ KELVORA_EACH_VECTOR_WIDTH void temperatures(std::span<const double> e, double of
     }
 }
 
-// E(t) − e with its slope and curvature.
-template <const TypeTable* table>
-ValueAndSlope offBy(double e, double t) {
-    const ValueAndSlope emf = kForwardBank<table>.valueAndSlope(t);
-    return {emf.value - e, emf.slope, emf.curvature};
-}
-
-template <const TypeTable* table>
-double solvedTemperature(double e, Limits range, double start, double tolerance) {
-    return solveBracketed([e](double t) { return offBy<table>(e, t); }, range.low, range.high,
-                          start, tolerance);
-}
-
-// A block's solves a step each in turn, so that their evaluations overlap.
-template <const TypeTable* table>
-void solvedTemperatures(std::span<double> readings, Limits range, double tolerance) {
-    constexpr auto& inverse = kInverseBank<table>;
-    for (std::size_t start = 0; start < readings.size(); start += kBlock) {
-        const std::span<double> block =
-            readings.subspan(start, std::min(kBlock, readings.size() - start));
-        std::array<std::optional<BracketedSolve>, kBlock> solves;
-        for (std::size_t i = 0; i < block.size(); ++i)
-            if (!std::isnan(block[i]))
-                solves[i].emplace(range.low, range.high,
-                                  inverse.covers(block[i]) ? inverse.evaluate(block[i]) : kNaN,
-                                  tolerance);
-        for (bool open = true; open;) {
-            open = false;
-            for (std::size_t i = 0; i < block.size(); ++i) {
-                if (!solves[i] || solves[i]->done()) continue;
-                solves[i]->step(offBy<table>(block[i], solves[i]->x()));
-                open = open || !solves[i]->done();
-            }
-        }
-        for (std::size_t i = 0; i < block.size(); ++i)
-            if (solves[i]) block[i] = solves[i]->x();
-    }
-}
-
 template <std::size_t... rows>
 constexpr std::array<BankedFunctions, sizeof...(rows)> everyType(std::index_sequence<rows...>) {
     return {BankedFunctions{&emfs<kThermocoupleTypes[rows].coefficients>,
-                            &temperatures<kThermocoupleTypes[rows].coefficients>,
-                            &solvedTemperature<kThermocoupleTypes[rows].coefficients>,
-                            &solvedTemperatures<kThermocoupleTypes[rows].coefficients>}...};
+                            &temperatures<kThermocoupleTypes[rows].coefficients>}...};
 }
 
 constexpr auto kBanked = everyType(std::make_index_sequence<kThermocoupleTypes.size()>());

@@ -9,8 +9,8 @@
 
 // A catalogue type's reference functions over many values at once, bit for bit what
 // referenceEmf and referenceTemperature give each value: its sets as banks (set_bank.h),
-// evaluated in one pass the compiler unrolls, with no search and no branch per value; and the
-// exact inverse's Newton steps on the same banks, inlined. `out` may be the input itself.
+// evaluated in one pass the compiler unrolls, with no search and no branch per value. `out` may
+// be the input itself.
 namespace kelvora::thermocouple {
 
 struct BankedFunctions {
@@ -19,11 +19,6 @@ struct BankedFunctions {
     // t(e + offset) in °C for each e in mV whose e + offset lies within `within`, else NaN.
     void (*temperatures)(std::span<const double> e, double offset, Limits within,
                          std::span<double> out);
-    // The t in `range` where E(t) = e, solved from `start` (common/solve.h).
-    double (*solvedTemperature)(double e, Limits range, double start, double tolerance);
-    // The same for each reading in place, from the standard inverse's t where it has one, as
-    // one reading alone would be solved; NaN stays NaN. The solves advance side by side.
-    void (*solvedTemperatures)(std::span<double> readings, Limits range, double tolerance);
 };
 
 // The functions of a row of kThermocoupleTypes.

@@ -36,5 +36,36 @@ TEST(SolveBracketed, gives_the_end_where_the_root_lies_just_beyond_it) {
     EXPECT_EQ(solveBracketed(line, 0, 10, 9.9, kTolerance), 10);
 }
 
+// f(x) = x² − 2 (f'' = 2) and f(x) = x² + 1, with no root: Newton's step is taken as landed
+// only where the bound proves it lands within kSettledStep of the root, and it then does.
+TEST(NewtonStepSettles, only_where_the_curvature_bound_proves_the_landing) {
+    struct Case {
+        double x;
+        double value, slope, bound;
+        bool settles;
+        const char* why;
+    };
+    const double root = std::sqrt(2.0);
+    const auto square = [](double x, double bound, bool settles, const char* why) {
+        return Case{x, x * x - 2, 2 * x, bound, settles, why};
+    };
+    const Case cases[] = {
+        square(root + 1e-7, 2, true, "the next step, about 3.5e-15, is below 1e-12 of x"),
+        square(root - 1e-7, 2, true, "from below alike"),
+        square(root + 1e-5, 2, false, "the landing may lie 3.5e-11 from the root"),
+        square(root + 1e-7, 2e6, false, "a larger curvature may bend the landing away"),
+        square(1.5, 2, false, "a step of 0.08"),
+        {root + 1e-7, -(2 * root * 1e-7), -2 * root, 2, false, "f falls through its root"},
+        {0.5, 1.25, 1, 2, false, "x² + 1: the curvature may turn before any root"},
+    };
+    for (const Case& c : cases) {
+        const ValueAndSlope fx{c.value, c.slope};
+        EXPECT_EQ(newtonStepSettles(c.x, fx, c.bound), c.settles) << c.why;
+        if (c.settles) {
+            EXPECT_NEAR(c.x - c.value / c.slope, root, kSettledStep * root) << c.why;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kelvora
