@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Graduation tables through the panel, by turns without a file, to a file, and the file's fixed
-// cost alone (an empty table file): how the time splits between the rows' conversions and the
-// file, each round a triple, so that a busy machine slows all three alike. And the cost of one
-// record into an open file.
+// Graduation tables through the panel, by turns without a file, to a file, and an empty table
+// file: how the time splits between the rows' conversions, the file's fixed cost (its temporary
+// file, the fsync and the rename, timed in the table's own file) and its records, each round a
+// triple, so that a busy machine slows all three alike. And the cost of one record into an open
+// file.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -32,6 +33,42 @@ public:
     std::string lastError() const override { return {}; }
 };
 
+// The table's file, its fixed part timed: taking the temporary file (the size estimate's
+// conversions left out, which the bare run has too) and finishing it, where the fsync waits for
+// the table's bytes and the rename puts it in place. What is left of the file's time is the
+// records'.
+class TimedTableFile : public TableFile {
+public:
+    explicit TimedTableFile(TableFile& file) : m_file(file) {}
+    bool begin(const ExpectedBytes& expectedBytes) override {
+        double estimating = 0;
+        bool begun = false;
+        const double whole = bench::secondsOf([&] {
+            begun = m_file.begin([&] {
+                std::uint64_t bytes = 0;
+                estimating = bench::secondsOf([&] { bytes = expectedBytes(); });
+                return bytes;
+            });
+        });
+        fixed += whole - estimating;
+        return begun;
+    }
+    bool write(std::string_view record) override { return m_file.write(record); }
+    bool finish() override {
+        bool finished = false;
+        fixed += bench::secondsOf([&] { finished = m_file.finish(); });
+        return finished;
+    }
+    void discard() override { m_file.discard(); }
+    bool earlierTable() const override { return m_file.earlierTable(); }
+    std::string lastError() const override { return m_file.lastError(); }
+
+    double fixed = 0;  // seconds
+
+private:
+    TableFile& m_file;
+};
+
 const TableRequest kPt100{TableKind::ResistanceByTemperature, "Pt100热电阻分度表", -200, 850, 0.1f};
 const TableRequest kCu100{TableKind::TemperatureByResistance, "Cu100热电阻分度表", 78.484, 164.27,
                           0.001f};
@@ -50,8 +87,8 @@ void writeEmptyTable(const std::string& path) {
     file.finish();
 }
 
-// Each round's three times; the counters are their medians and the median of the rounds' file
-// cost a record beside the fixed cost over the rows' conversions, and the round's time is the
+// Each round's times; the counters are their medians and the median of the rounds' file cost a
+// record beside the table's fixed cost over the rows' conversions, and the round's time is the
 // table with its file.
 void runTable(benchmark::State& state, const TableRequest& request, const char* type) {
     HeadlessConverter converter;
@@ -60,14 +97,16 @@ void runTable(benchmark::State& state, const TableRequest& request, const char* 
     const std::string path = directory.filePath(tableFileName(request));
     const std::string empty = directory.filePath("empty.txt");
     std::size_t rows = 0;
-    std::vector<double> wholes, bares, fixeds, shares;
+    std::vector<double> wholes, bares, fixeds, empties, shares;
     for (auto _ : state) {
         NullTableFile nothing;
         bares.push_back(bench::secondsOf([&] { writeTable(converter.model, request, nothing); }));
-        DiskTableFile file(path);
+        DiskTableFile disk(path);
+        TimedTableFile file(disk);
         wholes.push_back(
             bench::secondsOf([&] { rows = writeTable(converter.model, request, file).rows; }));
-        fixeds.push_back(bench::secondsOf([&] { writeEmptyTable(empty); }));
+        fixeds.push_back(file.fixed);
+        empties.push_back(bench::secondsOf([&] { writeEmptyTable(empty); }));
         shares.push_back((wholes.back() - bares.back() - fixeds.back()) / bares.back());
         state.SetIterationTime(wholes.back());
     }
@@ -75,6 +114,7 @@ void runTable(benchmark::State& state, const TableRequest& request, const char* 
     state.counters["whole_s"] = median(wholes);
     state.counters["bare_s"] = median(bares);
     state.counters["fixed_s"] = median(fixeds);
+    state.counters["empty_s"] = median(empties);
     state.counters["record_share"] = median(shares);
 }
 
