@@ -12,6 +12,12 @@ inline constexpr Phrase kSettingTitle = KELVORA_TR("table", "设置错误");
 inline constexpr Phrase kEmptyMessage = KELVORA_TR("table", "参数不能为空");
 inline constexpr Phrase kStepMessage = KELVORA_TR("table", "步进只能为正数");
 inline constexpr Phrase kStartNotBelowEndMessage = KELVORA_TR("table", "起点值应小于终点值");
+// A table through the library whose range cannot make rows: falling, or a step lost beside the
+// values it is added to.
+inline constexpr Phrase kFallingRange =
+    KELVORA_TR("table", "分度表的起点 {start} 高于终点 {end}：表中没有任何行");
+inline constexpr Phrase kStepLost =
+    KELVORA_TR("table", "分度表的步长 {step} 加到 {value} 上不改变其值：表无法逐行前进");
 // Texts with blanks, filled by fillText: {type} is Label8 or the option's caption, {range}
 // the range caption Label9 or Label10.
 inline constexpr Phrase kThermocoupleRangeMessage = KELVORA_TR("table", "超出{type}{range}的范围");

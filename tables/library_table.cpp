@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "tables/library_table.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstddef>
 
+#include "common/fill_text.h"
 #include "common/fixed_format.h"
+#include "tables/export_texts.h"
 
 namespace kelvora::table {
 namespace {
@@ -101,15 +106,33 @@ std::string nameSuffix(const TableOptions& options, const KindInfo& kind) {
     return suffix;
 }
 
+std::string refusalText(const FallingRange& falling) {
+    return fillText(translated(kFallingRange),
+                    {{"start", rowValueText(falling.start)}, {"end", rowValueText(falling.end)}});
+}
+
+std::string refusalText(const LostStep& lost) {
+    // The step as it was read, a single: "2e-05", not its widening's digits.
+    std::array<char, 32> step{};
+    const auto written = std::to_chars(step.data(), step.data() + step.size(), lost.step);
+    return fillText(translated(kStepLost), {{"step", std::string_view(step.data(), written.ptr)},
+                                            {"value", rowValueText(lost.value)}});
+}
+
 LibraryRequest libraryRequest(const Sensor& sensor, const TableOptions& options,
                               const KindInfo& kind, const RangeTexts& texts) {
     const auto read = readRange(texts);
     if (const auto* refused = std::get_if<Notice>(&read)) return *refused;
     const RangeValues range = std::get<RangeValues>(read);
     if (range.start > range.end) return FallingRange{range.start, range.end};
+    const double widest = std::max(std::fabs(range.start), std::fabs(range.end));
+    if (std::isfinite(widest) && widest + double(range.step) == widest)
+        return LostStep{range.step, widest};
     try {
+        // An end beyond every number goes to the library as it is, which refuses it: its text,
+        // "inf", would read as 0.
         for (double end : {range.start, range.end})
-            libraryRow(sensor, options.library, kind, rowValueRead(end));
+            libraryRow(sensor, options.library, kind, std::isfinite(end) ? rowValueRead(end) : end);
     } catch (const OutOfRange& refused) {
         return refused;
     }

@@ -51,10 +51,20 @@ struct FallingRange {
     double start;
     double end;
 };
+// A step too small to move the rows at the range's widest value (1e12 Ω and 0.00002): the rows
+// would stand still there for ever.
+struct LostStep {
+    float step;
+    double value;
+};
+// Each of them in the user's words.
+std::string refusalText(const FallingRange& falling);
+std::string refusalText(const LostStep& lost);
 
 // The request for a table of `sensor`, named after it, or why there is none: the range's texts
-// as the export window reads them, a falling range, or an end the library refuses.
-using LibraryRequest = std::variant<TableRequest, Notice, FallingRange, OutOfRange>;
+// as the export window reads them, a falling range, a lost step, or an end the library refuses
+// (one beyond every number, "1e400", among them).
+using LibraryRequest = std::variant<TableRequest, Notice, FallingRange, LostStep, OutOfRange>;
 LibraryRequest libraryRequest(const Sensor& sensor, const TableOptions& options,
                               const KindInfo& kind, const RangeTexts& texts);
 

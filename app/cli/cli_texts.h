@@ -28,8 +28,6 @@ inline constexpr Phrase kTableStart = KELVORA_TR("cli", "起点");
 inline constexpr Phrase kTableEnd = KELVORA_TR("cli", "终点");
 inline constexpr Phrase kTableStep = KELVORA_TR("cli", "步进");
 inline constexpr Phrase kBoundReadInPart = KELVORA_TR("cli", "{bound}“{value}”被读作 {number}");
-inline constexpr Phrase kFallingTable =
-    KELVORA_TR("cli", "分度表的起点 {start} 高于终点 {end}：表中没有任何行");
 inline constexpr Phrase kMoreRowsRefused =
     KELVORA_TR("cli", "另有 {count} 行以同样的原因被拒绝，其结果为空");
 

@@ -128,9 +128,9 @@ std::variant<table::TableRequest, std::string> checkedRequest(
         table::libraryRequest(converter.sensor(), tableOptions(options), kind, texts);
     if (const auto* refused = std::get_if<table::Notice>(&request)) return noticeText(*refused);
     if (const auto* falling = std::get_if<table::FallingRange>(&request))
-        return refusalLine(
-            fillText(translated(kFallingTable), {{"start", table::rowValueText(falling->start)},
-                                                 {"end", table::rowValueText(falling->end)}}));
+        return refusalLine(table::refusalText(*falling));
+    if (const auto* lost = std::get_if<table::LostStep>(&request))
+        return refusalLine(table::refusalText(*lost));
     if (const auto* refused = std::get_if<OutOfRange>(&request))
         return refusalLine(refusalWords(*refused, converter.sensor()));
     return std::get<table::TableRequest>(request);

@@ -241,7 +241,8 @@ ConversionTab::ConversionTab(QSize size, Remembered remembered, std::string_view
 void ConversionTab::writeTable() {
     SharedSettings settings = m_controller->shared();
     if (!settings.sensor) {
-        m_controller->tell(settings.problem);
+        m_controller->tell(settings.problem.empty() ? translated(kTableSettingsUnfinished)
+                                                    : settings.problem);
         return;
     }
     TableDialog dialog(this, std::move(settings));

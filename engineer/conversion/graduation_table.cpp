@@ -30,8 +30,8 @@ std::variant<PlannedTable, std::string> planTable(const SharedSettings& settings
         table::libraryRequest(chosen.sensor(), stated, kind, choice.range);
     if (const auto* refused = std::get_if<table::Notice>(&request)) return refused->message;
     if (const auto* falling = std::get_if<table::FallingRange>(&request))
-        return fillText(translated(kTableFalling), {{"start", table::rowValueText(falling->start)},
-                                                    {"end", table::rowValueText(falling->end)}});
+        return table::refusalText(*falling);
+    if (const auto* lost = std::get_if<table::LostStep>(&request)) return table::refusalText(*lost);
     if (const auto* refused = std::get_if<OutOfRange>(&request))
         return endRefusal(chosen, kind, *refused, settings.junction);
     const table::TableRequest& accepted = std::get<table::TableRequest>(request);
@@ -41,12 +41,17 @@ std::variant<PlannedTable, std::string> planTable(const SharedSettings& settings
         chosen.sensor(), options};
 }
 
-std::string writeTable(const PlannedTable& table, table::TableFile& file,
-                       std::string_view shownPath, table::RowProgress* progress) {
+WrittenTable writeTable(const PlannedTable& table, table::TableFile& file,
+                        std::string_view shownPath, table::RowProgress* progress) {
     const table::KindInfo& kind = table::kindInfo(table.request.kind);
-    // The range's ends were taken, so every row between them is.
+    // The range's ends were taken, so every row between them is; were one refused all the same,
+    // its row would say nothing rather than end the program.
     const table::RowConversion rows = [&](double read) {
-        return table::libraryRow(table.sensor, table.options, kind, read);
+        try {
+            return table::libraryRow(table.sensor, table.options, kind, read);
+        } catch (const OutOfRange&) {
+            return std::string();
+        }
     };
     const table::TableOutcome outcome =
         table::writeTable(table.request, file, rows, table.layout, progress);
@@ -55,17 +60,18 @@ std::string writeTable(const PlannedTable& table, table::TableFile& file,
                                              {"reason", outcome.error},
                                              {"rows", std::to_string(outcome.rows)}});
     };
+    using Status = table::TableOutcome::Status;
     switch (outcome.status) {
-        case table::TableOutcome::Status::Completed:
-            return said(kTableWritten);
-        case table::TableOutcome::Status::Refused:
-            return said(kTableRefused);
-        case table::TableOutcome::Status::Cancelled:
-            return said(kTableCancelled);
-        case table::TableOutcome::Status::Failed:
+        case Status::Completed:
+            return {said(kTableWritten), false};
+        case Status::Refused:
+            return {said(kTableRefused), true};
+        case Status::Cancelled:
+            return {said(outcome.earlierTable ? kTableCancelledKept : kTableCancelledNone), false};
+        case Status::Failed:
             break;
     }
-    return said(outcome.earlierTable ? kTableFailedKept : kTableFailedNone);
+    return {said(outcome.earlierTable ? kTableFailedKept : kTableFailedNone), false};
 }
 
 }  // namespace kelvora::engineer

@@ -37,9 +37,15 @@ struct PlannedTable {
 std::variant<PlannedTable, std::string> planTable(const SharedSettings& settings,
                                                   const TableChoice& choice);
 
-// Writes the table into `file`, and says how that went for the status line, naming the file as
-// `shownPath`.
-std::string writeTable(const PlannedTable& table, table::TableFile& file,
-                       std::string_view shownPath, table::RowProgress* progress = nullptr);
+// How writing a table went, in the window's words, naming the file as it was shown. A refused
+// file (nothing written: no room, a name that is no file) can be mended in the dialog.
+struct WrittenTable {
+    std::string said;
+    bool refused;
+};
+
+// Writes the table into `file`.
+WrittenTable writeTable(const PlannedTable& table, table::TableFile& file,
+                        std::string_view shownPath, table::RowProgress* progress = nullptr);
 
 }  // namespace kelvora::engineer

@@ -126,7 +126,10 @@ void TableDialog::write() {
     table::DiskTableFile file(pathFromUtf8(path->toStdString()),
                               table::encodingOf(table->layout.format));
     ShownProgress progress(this);
-    m_outcome = writeTable(*table, file, QDir::toNativeSeparators(*path).toStdString(), &progress);
+    const WrittenTable written =
+        writeTable(*table, file, QDir::toNativeSeparators(*path).toStdString(), &progress);
+    if (written.refused) return m_controller->refused(written.said);
+    m_outcome = written.said;
     accept();
 }
 

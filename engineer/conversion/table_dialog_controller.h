@@ -32,6 +32,8 @@ public:
 
     // The table to write, or nothing with the reason on the status line.
     std::optional<PlannedTable> plan();
+    // A file that refused the table, on the status line, so that another can be named.
+    void refused(const std::string& said) { m_controls.status.setCaption(said); }
 
 private:
     void kindChosen();

@@ -22,15 +22,18 @@ inline constexpr Phrase kTableGbkFilter = KELVORA_TR("engineer", "GBK 文本 (*.
 inline constexpr Phrase kTableCsvFilter = KELVORA_TR("engineer", "CSV 文件 (*.csv)");
 // The end of a range the library refused, for the refusal's {what}.
 inline constexpr Phrase kTableRangeEnd = KELVORA_TR("engineer", "分度表的端点");
-inline constexpr Phrase kTableFalling =
-    KELVORA_TR("engineer", "分度表的起点 {start} 高于终点 {end}：表中没有任何行");
 inline constexpr Phrase kTableWritten = KELVORA_TR("engineer", "分度表已写入 {path}（{rows} 行）");
 inline constexpr Phrase kTableRefused = KELVORA_TR("engineer", "无法写入分度表 {path}：{reason}");
 inline constexpr Phrase kTableFailedKept =
     KELVORA_TR("engineer", "分度表 {path} 写入失败：{reason}；原有的分度表保持不变");
 inline constexpr Phrase kTableFailedNone =
     KELVORA_TR("engineer", "分度表 {path} 写入失败：{reason}；未写入任何分度表");
-inline constexpr Phrase kTableCancelled =
-    KELVORA_TR("engineer", "分度表 {path} 已取消：未写入任何行");
+inline constexpr Phrase kTableCancelledKept =
+    KELVORA_TR("engineer", "分度表 {path} 已取消：原有的分度表保持不变");
+inline constexpr Phrase kTableCancelledNone =
+    KELVORA_TR("engineer", "分度表 {path} 已取消：未写入任何分度表");
+// 分度表… while a setting is still being typed.
+inline constexpr Phrase kTableSettingsUnfinished =
+    KELVORA_TR("engineer", "设置尚未填完：无法写入分度表");
 
 }  // namespace kelvora::engineer

@@ -317,10 +317,6 @@
         <translation>the {bound} &apos;{value}&apos; is read as {number}</translation>
     </message>
     <message>
-        <source>分度表的起点 {start} 高于终点 {end}：表中没有任何行</source>
-        <translation>the table&apos;s start {start} lies above its end {end}: it would have no rows</translation>
-    </message>
-    <message>
         <source>另有 {count} 行以同样的原因被拒绝，其结果为空</source>
         <translation>{count} more rows were refused the same way; their results are empty</translation>
     </message>
@@ -1174,10 +1170,6 @@
         <translation>The table&apos;s end</translation>
     </message>
     <message>
-        <source>分度表的起点 {start} 高于终点 {end}：表中没有任何行</source>
-        <translation>The table&apos;s start {start} lies above its end {end}: it would have no rows</translation>
-    </message>
-    <message>
         <source>分度表已写入 {path}（{rows} 行）</source>
         <translation>Table written to {path} ({rows} rows)</translation>
     </message>
@@ -1194,12 +1186,20 @@
         <translation>Writing the table {path} failed: {reason}; no table was written</translation>
     </message>
     <message>
-        <source>分度表 {path} 已取消：未写入任何行</source>
-        <translation>The table {path} was cancelled: no rows were written</translation>
-    </message>
-    <message>
         <source>类型</source>
         <translation>Kind</translation>
+    </message>
+    <message>
+        <source>分度表 {path} 已取消：原有的分度表保持不变</source>
+        <translation>The table {path} was cancelled: the earlier table is as it was</translation>
+    </message>
+    <message>
+        <source>分度表 {path} 已取消：未写入任何分度表</source>
+        <translation>The table {path} was cancelled: no table was written</translation>
+    </message>
+    <message>
+        <source>设置尚未填完：无法写入分度表</source>
+        <translation>A setting is not filled in yet: no table can be written</translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1403,14 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>分度表的起点 {start} 高于终点 {end}：表中没有任何行</source>
+        <translation>the table&apos;s start {start} lies above its end {end}: it would have no rows</translation>
+    </message>
+    <message>
+        <source>分度表的步长 {step} 加到 {value} 上不改变其值：表无法逐行前进</source>
+        <translation>the table&apos;s step {step} added to {value} leaves it as it is: the rows would not move on</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,30 @@ TEST(TableOptions, a_falling_range_is_refused_for_every_type) {
     }
 }
 
+// A range that could never end is refused before a row: an end beyond every number (whose text
+// would read as 0, and pass), and a step lost beside the values it is added to.
+TEST(TableOptions, a_range_whose_rows_would_never_end_is_refused) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* said;
+    } cases[] = {
+        {{"Pt100-3926", "R(t)", "-1e400", "100", "1"}, "temperature −inf °C is outside"},
+        {{"Pt100-3926", "R(t)", "0", "1e400", "1"}, "temperature inf °C is outside"},
+        {{"K", "E(t)", "0", "1e400", "1", "--exact"}, "temperature inf °C is outside"},
+        {{"NTC-beta", "t(R)", "1e12", "1e12", "0.00002", "--coef", "1e10,3950,25,-55,150"},
+         "step 2e-05 added to 1000000000000 leaves it as it is"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments{"table"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        arguments.insert(arguments.end(), {"--out", "-"});
+        const Result r = runCliInEnglish(arguments);
+        EXPECT_EQ(r.code, kExitMessage) << c.said;
+        EXPECT_EQ(r.out, "") << c.said;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+    }
+}
+
 TEST(TableOptions, an_option_shows_in_the_title_and_the_units_in_the_headers) {
     test::TemporaryDirectory directory;
     const std::string path = directory.filePath("k.txt");
