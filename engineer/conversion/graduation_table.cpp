@@ -4,6 +4,7 @@
 #include "common/fill_text.h"
 #include "engineer/conversion/table_texts.h"
 #include "engineer/readouts.h"
+#include "tables/window_table.h"
 
 namespace kelvora::engineer {
 namespace {
@@ -19,6 +20,27 @@ std::string endRefusal(const ChosenSensor& sensor, const table::KindInfo& kind,
 
 }  // namespace
 
+namespace {
+
+// The export window's table of a type it lists, with its checks: its rows are the panels'.
+std::variant<PlannedTable, std::string> exportWindowTable(const ChosenSensor& chosen,
+                                                          const table::TableOptions& stated,
+                                                          const TableChoice& choice) {
+    const table::KindInfo& kind = table::kindInfo(choice.kind);
+    const table::CheckResult checked =
+        table::checkExportWindowTable(chosen.name(), choice.kind, choice.range);
+    if (const auto* refused = std::get_if<table::Notice>(&checked)) return refused->message;
+    const table::TableRequest& accepted = std::get<table::TableRequest>(checked);
+    return PlannedTable{accepted,
+                        table::libraryLayout(stated, kind, choice.format),
+                        table::tableFileName(accepted, {}, choice.format),
+                        chosen.sensor(),
+                        stated.library,
+                        true};
+}
+
+}  // namespace
+
 std::variant<PlannedTable, std::string> planTable(const SharedSettings& settings,
                                                   const TableChoice& choice) {
     if (!settings.sensor) return settings.problem;
@@ -26,6 +48,8 @@ std::variant<PlannedTable, std::string> planTable(const SharedSettings& settings
     const table::KindInfo& kind = table::kindInfo(choice.kind);
     const Options options = chosen.options(settings.inverse);
     const table::TableOptions stated = table::tableOptions(chosen.sensor(), options);
+    if (table::isExportWindowTable(chosen.sensor(), stated))
+        return exportWindowTable(chosen, stated, choice);
     const table::LibraryRequest request =
         table::libraryRequest(chosen.sensor(), stated, kind, choice.range);
     if (const auto* refused = std::get_if<table::Notice>(&request)) return refused->message;
@@ -36,9 +60,12 @@ std::variant<PlannedTable, std::string> planTable(const SharedSettings& settings
         return endRefusal(chosen, kind, *refused, settings.junction);
     const table::TableRequest& accepted = std::get<table::TableRequest>(request);
     return PlannedTable{
-        accepted, table::libraryLayout(stated, kind, choice.format),
+        accepted,
+        table::libraryLayout(stated, kind, choice.format),
         table::tableFileName(accepted, table::nameSuffix(stated, kind), choice.format),
-        chosen.sensor(), options};
+        chosen.sensor(),
+        options,
+        false};
 }
 
 WrittenTable writeTable(const PlannedTable& table, table::TableFile& file,
@@ -54,7 +81,9 @@ WrittenTable writeTable(const PlannedTable& table, table::TableFile& file,
         }
     };
     const table::TableOutcome outcome =
-        table::writeTable(table.request, file, rows, table.layout, progress);
+        table.exportWindow ? table::writeExportWindowTable(table.sensor.name(), table.request, file,
+                                                           table.layout, progress)
+                           : table::writeTable(table.request, file, rows, table.layout, progress);
     const auto said = [&](Phrase phrase) {
         return fillText(translated(phrase), {{"path", shownPath},
                                              {"reason", outcome.error},

@@ -30,6 +30,9 @@ struct PlannedTable {
     std::string fileName;  // the name suggested for it
     Sensor sensor;
     Options options;
+    // The export window's own table (a type it lists, nothing added): its rows are the panels',
+    // so that its name never holds other bytes.
+    bool exportWindow;
 };
 
 // The table the window's settings and the choice make, or why there is none, in the window's

@@ -100,6 +100,24 @@ TEST_F(TableDialogTest, writes_the_table_kelvora_cli_writes_for_the_same_request
          1,
          {"Ni1000-6180", "t(R)", "800", "1500", "1", "--format", "csv"}},
         {"NTC-beta", "", 0, "0", "100", "0.25", 0, {"NTC-beta", "R(t)", "0", "100", "0.25"}},
+        // The export window's own tables: its rows (t(R) prints its range's end as "-200"), under
+        // its name.
+        {"Pt100",
+         "",
+         1,
+         "18.52",
+         "390.48",
+         "0.01",
+         0,
+         {"Pt100", "t(R)", "18.52", "390.48", "0.01"}},
+        {"Cu50",
+         "",
+         0,
+         "-50",
+         "150",
+         "0.1",
+         1,
+         {"Cu50", "R(t)", "-50", "150", "0.1", "--format", "csv"}},
         // A thermocouple's junction is always one of the window's settings: the name says it.
         {"K", "25", 1, "-1", "20", "0.01", 0, {"K", "t(E)", "-1", "20", "0.01", "--cj", "25"}},
     };
