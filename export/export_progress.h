@@ -1,31 +1,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QElapsedTimer>
-#include <QPointer>
-#include <QProgressDialog>
+#include <QWidget>
 
+#include "tables/export_texts.h"
 #include "tables/table_writer.h"
+#include "ui/qt/rows_progress.h"
 
 namespace kelvora::table {
 
-// The progress of a long export: once it has run for half a second, a modal dialog shows the
-// rows written of those expected, with a cancel button. Short exports show nothing. The dialog
-// belongs to `parent`; finish() closes and discards it.
+// The progress of a long export, over the export window.
 class ExportProgress : public RowProgress {
 public:
-    explicit ExportProgress(QWidget* parent) : m_parent(parent) { m_clock.start(); }
-    bool keepGoing(std::size_t rowsWritten, std::size_t rowsExpected) override;
-    void finish();
+    explicit ExportProgress(QWidget* parent)
+        : m_shown(parent, {"ExportProgress", kExportTitle, kProgressLabel, kCancelButton}) {}
+    bool keepGoing(std::size_t rowsWritten, std::size_t rowsExpected) override {
+        return m_shown.keepGoing(rowsWritten, rowsExpected);
+    }
+    void finish() { m_shown.finish(); }
 
 private:
-    static QString label(std::size_t rowsWritten, std::size_t rowsExpected);
-    void open(std::size_t rowsExpected, std::size_t scale);
-
-    QWidget* m_parent;
-    QElapsedTimer m_clock;
-    qint64 m_lastUpdate = 0;
-    QPointer<QProgressDialog> m_dialog;
+    ui::RowsProgress m_shown;
 };
 
 }  // namespace kelvora::table

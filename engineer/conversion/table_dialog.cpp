@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "engineer/conversion/table_dialog.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProgressDialog>
 #include <QPushButton>
-#include <algorithm>
 #include <array>
-#include <climits>
 #include <utility>
 
 #include "common/path_text.h"
@@ -16,11 +12,13 @@
 #include "engineer/conversion/table_texts.h"
 #include "engineer/shared/tab_builders.h"
 #include "engineer/shared/table_files.h"
+#include "tables/export_texts.h"
 #include "tables/table_file.h"
 #include "ui/qt/frame_placement.h"
 #include "ui/qt/qt_choice_list.h"
 #include "ui/qt/qt_label.h"
 #include "ui/qt/qt_text_field.h"
+#include "ui/qt/rows_progress.h"
 #include "ui/qt/said.h"
 #include "ui/qt/window_style.h"
 
@@ -51,26 +49,18 @@ constexpr ui::ButtonSpec kWrite = tabButton("TableWrite", {2100, 3840, 1320, 450
 constexpr ui::ButtonSpec kCancel = tabButton("TableCancel", {3540, 3840, 1320, 450}, kTableCancel);
 // clang-format on
 
-// A long table's progress, which the user may cancel; the window keeps drawing meanwhile.
+// A long table's progress, in the words of the export window's.
 class ShownProgress : public table::RowProgress {
 public:
-    explicit ShownProgress(QWidget* parent) : m_dialog(parent) {
-        m_dialog.setWindowModality(Qt::WindowModal);
-        m_dialog.setMinimumDuration(500);
-        m_dialog.setLabelText(ui::said(kTableTitle));
-        m_dialog.setCancelButtonText(ui::said(kTableCancel));
-    }
+    explicit ShownProgress(QWidget* parent)
+        : m_shown(parent,
+                  {"TableProgress", kTableTitle, table::kProgressLabel, table::kCancelButton}) {}
     bool keepGoing(std::size_t rows, std::size_t expected) override {
-        constexpr std::size_t kEvery = 4096;
-        if (rows % kEvery != 0) return true;
-        m_dialog.setMaximum(int(std::min<std::size_t>(expected, INT_MAX)));
-        m_dialog.setValue(int(std::min<std::size_t>(rows, INT_MAX)));
-        QCoreApplication::processEvents();
-        return !m_dialog.wasCanceled();
+        return m_shown.keepGoing(rows, expected);
     }
 
 private:
-    QProgressDialog m_dialog;
+    ui::RowsProgress m_shown;
 };
 
 }  // namespace

@@ -145,6 +145,23 @@ TEST_F(TableDialogTest, writes_the_table_kelvora_cli_writes_for_the_same_request
     }
 }
 
+// A long table shows its progress in a box of its own, whose 取消 ends it with nothing left.
+TEST_F(TableDialogTest, a_long_table_can_be_cancelled_and_leaves_no_file) {
+    QTemporaryDir folder;
+    choose("TypeList", QStringLiteral("Ni1000-6180"));
+    QString suggested, said;
+    whenModal("TableProgress", [](QWidget* progress) {
+        QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    writeTable({"Ni1000-6180", "", 0, "-60", "250", "0.00002", 0, {}}, folder.path(), &suggested,
+               &said);
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(folder.filePath(suggested))))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("已取消"))) << said.toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList())
+        << "a cancelled table leaves nothing";
+}
+
 TEST_F(TableDialogTest, a_range_it_cannot_take_is_said_in_the_dialog_which_stays_open) {
     choose("TypeList", QStringLiteral("Pt100-3926"));
     QString falling, outside;

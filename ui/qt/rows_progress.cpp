@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "export/export_progress.h"
+#include "ui/qt/rows_progress.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -7,11 +7,10 @@
 #include <string>
 
 #include "common/fill_text.h"
-#include "tables/export_texts.h"
 #include "ui/qt/frame_placement.h"
 #include "ui/qt/said.h"
 
-namespace kelvora::table {
+namespace kelvora::ui {
 namespace {
 
 constexpr qint64 kShowAfterMs = 500;
@@ -19,20 +18,20 @@ constexpr qint64 kUpdateEveryMs = 50;  // the events between updates wait; the r
 
 }  // namespace
 
-QString ExportProgress::label(std::size_t rowsWritten, std::size_t rowsExpected) {
-    return QString::fromStdString(fillText(
-        translated(kProgressLabel),
-        {{"rows", std::to_string(rowsWritten)}, {"expected", std::to_string(rowsExpected)}}));
+QString RowsProgress::label(std::size_t rowsDone, std::size_t rowsExpected) const {
+    return QString::fromStdString(
+        fillText(translated(m_texts.label),
+                 {{"rows", std::to_string(rowsDone)}, {"expected", std::to_string(rowsExpected)}}));
 }
 
-// Framed and centred over the export window from the start: the dialog has its parent, its
-// size for the longest label it will show, and its place before it is shown.
-void ExportProgress::open(std::size_t rowsExpected, std::size_t scale) {
+// Framed and centred over its parent from the start: the dialog has its parent, its size for
+// the longest label it will show, and its place before it is shown.
+void RowsProgress::open(std::size_t rowsExpected, std::size_t scale) {
     m_dialog =
         new QProgressDialog(m_parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    m_dialog->setObjectName(QStringLiteral("ExportProgress"));
-    m_dialog->setWindowTitle(ui::said(kExportTitle));
-    m_dialog->setCancelButtonText(ui::said(kCancelButton));
+    m_dialog->setObjectName(QString::fromLatin1(m_texts.name));
+    m_dialog->setWindowTitle(said(m_texts.title));
+    m_dialog->setCancelButtonText(said(m_texts.cancel));
     m_dialog->setWindowModality(Qt::WindowModal);
     m_dialog->setMinimumDuration(0);
     m_dialog->setAutoReset(false);
@@ -41,29 +40,29 @@ void ExportProgress::open(std::size_t rowsExpected, std::size_t scale) {
     m_dialog->setLabelText(label(rowsExpected, rowsExpected));
     // Its size hint, not adjustSize(), which holds a window to 2/3 of the screen and so cut the
     // label at both ends on a small screen at 2×.
-    new ui::FramePlacement(m_dialog, m_dialog->sizeHint(), ui::FramePlacement::Size::Client,
-                           [this](QSize frame) { return ui::centredOver(*m_parent, frame); });
+    new FramePlacement(m_dialog, m_dialog->sizeHint(), FramePlacement::Size::Client,
+                       [this](QSize frame) { return centredOver(*m_parent, frame); });
     m_dialog->show();
 }
 
-bool ExportProgress::keepGoing(std::size_t rowsWritten, std::size_t rowsExpected) {
+bool RowsProgress::keepGoing(std::size_t rowsDone, std::size_t rowsExpected) {
     const qint64 now = m_clock.elapsed();
     if (now < kShowAfterMs || now - m_lastUpdate < kUpdateEveryMs) return true;
     m_lastUpdate = now;
-    // The dialog counts in ints; very long tables are counted in larger units.
+    // The dialog counts in ints; very long jobs are counted in larger units.
     const std::size_t scale = rowsExpected / std::numeric_limits<int>::max() + 1;
     if (!m_dialog) open(rowsExpected, scale);
-    m_dialog->setLabelText(label(rowsWritten, rowsExpected));
-    m_dialog->setValue(int(std::min(rowsWritten, rowsExpected) / scale));
+    m_dialog->setLabelText(label(rowsDone, rowsExpected));
+    m_dialog->setValue(int(std::min(rowsDone, rowsExpected) / scale));
     QCoreApplication::processEvents();
     return !m_dialog->wasCanceled();
 }
 
-void ExportProgress::finish() {
+void RowsProgress::finish() {
     if (m_dialog) {
         m_dialog->close();
         delete m_dialog;
     }
 }
 
-}  // namespace kelvora::table
+}  // namespace kelvora::ui
