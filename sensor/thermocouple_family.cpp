@@ -3,6 +3,8 @@
 // standard's inverse polynomials or solved exactly.
 #include "sensor/thermocouple_family.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <span>
 
@@ -31,7 +33,8 @@ public:
           m_banked(thermocouple::bankedFunctions(type)),
           m_exact(thermocouple::exactInverse(type)),
           m_exactReadings{signalAt(type.temperature.low), signalAt(type.temperature.high)},
-          m_fold(type.letter == "B" ? std::optional(kTypeBFold) : std::nullopt) {}
+          m_fold(type.letter == "B" ? std::optional(kTypeBFold) : std::nullopt),
+          m_exactTaken(exactTaken(m_exactReadings, m_fold)) {}
 
     std::string_view name() const override { return m_type.letter; }
     std::string_view classKey() const override { return m_type.letter; }
@@ -54,9 +57,7 @@ public:
     std::optional<Fold> fold() const override { return m_fold; }
 
     bool takes(double e, Inverse inverse) const override {
-        if (inverse == Inverse::Standard) return m_type.emf.contains(e);
-        if (m_fold && e <= m_fold->reading) return false;
-        return solvableReadings(m_exactReadings).contains(e);
+        return (inverse == Inverse::Standard ? m_type.emf : m_exactTaken).contains(e);
     }
 
     double temperatureAt(double e, Inverse inverse) const override {
@@ -74,20 +75,25 @@ public:
                         std::span<double> out) const override {
         if (inverse == Inverse::Standard)
             return m_banked.temperatures(readings, offset, m_type.emf, out);
-        for (std::size_t i = 0; i < readings.size(); ++i) {
-            const double total = withOffset(readings[i], offset, m_exactReadings);
-            out[i] = takes(total, Inverse::Exact) ? total : kNotTaken;
-        }
-        m_exact.temperatures(out, m_type.temperature, kExactInverseTolerance);
+        m_exact.temperatures(readings, offset, m_exactReadings, m_exactTaken, m_type.temperature,
+                             kExactInverseTolerance, out);
     }
 
 private:
-    static constexpr double kNotTaken = std::numeric_limits<double>::quiet_NaN();
+    // The readings solved exactly: those the solver reaches, above the fold where there is one.
+    static Limits exactTaken(Limits exactReadings, std::optional<Fold> fold) {
+        const Limits solvable = solvableReadings(exactReadings);
+        if (!fold) return solvable;
+        return {std::max(std::nextafter(fold->reading, kInfinity), solvable.low), solvable.high};
+    }
+
+    static constexpr double kInfinity = std::numeric_limits<double>::infinity();
     const ThermocoupleType& m_type;
     const thermocouple::BankedFunctions& m_banked;
     const thermocouple::ExactInverse& m_exact;
     Limits m_exactReadings;  // E over the whole range
     std::optional<Fold> m_fold;
+    Limits m_exactTaken;
 };
 
 std::vector<std::string_view> letters() {

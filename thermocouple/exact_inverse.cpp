@@ -2,10 +2,12 @@
 // Each reading starts at the standard inverse, within a few hundredths of a degree of its root,
 // so that one Halley step lands within about 1e-10 °C, and one Newton step after it within
 // rounding, settled by a bound on E'' rather than by a third evaluation. The readings of a block
-// take these two steps side by side, grouped by their forward set, so that each set's loop has
-// constant coefficients and no branch a value; type K's exponential term takes one exp a
-// reading. A reading the two steps do not settle (beyond the standard inverse's readings,
-// beside a breakpoint) is solved on its own, bracketed, so that none is given a wrong number.
+// take these two steps side by side in one vector loop, built for each vector width as the
+// reference spans are, with no branch a value: a block within one forward set with that set's
+// coefficients as constants, a mixed one with each reading's chosen by selects; type K's
+// exponential term takes one exp a reading. A reading the two steps do not settle (beyond the
+// standard inverse's readings, beside a breakpoint) is solved on its own, bracketed, so that
+// none is given a wrong number.
 #include "thermocouple/exact_inverse.h"
 
 #include <algorithm>
@@ -15,14 +17,15 @@
 #include <limits>
 #include <utility>
 
+#include "common/offset_reading.h"
 #include "common/solve.h"
-#include "thermocouple/set_bank.h"
+#include "thermocouple/bank_block.h"
 
 namespace kelvora::thermocouple {
 namespace {
 
-constexpr std::size_t kBlock = 64;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // °C beyond a set's ends that its curvature bound still covers; a settling step is at most a
 // quarter of it, so that the 2|step| the bound must hold over lie within.
@@ -33,8 +36,8 @@ constexpr double magnitude(double x) { return x < 0 ? -x : x; }
 // A bound on |E''| over the forward set of `row` widened by kReach: each term's largest size,
 // Σ|c_i''|·T^i with T the farthest t from 0, and for the exponential term a0·exp(a1·u²) (a1 < 0)
 // its curvature a0·exp(…)·((2·a1·u)² + 2·a1) at most |a0|·((2·a1·U)² + 2|a1|).
-template <const auto& bank, std::size_t row>
-constexpr double curvatureBound() {
+template <const auto& bank>
+constexpr double curvatureBound(std::size_t row) {
     const double low = (row == 0 ? bank.low : bank.breakpoints[row - 1]) - kReach;
     const double high =
         (row + 1 == bank.coefficients.size() ? bank.high : bank.breakpoints[row]) + kReach;
@@ -51,122 +54,106 @@ constexpr double curvatureBound() {
     return bound + magnitude(term.amplitude) * (growth * growth + 2 * magnitude(term.factor));
 }
 
-// The readings of one forward set, side by side: each reading, where its steps stand, and
-// whether they settled it.
-struct Lane {
-    std::size_t size = 0;
-    std::array<double, kBlock> reading, x;
-    std::array<bool, kBlock> settled;
-};
+template <const auto& bank>
+constexpr auto kCurvatureBounds = [] {
+    std::array<double, bank.coefficients.size()> bounds{};
+    for (std::size_t row = 0; row < bounds.size(); ++row) bounds[row] = curvatureBound<bank>(row);
+    return bounds;
+}();
 
-// Whether the set of `row` takes x, but not at a breakpoint itself, compared as the loaders
-// compare: a step settled on a breakpoint or across it goes the bracketed way.
-template <const auto& bank, std::size_t row>
-bool awayFromBreakpoints(double x) {
-    const float v = static_cast<float>(x);
-    bool away = true;
-    if constexpr (row > 0) away &= v > bank.breakpoints[row - 1];
-    if constexpr (row + 1 < bank.coefficients.size()) away &= v < bank.breakpoints[row];
-    return away;
-}
-
-struct Landing {
-    double x;
-    bool settled;
-};
-
-// The two steps on the set of `row` alone, one value at a time: inlined alike in the lanes'
-// loops and for a single reading, so that both give the same bits.
-template <const auto& bank, std::size_t row>
-struct SetSteps {
-    static constexpr ExponentialTerm term = bank.exponential[row];
-    static constexpr bool withTerm = bank.withExponential && term.amplitude != 0;
-    static constexpr double bound = curvatureBound<bank, row>();
-
-    // The set's exponential term at x, 0 where it has none.
-    static double termAt(double x) {
-        if constexpr (withTerm) return exponentialTerm(term, x);
-        return 0;
+// The two steps on one forward set of `bank`, one value at a time, each coefficient of the set
+// taken through `choose` (SetBank's choosers): inlined alike in a block's vector loops and for a
+// single reading, so that both give the same bits. A type with an exponential term computes it
+// in every set, 0 where a set has none, so that a set chosen by selects computes what its own
+// constants do.
+template <const auto& bank>
+struct Steps {
+    // The term at x, 0 where the type has none.
+    template <class Choose>
+    static double termAt(const Choose& choose, double x) {
+        if (!bank.withExponential) return 0;
+        return exponentialTerm(bank.chosenTerm(choose), x);
     }
 
     // The term at `to` from its value at `from`, a short step away, without a second exp: the
     // factor exp(z), z = a1·((to − a2)² − (from − a2)²), by its Taylor series to z⁸, within
     // 1e-18 of itself for |z| ≤ kShortStep. Beyond, NaN, with which no step settles.
     static constexpr double kShortStep = 0.04;
-    static double movedTerm(double termFrom, double from, double to) {
-        if constexpr (!withTerm) return 0;
+    template <class Choose>
+    static double movedTerm(const Choose& choose, double termFrom, double from, double to) {
+        if (!bank.withExponential) return 0;
         constexpr std::array<double, 9> kTaylor{
             1, 1, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120, 1.0 / 720, 1.0 / 5040, 1.0 / 40320};
-        const double z = term.factor * (to - from) * (to + from - 2 * type_k::kExponentialCentre);
+        const double factor = bank.chosenTerm(choose).factor;
+        const double z = factor * (to - from) * (to + from - 2 * type_k::kExponentialCentre);
         // NaN added rather than chosen: a choice the compiler would sink into a branch.
         return termFrom * estrin(kTaylor, z) + (std::abs(z) <= kShortStep ? 0.0 : kNaN);
     }
 
     // E(t) − e at x with its slope and, where asked, its curvature, given termAt(x).
-    static ValueAndSlope offset(double e, double x, double termHere, bool withCurvature) {
-        ValueAndSlope f{estrin(bank.coefficients[row], x) - e, estrin(bank.slopes[row], x),
-                        withCurvature ? estrin(bank.curvatures[row], x) : 0};
-        if constexpr (withTerm) {
+    template <bool withCurvature, class Choose>
+    static ValueAndSlope offset(const Choose& choose, double e, double x, double termHere) {
+        ValueAndSlope f{bank.chosenEstrin(choose, bank.coefficients, x) - e,
+                        bank.chosenEstrin(choose, bank.slopes, x),
+                        withCurvature ? bank.chosenEstrin(choose, bank.curvatures, x) : 0};
+        if (bank.withExponential) {
             // a0·exp(a1·u²) with u = t − a2: its slope is the term times 2·a1·u, its curvature
             // the term times (2·a1·u)² + 2·a1.
-            const double growth = 2 * term.factor * (x - type_k::kExponentialCentre);
+            const double factor = bank.chosenTerm(choose).factor;
+            const double growth = 2 * factor * (x - type_k::kExponentialCentre);
             f.value += termHere;
             f.slope += termHere * growth;
-            if (withCurvature) f.curvature += termHere * (growth * growth + 2 * term.factor);
+            if (withCurvature) f.curvature += termHere * (growth * growth + 2 * factor);
         }
         return f;
     }
 
-    static double halley(double e, double x, double termHere) {
-        const ValueAndSlope f = offset(e, x, termHere, true);
+    template <class Choose>
+    static double halley(const Choose& choose, double e, double x, double termHere) {
+        const ValueAndSlope f = offset<true>(choose, e, x, termHere);
         return x - 2 * f.value * f.slope / (2 * f.slope * f.slope - f.value * f.curvature);
     }
 
-    // Newton's step, settled where newtonStepSettles proves it and both ends of the step lie
-    // within the set and the range.
-    static Landing newton(double e, double x, double termHere, Limits range, double tolerance) {
-        const ValueAndSlope f = offset(e, x, termHere, false);
+    // Whether the set takes x, but not at a breakpoint itself, compared as the loaders compare:
+    // a step settled on a breakpoint or across it goes the bracketed way.
+    template <class Choose>
+    static bool awayFromBreakpoints(const Choose& choose, double x) {
+        constexpr std::size_t sets = bank.coefficients.size();
+        const double below = choose([](std::size_t row) {
+            return row > 0 ? double(bank.breakpoints[row - 1]) : -kInfinity;
+        });
+        const double above = choose([](std::size_t row) {
+            return row + 1 < sets ? double(bank.breakpoints[row]) : kInfinity;
+        });
+        const float v = static_cast<float>(x);
+        return (v > below) & (v < above);
+    }
+
+    // Newton's step where it settles the reading, else NaN: settled where newtonStepSettles
+    // proves it and both ends of the step lie within the set and the range. NaN rather than a
+    // flag beside it, so that a block's loop handles doubles alone and takes the widest vectors.
+    template <class Choose>
+    static double newton(const Choose& choose, double e, double x, double termHere, Limits range,
+                         double tolerance) {
+        const ValueAndSlope f = offset<false>(choose, e, x, termHere);
         const double next = x - f.value / f.slope;
+        const double bound = choose([](std::size_t row) { return kCurvatureBounds<bank>[row]; });
         const bool settled = (std::abs(f.value) <= tolerance) & (std::abs(next - x) <= kReach / 4) &
-                             newtonStepSettles(x, f, bound) & awayFromBreakpoints<bank, row>(x) &
-                             awayFromBreakpoints<bank, row>(next) & (next >= range.low) &
+                             newtonStepSettles(x, f, bound) & awayFromBreakpoints(choose, x) &
+                             awayFromBreakpoints(choose, next) & (next >= range.low) &
                              (next <= range.high);
-        return {next, settled};
+        return settled ? next : kNaN;
     }
 
-    static Landing one(double e, double start, Limits range, double tolerance) {
-        const double term = termAt(start);
-        const double x = halley(e, start, term);
-        return newton(e, x, movedTerm(term, start, x), range, tolerance);
-    }
-
-    // The same for each reading of a lane, each step over the lane at once: the calls to exp
-    // in a loop of their own keep the steps' loops free of calls, for the compiler to
-    // vectorise.
-    static void lane(Lane& lane, Limits range, double tolerance) {
-        std::array<double, kBlock> terms{}, starts;
-        if constexpr (withTerm)
-            for (std::size_t j = 0; j < lane.size; ++j) terms[j] = termAt(lane.x[j]);
-        for (std::size_t j = 0; j < lane.size; ++j) {
-            starts[j] = lane.x[j];
-            lane.x[j] = halley(lane.reading[j], lane.x[j], terms[j]);
-        }
-        if constexpr (withTerm)
-            for (std::size_t j = 0; j < lane.size; ++j)
-                terms[j] = movedTerm(terms[j], starts[j], lane.x[j]);
-        for (std::size_t j = 0; j < lane.size; ++j) {
-            const Landing landing = newton(lane.reading[j], lane.x[j], terms[j], range, tolerance);
-            lane.x[j] = landing.x;
-            lane.settled[j] = landing.settled;
-        }
+    // Both steps from `start`: the root, or NaN where they do not settle it.
+    template <class Choose>
+    static double settle(const Choose& choose, double e, double start, Limits range,
+                         double tolerance) {
+        const double term = termAt(choose, start);
+        const double x = halley(choose, e, start, term);
+        return newton(choose, e, x, movedTerm(choose, term, start, x), range, tolerance);
     }
 };
-
-template <const auto& bank, std::size_t... rows>
-void laneIn(std::size_t row, Lane& lane, Limits range, double tolerance,
-            std::index_sequence<rows...>) {
-    ((row == rows ? SetSteps<bank, rows>::lane(lane, range, tolerance) : void()), ...);
-}
 
 // E(t) − e with its slope and curvature, its set found for t, for the bracketed solve.
 template <const TypeTable* table>
@@ -175,11 +162,12 @@ ValueAndSlope offBy(double e, double t) {
     return {emf.value - e, emf.slope, emf.curvature};
 }
 
-// The standard inverse at e, or at the end of its readings nearest e.
+// The standard inverse's readings, where it starts: a reading beyond them starts at the end
+// nearest it. NaN stays NaN.
 template <const TypeTable* table>
-double startFor(double e) {
+double withinStandardReadings(double e) {
     constexpr auto& inverse = kInverseBank<table>;
-    return inverse.evaluate(std::clamp(e, double(inverse.low), double(inverse.high)));
+    return std::clamp(e, double(inverse.low), double(inverse.high));
 }
 
 template <const TypeTable* table>
@@ -188,58 +176,62 @@ double bracketed(double e, double start, Limits range, double tolerance) {
                           start, tolerance);
 }
 
+// The two steps' result, or where they leave e unsettled, the bracketed solve's; NaN for NaN.
+template <const TypeTable* table>
+double settledOrBracketed(double settled, double e, double start, Limits range, double tolerance) {
+    if (!std::isnan(settled) || std::isnan(e)) return std::isnan(e) ? e : settled;
+    return bracketed<table>(e, start, range, tolerance);
+}
+
 template <const auto& bank, std::size_t... rows>
-Landing oneIn(std::size_t row, double e, double start, Limits range, double tolerance,
-              std::index_sequence<rows...>) {
-    Landing landing{};
-    ((row == rows ? void(landing = SetSteps<bank, rows>::one(e, start, range, tolerance)) : void()),
+double settleIn(std::size_t row, double e, double start, Limits range, double tolerance,
+                std::index_sequence<rows...>) {
+    double x = kNaN;
+    ((row == rows ? void(x = Steps<bank>::settle(bank.rowChooser(rows), e, start, range, tolerance))
+                  : void()),
      ...);
-    return landing;
+    return x;
 }
 
 template <const TypeTable* table>
 double temperature(double e, Limits range, double tolerance) {
     constexpr auto& forward = kForwardBank<table>;
-    if (std::isnan(e)) return e;
-    const double start = startFor<table>(e);
-    const Landing landing = oneIn<forward>(forward.rowFor(start), e, start, range, tolerance,
-                                           std::make_index_sequence<forward.coefficients.size()>());
-    return landing.settled ? landing.x : bracketed<table>(e, start, range, tolerance);
+    const double start = kInverseBank<table>.evaluate(withinStandardReadings<table>(e));
+    const double x = settleIn<forward>(forward.rowFor(start), e, start, range, tolerance,
+                                       std::make_index_sequence<forward.coefficients.size()>());
+    return settledOrBracketed<table>(x, e, start, range, tolerance);
 }
 
-// The readings of a block sorted into lanes by the set of their starts.
+// A block's readings in three passes: their starts through the standard inverse's vector loops,
+// the two steps through the forward sets' (bank_block.h), and the few left unsettled bracketed.
 template <const TypeTable* table>
 void solveBlock(std::span<double> readings, Limits range, double tolerance) {
     constexpr auto& forward = kForwardBank<table>;
-    constexpr std::size_t sets = forward.coefficients.size();
-    std::array<double, kBlock> starts;
-    for (std::size_t i = 0; i < readings.size(); ++i) starts[i] = startFor<table>(readings[i]);
-    std::array<std::size_t, kBlock> rows, slots;
-    std::array<Lane, sets> lanes;
-    for (std::size_t i = 0; i < readings.size(); ++i) {
-        if (std::isnan(readings[i])) continue;
-        rows[i] = forward.rowFor(starts[i]);
-        Lane& lane = lanes[rows[i]];
-        slots[i] = lane.size++;
-        lane.reading[slots[i]] = readings[i];
-        lane.x[slots[i]] = starts[i];
-    }
-    for (std::size_t row = 0; row < sets; ++row)
-        laneIn<forward>(row, lanes[row], range, tolerance, std::make_index_sequence<sets>());
-    for (std::size_t i = 0; i < readings.size(); ++i) {
-        if (std::isnan(readings[i])) continue;
-        const Lane& lane = lanes[rows[i]];
-        readings[i] = lane.settled[slots[i]]
-                          ? lane.x[slots[i]]
-                          : bracketed<table>(readings[i], starts[i], range, tolerance);
-    }
+    const std::size_t size = readings.size();
+    std::array<double, kBlock> starts, settled;
+    for (std::size_t i = 0; i < size; ++i) starts[i] = withinStandardReadings<table>(readings[i]);
+    evaluateBlock<kInverseBank<table>>(std::span(starts).first(size));
+    inSetsOf<forward>(std::span(starts).first(size), [&](const auto& choose, std::size_t i) {
+        settled[i] =
+            Steps<kForwardBank<table>>::settle(choose, readings[i], starts[i], range, tolerance);
+    });
+    for (std::size_t i = 0; i < size; ++i)
+        readings[i] =
+            settledOrBracketed<table>(settled[i], readings[i], starts[i], range, tolerance);
 }
 
 template <const TypeTable* table>
-void temperatures(std::span<double> readings, Limits range, double tolerance) {
-    for (std::size_t start = 0; start < readings.size(); start += kBlock)
-        solveBlock<table>(readings.subspan(start, std::min(kBlock, readings.size() - start)), range,
-                          tolerance);
+KELVORA_EACH_VECTOR_WIDTH void temperatures(std::span<const double> e, double offset, Limits ends,
+                                            Limits taken, Limits range, double tolerance,
+                                            std::span<double> out) {
+    for (std::size_t start = 0; start < e.size(); start += kBlock) {
+        const std::span<double> block = out.subspan(start, std::min(kBlock, e.size() - start));
+        for (std::size_t i = 0; i < block.size(); ++i) {
+            const double total = withOffset(e[start + i], offset, ends);
+            block[i] = taken.contains(total) ? total : kNaN;
+        }
+        solveBlock<table>(block, range, tolerance);
+    }
 }
 
 template <std::size_t... rows>

@@ -63,10 +63,11 @@ struct SetBank {
     // For each breakpoint, whether the value's set lies above it.
     std::array<bool, Sets - 1> above(double value) const {
         const float v = static_cast<float>(value);
-        std::array<bool, Sets - 1> passed{};
-        for (std::size_t i = 0; i + 1 < Sets; ++i)
-            passed[i] = (v > breakpoints[i]) | (upperTakes[i] & (v == breakpoints[i]));
-        return passed;
+        return [&]<std::size_t... i>(std::index_sequence<i...>) {
+            return std::array<bool, Sets - 1>{
+                bool((v > breakpoints[i]) | (upperTakes[i] & (v == breakpoints[i])))...};
+        }
+        (std::make_index_sequence<Sets - 1>());
     }
 
     std::size_t rowFor(double value) const {
@@ -77,32 +78,62 @@ struct SetBank {
 
     double evaluate(double x) const { return evaluateIn(rowFor(x), x); }
 
-    // Whether a set takes v, as the loaders compare.
-    bool covers(double value) const {
-        const float v = static_cast<float>(value);
-        return v >= low && v <= high;
+    // A chooser for the set of `row`: given ofRow, a coefficient of each row by its index, the
+    // one of `row`. With `row` a constant, its coefficients are constants too, and a loop of it
+    // over many values one the compiler can vectorise.
+    static constexpr auto rowChooser(std::size_t row) {
+        return [row](const auto& ofRow) { return ofRow(row); };
     }
 
-    // The set of `row` at x. With `row` a constant, its coefficients are constants too, and a
-    // loop of it over many values one the compiler can vectorise.
-    double evaluateIn(std::size_t row, double x) const {
-        return evaluateWith([&](const auto& ofRow) { return ofRow(row); }, x);
-    }
-
-    // The same with each value's row chosen by selects rather than an index, so that a loop
+    // The same for the set that takes `value`, by selects rather than an index, so that a loop
     // over values of mixed sets vectorises too: each coefficient that of the highest set whose
     // breakpoint the value passes, which is the coefficient of its row.
-    double evaluateChosen(double x) const {
-        const std::array<bool, Sets - 1> passed = above(x);
-        return evaluateWith(
-            [&](const auto& ofRow) {
+    auto chooserFor(double value) const {
+        // Written out rather than looped, so that no loop is left inside a loop over values.
+        return [passed = above(value)](const auto& ofRow) {
+            return [&]<std::size_t... row>(std::index_sequence<row...>) {
                 double chosen = ofRow(0);
-#pragma GCC unroll 16
-                for (std::size_t row = 1; row < Sets; ++row)
-                    chosen = passed[row - 1] ? ofRow(row) : chosen;
+                ((chosen = passed[row] ? ofRow(row + 1) : chosen), ...);
                 return chosen;
-            },
-            x);
+            }
+            (std::make_index_sequence<Sets - 1>());
+        };
+    }
+
+    // The set of `row` at x.
+    double evaluateIn(std::size_t row, double x) const { return evaluateWith(rowChooser(row), x); }
+
+    // The set that takes x at x, its coefficients chosen by selects.
+    double evaluateChosen(double x) const { return evaluateWith(chooserFor(x), x); }
+
+    // Horner's form over the padded coefficients, each taken as `choose(ofRow)` from
+    // `ofRow(row)`, the row's, and the exponential term where the type has one.
+    template <class Choose>
+    double evaluateWith(const Choose& choose, double x) const {
+        const double sum = hornerOf(choose, x, std::make_index_sequence<Length>());
+        if (!withExponential) return sum;
+        return sum + exponentialTerm(chosenTerm(choose), x);
+    }
+
+    // One of the sets' polynomials (`coefficients`, `slopes` or `curvatures`), chosen by
+    // `choose`, at x in Estrin's form.
+    template <class Choose>
+    static double chosenEstrin(const Choose& choose,
+                               const std::array<std::array<double, Length>, Sets>& polynomials,
+                               double x) {
+        return [&]<std::size_t... i>(std::index_sequence<i...>) {
+            return estrin(std::array<double, Length>{choose(
+                              [&](std::size_t row) { return polynomials[row][i]; })...},
+                          x);
+        }
+        (std::make_index_sequence<Length>());
+    }
+
+    // The exponential term chosen by `choose`.
+    template <class Choose>
+    ExponentialTerm chosenTerm(const Choose& choose) const {
+        return {choose([&](std::size_t row) { return exponential[row].amplitude; }),
+                choose([&](std::size_t row) { return exponential[row].factor; })};
     }
 
     // The value, its slope and its curvature at once, for Halley's steps: one row, one
@@ -123,18 +154,6 @@ struct SetBank {
     }
 
 private:
-    // Horner's form over the padded coefficients, each taken as `choose(ofRow)` from
-    // `ofRow(row)`, the row's, and the exponential term where the type has one.
-    template <class Choose>
-    double evaluateWith(const Choose& choose, double x) const {
-        const double sum = hornerOf(choose, x, std::make_index_sequence<Length>());
-        if (!withExponential) return sum;
-        const ExponentialTerm term{
-            choose([&](std::size_t row) { return exponential[row].amplitude; }),
-            choose([&](std::size_t row) { return exponential[row].factor; })};
-        return sum + exponentialTerm(term, x);
-    }
-
     // Horner's steps written out, from the highest coefficient down, so that a loop over values
     // around them is a vector loop whatever the compiler's unrolling limits.
     template <class Choose, std::size_t... step>

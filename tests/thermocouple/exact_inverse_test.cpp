@@ -63,7 +63,7 @@ TEST_P(ExactInverseTest, gives_nan_for_nan_alone_and_among_readings) {
     const ExactInverse& inverse = exactInverse(type);
     EXPECT_TRUE(std::isnan(inverse.temperature(NAN, type.temperature, kTolerance)));
     std::vector<double> readings{NAN, type.emf.high / 2, NAN};
-    inverse.temperatures(readings, type.temperature, kTolerance);
+    inverse.temperatures(readings, 0, type.emf, type.emf, type.temperature, kTolerance, readings);
     EXPECT_TRUE(std::isnan(readings[0]) && std::isnan(readings[2])) << type.letter;
     EXPECT_EQ(readings[1], inverse.temperature(type.emf.high / 2, type.temperature, kTolerance));
 }
