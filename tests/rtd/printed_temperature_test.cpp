@@ -20,6 +20,7 @@
 #include "rtd/rtd_calculator.h"
 #include "rtd/rtd_conversion.h"
 #include "rtd/temperature_search.h"
+#include "tests/support/bisection.h"
 #include "ui/memory/memory_controls.h"
 
 namespace kelvora::rtd {
@@ -82,16 +83,7 @@ private:
     RtdCalculator m_calculator{m_selection, m_Option1, m_messages};
 };
 
-// The double a with g(a) false and g(next double after a) true, for g false at `low` and true
-// at `high`.
-template <typename Predicate>
-double lastBefore(double low, double high, Predicate&& g) {
-    while (std::nextafter(low, high) != high) {
-        const double middle = low + (high - low) / 2;
-        (g(middle) ? high : low) = middle;
-    }
-    return low;
-}
+using test::lastBefore;
 
 // One printed step crossed between resistances a < b: the doubles beside the quick value's
 // crossing and beside the steps' own crossing, where their text changes, both paths printing

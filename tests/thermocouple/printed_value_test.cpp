@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/fixed_format.h"
+#include "tests/support/bisection.h"
 #include "thermocouple/horner.h"
 #include "thermocouple/thermocouple_conversion.h"
 #include "ui/memory/memory_controls.h"
@@ -81,16 +82,7 @@ double quickValue(const Route& route, const CoefficientSet& set, double v) {
                : horner(set.coefficients, v);
 }
 
-// The double a with g(a) false and g(next double after a) true, for g false at `low` and true
-// at `high`.
-template <typename Predicate>
-double lastBefore(double low, double high, Predicate&& g) {
-    while (std::nextafter(low, high) != high) {
-        const double middle = low + (high - low) / 2;
-        (g(middle) ? high : low) = middle;
-    }
-    return low;
-}
+using test::lastBefore;
 
 // One printed step crossed by the set's Horner form between `a` and `b`: the doubles beside
 // the crossing of the quick form and beside the crossing of the registers' sum, where the
