@@ -31,8 +31,10 @@ function(kelvora_windows_test name)
     return()
   endif()
   add_test(NAME ${name} COMMAND ${name} ${kelvora_windows_${name}_arguments})
+  # Each runs in well under a minute on two cores; a hang is cut short, for tools/test to run
+  # the program again.
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${kelvora_wine_environment}"
-                       FIXTURES_REQUIRED wine TIMEOUT 600)
+                       FIXTURES_REQUIRED wine TIMEOUT 180)
 endfunction()
 
 # kelvora-cli.exe against the host's kelvora-cli, given by tools/test: its checks, the examples'
